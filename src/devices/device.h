@@ -1,0 +1,161 @@
+// The screen device: a pixel screen in one of the modes 13, 12 and 9 with an indexed palette,
+// text in a character grid, the drawing primitives, the keyboard buffer, the function-key traps,
+// the random generator and the clock. It knows nothing of any host library: a host (the window
+// or the tape player) feeds it input at every tick and shows or checks its pixels.
+//
+// Every operation starts at a step boundary: pending function-key traps run there first.
+// Failures go to the error handler installed with InstallErrorHandler; when the handler returns,
+// the failed operation has no effect.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editions/edition.h"
+
+namespace tw {
+
+struct Device;
+
+// A host: the window or the tape player. Tick is called at every look at the keyboard; it
+// delivers the input of that moment (keys, mouse, clock) into the device and paces the run.
+struct Host {
+  virtual ~Host() = default;
+  virtual void Tick(Device& dev) = 0;
+};
+
+// Thrown by a host to end the run at once (window closed, tape finished, an expect failed).
+struct HostStop {
+  int status;
+};
+
+// One function-key trap: a handler and the flags armed, held and pending.
+struct Trap {
+  std::function<void()> handler;
+  bool armed = false;
+  bool held = false;
+  bool pending = false;
+};
+
+// The resident mouse driver's own state. The host writes the position and buttons; raw x is in
+// the driver's horizontal range (0..639 in every mode, so twice the pixel column in mode 13).
+struct MouseDriver {
+  int visibility = -1;  // 0: pointer shown; below 0: hidden
+  int rawX = 0;
+  int rawY = 0;
+  int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+};
+
+// Error codes the program knows.
+inline constexpr int kIllegalFunctionCall = 5;
+inline constexpr int kFileNotFound = 53;
+
+// Keys as ReadKey returns them.
+inline constexpr int kKeyboardBufferSize = 256;
+std::string ExtendedKey(int scanCode);  // character 0 followed by the scan code
+
+// Function-key number (1..12) to its scan code: F1..F10 59..68, F11 133, F12 134.
+int FunctionKeyScanCode(int key);
+
+struct Device {
+  Device(const EditionProfile& profile, Host& host);
+
+  const EditionProfile& edition;
+  Host& host;
+
+  // The screen: one byte a pixel, row by row, width x height of the edition.
+  int width;
+  int height;
+  std::vector<uint8_t> pixels;
+
+  // Text output.
+  int textColour = 15;
+  int cursorRow = 1;  // 1-based
+  int cursorCol = 1;  // 1-based; textColumns + 1 while a full row waits to wrap
+
+  // Keyboard and traps.
+  std::deque<std::string> keys;
+  std::array<Trap, 12> traps;  // F1..F12
+  bool anyTrapPending = false;
+
+  // The random generator's 24-bit state.
+  uint32_t randomState = 327680;
+
+  // Seconds since midnight as the host keeps them; Clock() reads them in timer-tick steps.
+  double clockSeconds = 0.0;
+
+  MouseDriver mouse;
+
+  // The installed error handler, and whether an error is being handled (then no trap runs).
+  std::function<void(int)> onError;
+  bool errorBeingHandled = false;
+};
+
+// ---- host side: feeding input ---------------------------------------------------------------
+// A key press into the keyboard buffer ("a", "\r", ExtendedKey(72), ...).
+void PressKey(Device& dev, std::string key);
+// F1..F12 pressed: an armed trap becomes pending; otherwise character 0 + scan code is buffered.
+void PressFunctionKey(Device& dev, int key);
+// The colour of the palette entry, as 8-bit red, green, blue.
+std::array<uint8_t, 3> PaletteColour(const Device& dev, int index);
+int PaletteSize(const Device& dev);
+
+// ---- program side: the operations -----------------------------------------------------------
+void InstallErrorHandler(Device& dev, std::function<void(int)> handler);
+// Reports a failure to the installed handler (which may not return).
+void RaiseError(Device& dev, int code);
+// The start of every operation: runs pending traps unless an error is being handled.
+void StepBoundary(Device& dev);
+
+void SetMode(Device& dev, int mode);
+void ClearScreen(Device& dev);
+void SetTextColour(Device& dev, int colour);
+void MoveTextCursor(Device& dev, int row, int col);
+void PrintText(Device& dev, std::string_view text, bool endLine);
+void PrintNumber(Device& dev, int number, bool endLine);
+// The number as PrintNumber prints it: a minus sign or a blank, the digits, one blank.
+std::string FormatNumber(int number);
+
+void SetPixel(Device& dev, int x, int y);  // in the text colour
+void SetPixel(Device& dev, int x, int y, int colour);
+int GetPixel(Device& dev, int x, int y);  // -1 off the screen
+void DrawLine(Device& dev, int x1, int y1, int x2, int y2, int colour);
+void DrawBox(Device& dev, int x1, int y1, int x2, int y2, int colour);
+void FillBox(Device& dev, int x1, int y1, int x2, int y2, int colour);
+void DrawEllipse(Device& dev, int x, int y, double radius, int colour);  // default aspect
+void DrawEllipse(Device& dev, int x, int y, double radius, int colour, double aspect);
+void FloodFill(Device& dev, int x, int y, int paint, int border);
+void GetBlock(Device& dev, int x1, int y1, int x2, int y2, std::span<int16_t> buffer);
+void PutBlock(Device& dev, int x, int y, std::span<const int16_t> buffer);
+// Bytes a block of w x h pixels needs in the device's mode.
+long BlockBytes(const Device& dev, int w, int h);
+
+std::string ReadKey(Device& dev);
+std::string ReadLine(Device& dev, std::string_view prompt, bool questionMark);
+void Pause(Device& dev, double seconds);
+void ListFiles(Device& dev, std::string_view pattern);
+void TrapFunctionKey(Device& dev, int key, std::function<void()> handler);
+
+float Random(Device& dev);
+void SeedRandom(Device& dev, double seed);
+double Clock(Device& dev);
+
+// ---- helpers shared by the device's own files ----------------------------------------------
+// The colour a pixel gets: the low 8 bits count; 16-colour modes draw above 15 as 15.
+uint8_t ScreenColour(const Device& dev, int colour);
+inline bool OnScreen(const Device& dev, int x, int y) {
+  return x >= 0 && y >= 0 && x < dev.width && y < dev.height;
+}
+inline void PutPixel(Device& dev, int x, int y, uint8_t c) {
+  if (OnScreen(dev, x, y)) dev.pixels[static_cast<size_t>(y) * dev.width + x] = c;
+}
+// One look at the keyboard: the host's tick, then the oldest buffered key (empty when none).
+std::string TakeKey(Device& dev);
+
+}  // namespace tw

@@ -1,0 +1,116 @@
+// The device itself: construction, the keyboard buffer, the traps, the error handler, the random
+// generator and the clock.
+#include <cmath>
+#include <cstring>
+
+#include "devices/device.h"
+
+namespace tw {
+
+Device::Device(const EditionProfile& profile, Host& h)
+    : edition(profile),
+      host(h),
+      width(profile.width),
+      height(profile.height),
+      pixels(static_cast<size_t>(profile.width) * profile.height, 0) {}
+
+std::string ExtendedKey(int scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
+
+int FunctionKeyScanCode(int key) { return key <= 10 ? 58 + key : 122 + key; }
+
+void PressKey(Device& dev, std::string key) {
+  if (dev.keys.size() < static_cast<size_t>(kKeyboardBufferSize)) dev.keys.push_back(std::move(key));
+}
+
+void PressFunctionKey(Device& dev, int key) {
+  if (key < 1 || key > 12) return;
+  Trap& trap = dev.traps[key - 1];
+  if (trap.armed) {
+    trap.pending = true;
+    dev.anyTrapPending = true;
+  } else {
+    PressKey(dev, ExtendedKey(FunctionKeyScanCode(key)));
+  }
+}
+
+void InstallErrorHandler(Device& dev, std::function<void(int)> handler) {
+  dev.onError = std::move(handler);
+}
+
+void RaiseError(Device& dev, int code) {
+  if (dev.onError) dev.onError(code);
+}
+
+void StepBoundary(Device& dev) {
+  if (!dev.anyTrapPending || dev.errorBeingHandled) return;
+  // Runs every armed, pending trap that is not held. A handler may itself reach step boundaries
+  // and run other traps; its own trap stays held meanwhile. A handler that does not return
+  // (it throws) leaves its trap held until the trap is armed again.
+  bool again = true;
+  while (again) {
+    again = false;
+    dev.anyTrapPending = false;
+    for (Trap& trap : dev.traps) {
+      if (!trap.pending) continue;
+      if (!trap.armed || trap.held) {
+        dev.anyTrapPending = true;  // stays pending until it may run
+        continue;
+      }
+      trap.pending = false;
+      trap.held = true;
+      if (trap.handler) trap.handler();
+      trap.held = false;
+      if (trap.pending) dev.anyTrapPending = true;
+      again = true;
+      break;
+    }
+    if (dev.errorBeingHandled) return;
+  }
+}
+
+void TrapFunctionKey(Device& dev, int key, std::function<void()> handler) {
+  StepBoundary(dev);
+  if (key < 1 || key > 12) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return;
+  }
+  Trap& trap = dev.traps[key - 1];
+  trap.handler = std::move(handler);
+  trap.armed = true;
+  trap.held = false;
+  if (trap.pending) dev.anyTrapPending = true;
+}
+
+float Random(Device& dev) {
+  StepBoundary(dev);
+  dev.randomState =
+      static_cast<uint32_t>((uint64_t{dev.randomState} * 16598013u + 12820163u) & 0xFFFFFFu);
+  return static_cast<float>(dev.randomState) / 16777216.0f;
+}
+
+void SeedRandom(Device& dev, double seed) {
+  StepBoundary(dev);
+  uint64_t bits;
+  std::memcpy(&bits, &seed, sizeof bits);
+  uint32_t word = static_cast<uint32_t>(((bits >> 48) ^ (bits >> 32)) & 0xFFFFu);
+  dev.randomState = (dev.randomState & 0xFFu) | (word << 8);
+}
+
+double Clock(Device& dev) {
+  StepBoundary(dev);
+  // The PC timer ticks 1193182 / 65536 times a second; the clock moves in those steps.
+  constexpr double kTick = 65536.0 / 1193182.0;
+  double t = std::fmod(dev.clockSeconds, 86400.0);
+  if (t < 0) t += 86400.0;
+  return std::floor(t / kTick) * kTick;
+}
+
+uint8_t ScreenColour(const Device& dev, int colour) {
+  int c = colour & 0xFF;
+  if (dev.edition.colours == 16 && c > 15) c = 15;
+  return static_cast<uint8_t>(c);
+}
+
+}  // namespace tw

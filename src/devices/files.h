@@ -1,0 +1,61 @@
+// Files of the current directory: the only place in the program that touches the file system.
+//
+// Names are looked up in the current directory only. When the exact name does not exist, a file
+// whose name differs only in letter case is used instead, so pictures written with other letter
+// case load. A name holding a path separator or a NUL is refused like a name the file system
+// refuses. Every failure goes to the device's error handler: a missing file on opening for
+// reading is error 53, anything else error 5; when the handler returns, the failed operation
+// has no effect.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+struct Device;
+
+// A file being written. It is written beside the old file under a temporary name and takes the
+// old file's place only on CloseOutputFile, once everything has been written: a failed or
+// abandoned write (the object destroyed without a close) leaves the old file as it was.
+struct OutputFile;
+// A file open for reading, read through a buffer.
+struct InputFile;
+
+struct OutputFileDeleter {
+  void operator()(OutputFile* f) const;
+};
+struct InputFileDeleter {
+  void operator()(InputFile* f) const;
+};
+using OutputFileHandle = std::unique_ptr<OutputFile, OutputFileDeleter>;
+using InputFileHandle = std::unique_ptr<InputFile, InputFileDeleter>;
+
+// Create or replace a file for writing. Null after a failure.
+OutputFileHandle CreateOutputFile(Device& dev, const std::string& name);
+// Appends the bytes as they are (the caller puts the line end in).
+void WriteText(Device& dev, OutputFile* file, std::string_view text);
+// Finishes the file and puts it in place of the old one. Raises error 5 if anything failed.
+// Returns whether the whole file was written and put in place.
+bool CloseOutputFile(Device& dev, OutputFileHandle file);
+
+// Open for reading; null after a failure (error 53 for a missing file).
+InputFileHandle OpenInputFile(Device& dev, const std::string& name);
+
+enum class ReadResult { kNumber, kEnd, kBad };
+// Reads one integer: blanks, CR and LF are skipped before it; it ends at a blank, a comma, CR,
+// LF or the end of the file. kEnd when only those separators are left; kBad for anything that
+// is not a 16-bit signed decimal integer.
+ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value);
+bool AtEndOfFile(Device& dev, InputFile* file);
+void CloseInputFile(Device& dev, InputFileHandle file);
+
+// The names in the current directory that match a pattern of the form "*.EXT" (the extension in
+// any letter case), sorted by name.
+std::vector<std::string> MatchingFiles(std::string_view pattern);
+
+}  // namespace tw

@@ -1,0 +1,38 @@
+// Turns the '#' and '.' drawings of the fonts into glyph rows once, on first use.
+#include "devices/font.h"
+
+#include <array>
+#include <vector>
+
+namespace tw {
+namespace {
+
+struct DecodedFont {
+  int height;
+  std::vector<uint8_t> rows;  // 96 glyphs of `height` rows: 95 characters, then the placeholder
+};
+
+DecodedFont Decode(const char* const* source, int height) {
+  DecodedFont font{height, std::vector<uint8_t>(96 * static_cast<size_t>(height), 0)};
+  for (size_t i = 0; i < font.rows.size(); ++i) {
+    uint8_t bits = 0;
+    for (int b = 0; b < 8 && source[i][b] != '\0'; ++b) {
+      if (source[i][b] == '#') bits |= static_cast<uint8_t>(0x80 >> b);
+    }
+    font.rows[i] = bits;
+  }
+  return font;
+}
+
+}  // namespace
+
+const uint8_t* GlyphRows(int cellHeight, unsigned char character) {
+  static const DecodedFont f8 = Decode(kFont8x8, 8);
+  static const DecodedFont f14 = Decode(kFont8x14, 14);
+  static const DecodedFont f16 = Decode(kFont8x16, 16);
+  const DecodedFont& font = cellHeight == 8 ? f8 : cellHeight == 14 ? f14 : f16;
+  int index = (character >= 32 && character <= 126) ? character - 32 : 95;
+  return &font.rows[static_cast<size_t>(index) * font.height];
+}
+
+}  // namespace tw

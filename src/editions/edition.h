@@ -1,0 +1,29 @@
+// The constants that set one edition apart from the others. Each deliverable links exactly one
+// of the three records below; nothing in the record changes while the program runs.
+#pragma once
+
+#include <cstdint>
+
+namespace tw {
+
+struct EditionProfile {
+  int16_t mode;           // graphics mode: 13, 12 or 9
+  int16_t width;          // screen width in pixels
+  int16_t height;         // screen height in pixels
+  int16_t colours;        // colours on screen
+  int16_t textColumns;    // text grid
+  int16_t textRows;
+  int16_t cellWidth;      // text cell in pixels
+  int16_t cellHeight;
+  const char* titleLine;  // "Tintwell 13", ...
+  const char* deliverableName;
+  float mouseXDivisor;    // 0 when the horizontal mouse reading is used as it comes
+  int16_t colourMin;      // drawing colour range of the colour keys
+  int16_t colourMax;
+};
+
+extern const EditionProfile kEdition13;
+extern const EditionProfile kEdition12;
+extern const EditionProfile kEdition9;
+
+}  // namespace tw

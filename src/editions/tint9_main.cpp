@@ -1,0 +1,6 @@
+// TINT9: the program built with the 9 edition profile.
+#include "devices/host_main.h"
+#include "editions/edition.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) { return tw::HostMain(tw::kEdition9, argc, argv, tw::RunProgram); }

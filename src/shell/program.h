@@ -1,0 +1,29 @@
+// The program: start-up, the dispatch loop over the entry points, and the shell's screens.
+#pragma once
+
+#include "devices/device.h"
+#include "editor/editor_state.h"
+#include "shell/entry.h"
+
+namespace tw {
+
+// Runs the program on a device until it ends by itself (Exit, Escape on the title screen).
+void RunProgram(Device& dev);
+// The dispatch loop: runs entry points from `first` until one names Exit.
+void DispatchLoop(Editor& ed, Device& dev, Entry first);
+// Runs one entry point and returns the next.
+Entry RunEntry(Editor& ed, Device& dev, Entry entry);
+
+Entry StartUp(Editor& ed, Device& dev);
+Entry ShowTitle(Editor& ed, Device& dev);
+Entry RunTitleMenu(Editor& ed, Device& dev);
+Entry AskNewName(Editor& ed, Device& dev);
+Entry AskLoadName(Editor& ed, Device& dev);
+Entry ListPictures(Editor& ed, Device& dev);
+Entry ShowFileNotFound(Editor& ed, Device& dev);
+void OnRuntimeError(Device& dev, int code);
+
+// Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
+void ArmToolTraps(Editor& ed, Device& dev, int lastKey);
+
+}  // namespace tw

@@ -1,0 +1,36 @@
+// The drawing tools and the keys that set colours, sizes and aspect. Each procedure is one step
+// of the editor pass; it reads currentTool, the mouse values and keyPressed as the pass left them.
+#pragma once
+
+#include "devices/device.h"
+#include "editor/editor_state.h"
+
+namespace tw {
+
+// Pass step 7 (TINT13 only: does nothing in the other editions): F, f.
+void ColourProbeKey(Editor& ed, Device& dev);
+// Pass step 10: D, d.
+void DefaultColourKey(Editor& ed, Device& dev);
+// Pass step 11: the arrow keys for sizes and aspect, then the eight clamps.
+void SizeAndAspectKeys(Editor& ed, Device& dev);
+void ClampSizes(Editor& ed);
+// Pass step 14: C, c (where the "Y" of the clear-screen confirmation lands).
+void ColourKeys(Editor& ed, Device& dev);
+// Pass step 15: every tool action, in its order.
+void RunToolActions(Editor& ed, Device& dev);
+
+void PencilAction(Editor& ed, Device& dev);
+void CircleAction(Editor& ed, Device& dev);
+void LineActions(Editor& ed, Device& dev);
+void FillToolAction(Editor& ed, Device& dev);
+void SprayAction(Editor& ed, Device& dev);
+void EraserAction(Editor& ed, Device& dev);
+void BrushAction(Editor& ed, Device& dev);
+void TextToolAction(Editor& ed, Device& dev);
+void BoxActions(Editor& ed, Device& dev);
+void CopyToolAction(Editor& ed, Device& dev);
+
+// Empties copyBuffer (start-up and the F12 handler).
+void ResetCopyBuffer(Editor& ed);
+
+}  // namespace tw
