@@ -18,10 +18,13 @@ std::string ExtendedKey(int scanCode) {
   return std::string{'\0', static_cast<char>(scanCode)};
 }
 
-int FunctionKeyScanCode(int key) { return key <= 10 ? 58 + key : 122 + key; }
+int FunctionKeyScanCode(int key) {
+  return key <= 10 ? 58 + key : 122 + key;
+}
 
 void PressKey(Device& dev, std::string key) {
-  if (dev.keys.size() < static_cast<size_t>(kKeyboardBufferSize)) dev.keys.push_back(std::move(key));
+  if (dev.keys.size() < static_cast<size_t>(kKeyboardBufferSize))
+    dev.keys.push_back(std::move(key));
 }
 
 void PressFunctionKey(Device& dev, int key) {

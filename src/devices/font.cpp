@@ -1,7 +1,7 @@
 // Turns the '#' and '.' drawings of the fonts into glyph rows once, on first use.
 #include "devices/font.h"
 
-#include <array>
+#include <cstddef>
 #include <vector>
 
 namespace tw {
@@ -13,8 +13,8 @@ struct DecodedFont {
 };
 
 DecodedFont Decode(const char* const* source, int height) {
-  DecodedFont font{height, std::vector<uint8_t>(96 * static_cast<size_t>(height), 0)};
-  for (size_t i = 0; i < font.rows.size(); ++i) {
+  DecodedFont font{height, std::vector<uint8_t>(96 * static_cast<std::size_t>(height), 0)};
+  for (std::size_t i = 0; i < font.rows.size(); ++i) {
     uint8_t bits = 0;
     for (int b = 0; b < 8 && source[i][b] != '\0'; ++b) {
       if (source[i][b] == '#') bits |= static_cast<uint8_t>(0x80 >> b);
@@ -32,7 +32,7 @@ const uint8_t* GlyphRows(int cellHeight, unsigned char character) {
   static const DecodedFont f16 = Decode(kFont8x16, 16);
   const DecodedFont& font = cellHeight == 8 ? f8 : cellHeight == 14 ? f14 : f16;
   int index = (character >= 32 && character <= 126) ? character - 32 : 95;
-  return &font.rows[static_cast<size_t>(index) * font.height];
+  return &font.rows[static_cast<std::size_t>(index) * font.height];
 }
 
 }  // namespace tw

@@ -15,9 +15,9 @@ struct Device;
 using ProgramFn = void (*)(Device&);
 
 struct WindowOptions {
-  int scale = 0;         // 0: the largest whole factor that fits the desktop
+  int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool squarePixels = false;
-  int passRate = 1000;   // ticks a second; 0 for as fast as possible
+  int passRate = 1000;  // ticks a second; 0 for as fast as possible
 };
 
 int HostMain(const EditionProfile& edition, int argc, char** argv, ProgramFn program);

@@ -7,18 +7,18 @@
 namespace tw {
 
 struct EditionProfile {
-  int16_t mode;           // graphics mode: 13, 12 or 9
-  int16_t width;          // screen width in pixels
-  int16_t height;         // screen height in pixels
-  int16_t colours;        // colours on screen
-  int16_t textColumns;    // text grid
+  int16_t mode;         // graphics mode: 13, 12 or 9
+  int16_t width;        // screen width in pixels
+  int16_t height;       // screen height in pixels
+  int16_t colours;      // colours on screen
+  int16_t textColumns;  // text grid
   int16_t textRows;
-  int16_t cellWidth;      // text cell in pixels
+  int16_t cellWidth;  // text cell in pixels
   int16_t cellHeight;
   const char* titleLine;  // "Tintwell 13", ...
   const char* deliverableName;
-  float mouseXDivisor;    // 0 when the horizontal mouse reading is used as it comes
-  int16_t colourMin;      // drawing colour range of the colour keys
+  float mouseXDivisor;  // 0 when the horizontal mouse reading is used as it comes
+  int16_t colourMin;    // drawing colour range of the colour keys
   int16_t colourMax;
 };
 

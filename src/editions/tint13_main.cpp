@@ -3,4 +3,6 @@
 #include "editions/edition.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) { return tw::HostMain(tw::kEdition13, argc, argv, tw::RunProgram); }
+int main(int argc, char** argv) {
+  return tw::HostMain(tw::kEdition13, argc, argv, tw::RunProgram);
+}

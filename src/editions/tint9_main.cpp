@@ -3,4 +3,6 @@
 #include "editions/edition.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) { return tw::HostMain(tw::kEdition9, argc, argv, tw::RunProgram); }
+int main(int argc, char** argv) {
+  return tw::HostMain(tw::kEdition9, argc, argv, tw::RunProgram);
+}

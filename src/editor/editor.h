@@ -30,7 +30,8 @@ void DrawPasteLabel(Editor& ed, Device& dev);
 int LabelColumn(const Device& dev);
 
 // Clear-screen confirmation.
-void ClearScreenKey(Editor& ed, Device& dev);  // throws a Transfer when Q or q
+// The Q, q step: hides the pointer and returns true when the confirmation is to follow.
+bool ClearScreenKey(Editor& ed, Device& dev);
 Entry ClearScreenConfirmation(Editor& ed, Device& dev);
 
 }  // namespace tw

@@ -19,8 +19,8 @@ enum ToolCode : int16_t {
   kToolLineRelease = 0,  // Line: end point taken, waiting for all buttons up
   kToolPencil = 1,
   kToolCircle = 2,
-  kToolLine = 3,          // Line: waiting for the start point
-  kToolLineEnd = 4,       // Line: start taken, waiting for the end point
+  kToolLine = 3,     // Line: waiting for the start point
+  kToolLineEnd = 4,  // Line: start taken, waiting for the end point
   kToolFill = 5,
   kToolSpray = 6,
   kToolEraser = 7,

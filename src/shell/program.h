@@ -22,6 +22,8 @@ Entry AskLoadName(Editor& ed, Device& dev);
 Entry ListPictures(Editor& ed, Device& dev);
 Entry ShowFileNotFound(Editor& ed, Device& dev);
 void OnRuntimeError(Device& dev, int code);
+// Reads keys until one is pressed; the key is consumed.
+void WaitForAnyKey(Device& dev);
 
 // Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
 void ArmToolTraps(Editor& ed, Device& dev, int lastKey);

@@ -1,0 +1,228 @@
+// The status bar, drawn again from the editor variables on every pass: the read-out at the left,
+// the tool label with its size read-out and preview, and the picture frame below the bar.
+// Nothing is compared with what is on the screen: text is printed over text, short labels are
+// followed by a pad of "X" in colour 0, and fixed rectangles remove stale previews.
+#include "editor/editor.h"
+
+namespace tw {
+namespace {
+
+struct Rect {
+  int x1, y1, x2, y2;
+};
+
+struct StatusBarLayout {
+  int labelColumn;
+  int sizeColumnCircleSpray;
+  int sizeColumnEraserBrush;
+  int previewX, previewY;  // centre of the ellipse preview
+  double previewRadius;
+  int squareX, squareY;  // centre of the square preview
+  Rect pencilClear;
+  Rect labelClear;
+  Rect periodicClear;
+  Rect frame;
+};
+
+const StatusBarLayout& LayoutFor(const Device& dev) {
+  static constexpr StatusBarLayout k13{16,
+                                       32,
+                                       31,
+                                       310,
+                                       6,
+                                       7.0,
+                                       310,
+                                       7,
+                                       {300, 0, 319, 16},
+                                       {290, 0, 319, 16},
+                                       {290, 0, 319, 17},
+                                       {0, 18, 319, 199}};
+  static constexpr StatusBarLayout k12{18,
+                                       30,
+                                       30,
+                                       620,
+                                       8,
+                                       8.0,
+                                       620,
+                                       7,
+                                       {600, 0, 639, 16},
+                                       {600, 0, 639, 16},
+                                       {600, 0, 639, 17},
+                                       {0, 18, 639, 479}};
+  static constexpr StatusBarLayout k9{18,
+                                      30,
+                                      30,
+                                      620,
+                                      8,
+                                      8.0,
+                                      620,
+                                      7,
+                                      {600, 0, 639, 16},
+                                      {600, 0, 639, 16},
+                                      {600, 0, 639, 17},
+                                      {0, 18, 639, 349}};
+  switch (dev.edition.mode) {
+    case 13:
+      return k13;
+    case 12:
+      return k12;
+    default:
+      return k9;
+  }
+}
+
+void Clear(Device& dev, const Rect& r) {
+  FillBox(dev, r.x1, r.y1, r.x2, r.y2, 0);
+}
+
+void Label(Editor& ed, Device& dev, const char* text) {
+  SetLabelColour(ed, dev);
+  MoveTextCursor(dev, 1, LabelColumn(dev));
+  PrintText(dev, text, true);
+}
+
+// "X" characters in colour 0 that blank the cells after a short label.
+void Pad(Device& dev, int column, const char* pad) {
+  MoveTextCursor(dev, 1, column);
+  SetTextColour(dev, 0);
+  PrintText(dev, pad, true);
+}
+
+void SizeReadout(Device& dev, int column, int size) {
+  MoveTextCursor(dev, 1, column);
+  PrintText(dev, "Size", false);
+  PrintNumber(dev, size, true);
+}
+
+void SquarePreview(Editor& ed, Device& dev, int colour) {
+  const StatusBarLayout& g = LayoutFor(dev);
+  FillBox(dev, g.squareX - ed.brushSize, g.squareY - ed.brushSize, g.squareX + ed.brushSize,
+          g.squareY + ed.brushSize, colour);
+}
+
+void PrintReadoutNumbers(Editor& ed, Device& dev) {
+  MoveTextCursor(dev, 1, 1);
+  PrintNumber(dev, ed.mouseX, false);
+  PrintNumber(dev, ed.mouseY, false);
+  PrintNumber(dev, ed.drawColour, true);
+}
+
+}  // namespace
+
+int LabelColumn(const Device& dev) {
+  return LayoutFor(dev).labelColumn;
+}
+
+void SetLabelColour(Editor& ed, Device& dev) {
+  ed.labelColour = ed.drawColour == 0 ? 15 : ed.drawColour;
+  SetTextColour(dev, ed.labelColour);
+}
+
+void DrawReadout(Editor& ed, Device& dev) {
+  SetTextColour(dev, ed.drawColour);
+  PrintReadoutNumbers(ed, dev);
+  if (ed.drawColour == 0) {
+    // Printed in colour 0 it cannot be seen; the second printing makes it readable.
+    SetTextColour(dev, 15);
+    PrintReadoutNumbers(ed, dev);
+  }
+}
+
+void DrawToolLabel(Editor& ed, Device& dev) {
+  const StatusBarLayout& g = LayoutFor(dev);
+  const int L = g.labelColumn;
+  // Each test reads currentTool when it is reached: a handler may change it in between.
+  if (ed.currentTool == kToolPencil) {
+    Clear(dev, g.pencilClear);
+    Label(ed, dev, "Pencil");
+  }
+  ed.refreshCounter = SaturatingAdd(ed.refreshCounter, 1);
+  if ((ed.currentTool == kToolCircle || ed.currentTool == kToolEraser) && ed.refreshCounter > 100) {
+    Clear(dev, g.periodicClear);
+    ed.refreshCounter = 0;
+  }
+  if (ed.currentTool == kToolCircle) {
+    Label(ed, dev, "Circle");
+    SizeReadout(dev, g.sizeColumnCircleSpray, ed.toolSize);
+    if (ed.aspect > 0.0f) {
+      DrawEllipse(dev, g.previewX, g.previewY, g.previewRadius, ed.labelColour, ed.aspect);
+    } else if (ed.aspect == 0.0f) {
+      DrawEllipse(dev, g.previewX, g.previewY, g.previewRadius, ed.labelColour);
+    }
+  }
+  if (ed.currentTool == kToolLine || ed.currentTool == kToolLineEnd) {
+    Clear(dev, g.labelClear);
+    Label(ed, dev, "Line");
+    Pad(dev, L + 4, "XX");
+  }
+  if (ed.currentTool == kToolFill) {
+    Clear(dev, g.labelClear);
+    Label(ed, dev, "Fill");
+    Pad(dev, L + 4, "XX");
+  }
+  if (ed.currentTool == kToolSpray) {
+    Clear(dev, g.labelClear);
+    Label(ed, dev, "Spray");
+    SizeReadout(dev, g.sizeColumnCircleSpray, ed.spraySize);
+    Pad(dev, L + 5, "XX");
+  }
+  if (ed.currentTool == kToolEraser) {
+    Label(ed, dev, "Eraser");
+    SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
+    SquarePreview(ed, dev, 15);
+  }
+  if (ed.currentTool == kToolBrush) {
+    Label(ed, dev, "Brush");
+    SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
+    Pad(dev, L + 5, "X");
+    SquarePreview(ed, dev, dev.edition.mode == 13 ? ed.drawColour : 15);
+  }
+  if (ed.currentTool == kToolText) {
+    Label(ed, dev, "Text");
+    Pad(dev, L + 4, "XX");
+  }
+  if (ed.currentTool == kToolBox) {
+    Clear(dev, g.labelClear);
+    Label(ed, dev, "Box");
+    Pad(dev, L + 3, "XXX");
+  }
+  if (ed.currentTool == kToolCopy) {
+    Clear(dev, g.labelClear);
+    Label(ed, dev, "Copy");
+    Pad(dev, L + 4, "XX");
+  }
+}
+
+void DrawPasteLabel(Editor& ed, Device& dev) {
+  const StatusBarLayout& g = LayoutFor(dev);
+  Clear(dev, g.labelClear);
+  Label(ed, dev, "Paste");
+  Pad(dev, g.labelColumn + 5, "XX");
+}
+
+void DrawPictureFrame(Editor& ed, Device& dev) {
+  const Rect& f = LayoutFor(dev).frame;
+  DrawBox(dev, f.x1, f.y1, f.x2, f.y2, ed.drawColour);
+}
+
+void UpdateNameDisplay(Editor& ed, Device& dev) {
+  static constexpr int kNameColumn13 = 23, kNameColumn12 = 40, kNameColumn9 = 43;
+  const int column = dev.edition.mode == 13   ? kNameColumn13
+                     : dev.edition.mode == 12 ? kNameColumn12
+                                              : kNameColumn9;
+  if (ed.keyPressed == "N" || ed.keyPressed == "n") ed.nameShown = SaturatingAdd(ed.nameShown, 1);
+  if (ed.nameShown > 1) {
+    // Printed once in the background colour, the name disappears.
+    MoveTextCursor(dev, 1, column);
+    SetTextColour(dev, 0);
+    PrintText(dev, ed.pictureName, true);
+    ed.nameShown = 0;
+  }
+  if (ed.nameShown == 1) {
+    MoveTextCursor(dev, 1, column);
+    SetTextColour(dev, ed.labelColour);
+    PrintText(dev, ed.pictureName, true);
+  }
+}
+
+}  // namespace tw

@@ -1,0 +1,67 @@
+// The dispatch loop: the one place where control moves from one entry point to the next.
+#include <memory>
+
+#include "editor/editor.h"
+#include "extras/extras.h"
+#include "pictures/pictures.h"
+#include "shell/program.h"
+
+namespace tw {
+
+Entry RunEntry(Editor& ed, Device& dev, Entry entry) {
+  switch (entry) {
+    case Entry::StartUp:
+      return StartUp(ed, dev);
+    case Entry::ShowTitle:
+      return ShowTitle(ed, dev);
+    case Entry::RunTitleMenu:
+      return RunTitleMenu(ed, dev);
+    case Entry::AskNewName:
+      return AskNewName(ed, dev);
+    case Entry::AskLoadName:
+      return AskLoadName(ed, dev);
+    case Entry::ListPictures:
+      return ListPictures(ed, dev);
+    case Entry::ShowFileNotFound:
+      return ShowFileNotFound(ed, dev);
+    case Entry::EnterEditor:
+      return EnterEditor(ed, dev);
+    case Entry::EditorPass:
+      return EditorPass(ed, dev, false);
+    case Entry::EditorPassFromColourKeys:
+      return EditorPass(ed, dev, true);
+    case Entry::ClearScreenConfirmation:
+      return ClearScreenConfirmation(ed, dev);
+    case Entry::EnterNumpadMode:
+      return EnterNumpadMode(ed, dev);
+    case Entry::NumpadPass:
+      return NumpadPass(ed, dev);
+    case Entry::LoadPicture:
+      return LoadPicture(ed, dev);
+    case Entry::SavePicture:
+      return SavePicture(ed, dev);
+    case Entry::SavePictureAs:
+      return SavePictureAs(ed, dev);
+    case Entry::Exit:
+      break;
+  }
+  return Entry::Exit;
+}
+
+void DispatchLoop(Editor& ed, Device& dev, Entry first) {
+  Entry entry = first;
+  while (entry != Entry::Exit) {
+    try {
+      entry = RunEntry(ed, dev, entry);
+    } catch (const Transfer& transfer) {
+      entry = transfer.next;
+    }
+  }
+}
+
+void RunProgram(Device& dev) {
+  auto ed = std::make_unique<Editor>();  // the editor variables, made once per run
+  DispatchLoop(*ed, dev, Entry::StartUp);
+}
+
+}  // namespace tw

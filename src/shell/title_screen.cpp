@@ -1,0 +1,137 @@
+// The title screen and its menu.
+#include "devices/mouse.h"
+#include "editor/editor.h"
+#include "shell/program.h"
+
+namespace tw {
+namespace {
+
+constexpr const char* kCreditLine = "(c) 2026 the Tintwell contributors";
+
+struct Box {
+  int x1, y1, x2, y2;
+};
+// A hit rectangle: x and y must lie strictly between the bounds.
+struct Hit {
+  int xLow, xHigh, yLow, yHigh;
+};
+
+struct TitleLayout {
+  int titleColumn;
+  int creditRow, creditColumn;
+  Box inner, middle, outer;
+  int firstItemRow;  // New; Load, List and Exit follow every second row
+  int itemColumn;
+  Hit newItem, loadItem, listItem, exitItem;
+};
+
+const TitleLayout& LayoutFor(const Device& dev) {
+  static constexpr TitleLayout k13{12,
+                                   22,
+                                   4,
+                                   {110, 50, 205, 135},
+                                   {108, 48, 207, 137},
+                                   {106, 46, 209, 139},
+                                   9,
+                                   19,
+                                   {142, 167, 62, 71},
+                                   {142, 176, 78, 87},
+                                   {142, 176, 94, 103},
+                                   {142, 176, 110, 119}};
+  static constexpr TitleLayout k12{33,
+                                   28,
+                                   24,
+                                   {280, 150, 355, 315},
+                                   {278, 148, 357, 317},
+                                   {276, 146, 359, 319},
+                                   12,
+                                   39,
+                                   {300, 330, 177, 188},
+                                   {300, 338, 209, 220},
+                                   {300, 338, 241, 253},
+                                   {300, 338, 273, 285}};
+  static constexpr TitleLayout k9{32,
+                                  22,
+                                  24,
+                                  {280, 100, 355, 220},
+                                  {277, 98, 358, 222},
+                                  {274, 96, 361, 224},
+                                  9,
+                                  39,
+                                  {302, 327, 111, 124},
+                                  {302, 336, 139, 151},
+                                  {302, 336, 167, 179},
+                                  {302, 336, 196, 207}};
+  switch (dev.edition.mode) {
+    case 13:
+      return k13;
+    case 12:
+      return k12;
+    default:
+      return k9;
+  }
+}
+
+bool Chosen(const Editor& ed, const Hit& hit) {
+  return ed.mouseX > hit.xLow && ed.mouseX < hit.xHigh && ed.mouseY > hit.yLow &&
+         ed.mouseY < hit.yHigh && ed.mouseButtons == 1;
+}
+
+void SetEditorDefaults(Editor& ed) {
+  ed.drawColour = 1;
+  ed.toolSize = 10;
+  ed.currentTool = kToolPencil;
+  ed.spraySize = 5;
+  ed.brushSize = 75;
+  ed.nameShown = 0;
+  ed.aspect = 0.0f;
+  ed.refreshCounter = 0;
+}
+
+}  // namespace
+
+void ArmToolTraps(Editor& ed, Device& dev, int lastKey) {
+  for (int key = 1; key <= lastKey; ++key) {
+    TrapFunctionKey(dev, key, [&ed, &dev, key] { FunctionKeyHandler(ed, dev, key); });
+  }
+}
+
+Entry ShowTitle(Editor& ed, Device& dev) {
+  dev.errorBeingHandled = false;  // the handling of a missing file ends here
+  const TitleLayout& layout = LayoutFor(dev);
+  ArmToolTraps(ed, dev, 12);
+  ClearScreen(dev);
+  SetTextColour(dev, 11);
+  MoveTextCursor(dev, 3, layout.titleColumn);
+  PrintText(dev, dev.edition.titleLine, true);
+  MoveTextCursor(dev, layout.creditRow, layout.creditColumn);
+  PrintText(dev, kCreditLine, true);
+  DrawBox(dev, layout.inner.x1, layout.inner.y1, layout.inner.x2, layout.inner.y2, 10);
+  DrawBox(dev, layout.middle.x1, layout.middle.y1, layout.middle.x2, layout.middle.y2, 2);
+  DrawBox(dev, layout.outer.x1, layout.outer.y1, layout.outer.x2, layout.outer.y2, 11);
+  SetTextColour(dev, 13);
+  const char* items[] = {"New", "Load", "List", "Exit"};
+  for (int i = 0; i < 4; ++i) {
+    MoveTextCursor(dev, layout.firstItemRow + 2 * i, layout.itemColumn);
+    PrintText(dev, items[i], true);
+  }
+  MouseCall(dev, ed.mouseStub, 0);
+  MouseCall(dev, ed.mouseStub, 1);
+  MouseCall(dev, ed.mouseStub, 3);
+  SetEditorDefaults(ed);
+  return Entry::RunTitleMenu;
+}
+
+Entry RunTitleMenu(Editor& ed, Device& dev) {
+  const TitleLayout& layout = LayoutFor(dev);
+  MouseStatus(dev, ed.mouseStub, ed.mouseY, ed.mouseX, ed.mouseButtons);
+  if (Chosen(ed, layout.newItem)) return Entry::AskNewName;
+  if (Chosen(ed, layout.loadItem)) return Entry::AskLoadName;
+  if (Chosen(ed, layout.listItem)) return Entry::ListPictures;
+  if (Chosen(ed, layout.exitItem)) return Entry::Exit;
+  ed.keyPressed = ReadKey(dev);
+  if (ed.keyPressed == "\x1b") return Entry::Exit;
+  return Entry::RunTitleMenu;
+}
+
+}  // namespace tw
