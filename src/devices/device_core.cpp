@@ -46,30 +46,37 @@ void RaiseError(Device& dev, int code) {
   if (dev.onError) dev.onError(code);
 }
 
+namespace {
+
+bool AnyPending(const Device& dev) {
+  for (const Trap& trap : dev.traps) {
+    if (trap.pending) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void StepBoundary(Device& dev) {
-  if (!dev.anyTrapPending || dev.errorBeingHandled) return;
   // Runs every armed, pending trap that is not held. A handler may itself reach step boundaries
   // and run other traps; its own trap stays held meanwhile. A handler that does not return
-  // (it throws) leaves its trap held until the trap is armed again.
-  bool again = true;
-  while (again) {
-    again = false;
-    dev.anyTrapPending = false;
+  // (it throws) leaves its trap held until the trap is armed again. Presses for held or unarmed
+  // traps stay pending.
+  while (dev.anyTrapPending && !dev.errorBeingHandled) {
+    Trap* next = nullptr;
     for (Trap& trap : dev.traps) {
-      if (!trap.pending) continue;
-      if (!trap.armed || trap.held) {
-        dev.anyTrapPending = true;  // stays pending until it may run
-        continue;
+      if (trap.pending && trap.armed && !trap.held) {
+        next = &trap;
+        break;
       }
-      trap.pending = false;
-      trap.held = true;
-      if (trap.handler) trap.handler();
-      trap.held = false;
-      if (trap.pending) dev.anyTrapPending = true;
-      again = true;
-      break;
     }
-    if (dev.errorBeingHandled) return;
+    if (next == nullptr) return;
+    next->pending = false;
+    next->held = true;
+    dev.anyTrapPending = AnyPending(dev);
+    if (next->handler) next->handler();
+    next->held = false;
+    dev.anyTrapPending = AnyPending(dev);
   }
 }
 
