@@ -25,42 +25,23 @@ struct StatusBarLayout {
 };
 
 const StatusBarLayout& LayoutFor(const Device& dev) {
-  static constexpr StatusBarLayout k13{16,
-                                       32,
-                                       31,
-                                       310,
-                                       6,
-                                       7.0,
-                                       310,
-                                       7,
-                                       {300, 0, 319, 16},
-                                       {290, 0, 319, 16},
-                                       {290, 0, 319, 17},
-                                       {0, 18, 319, 199}};
-  static constexpr StatusBarLayout k12{18,
-                                       30,
-                                       30,
-                                       620,
-                                       8,
-                                       8.0,
-                                       620,
-                                       7,
-                                       {600, 0, 639, 16},
-                                       {600, 0, 639, 16},
-                                       {600, 0, 639, 17},
-                                       {0, 18, 639, 479}};
-  static constexpr StatusBarLayout k9{18,
-                                      30,
-                                      30,
-                                      620,
-                                      8,
-                                      8.0,
-                                      620,
-                                      7,
-                                      {600, 0, 639, 16},
-                                      {600, 0, 639, 16},
-                                      {600, 0, 639, 17},
-                                      {0, 18, 639, 349}};
+  // clang-format off
+  static constexpr StatusBarLayout k13{
+      .labelColumn = 16, .sizeColumnCircleSpray = 32, .sizeColumnEraserBrush = 31,
+      .previewX = 310, .previewY = 6, .previewRadius = 7.0, .squareX = 310, .squareY = 7,
+      .pencilClear = {300, 0, 319, 16}, .labelClear = {290, 0, 319, 16},
+      .periodicClear = {290, 0, 319, 17}, .frame = {0, 18, 319, 199}};
+  static constexpr StatusBarLayout k12{
+      .labelColumn = 18, .sizeColumnCircleSpray = 30, .sizeColumnEraserBrush = 30,
+      .previewX = 620, .previewY = 8, .previewRadius = 8.0, .squareX = 620, .squareY = 7,
+      .pencilClear = {600, 0, 639, 16}, .labelClear = {600, 0, 639, 16},
+      .periodicClear = {600, 0, 639, 17}, .frame = {0, 18, 639, 479}};
+  static constexpr StatusBarLayout k9{
+      .labelColumn = 18, .sizeColumnCircleSpray = 30, .sizeColumnEraserBrush = 30,
+      .previewX = 620, .previewY = 8, .previewRadius = 8.0, .squareX = 620, .squareY = 7,
+      .pencilClear = {600, 0, 639, 16}, .labelClear = {600, 0, 639, 16},
+      .periodicClear = {600, 0, 639, 17}, .frame = {0, 18, 639, 349}};
+  // clang-format on
   switch (dev.edition.mode) {
     case 13:
       return k13;

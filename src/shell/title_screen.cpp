@@ -26,42 +26,26 @@ struct TitleLayout {
 };
 
 const TitleLayout& LayoutFor(const Device& dev) {
-  static constexpr TitleLayout k13{12,
-                                   22,
-                                   4,
-                                   {110, 50, 205, 135},
-                                   {108, 48, 207, 137},
-                                   {106, 46, 209, 139},
-                                   9,
-                                   19,
-                                   {142, 167, 62, 71},
-                                   {142, 176, 78, 87},
-                                   {142, 176, 94, 103},
-                                   {142, 176, 110, 119}};
-  static constexpr TitleLayout k12{33,
-                                   28,
-                                   24,
-                                   {280, 150, 355, 315},
-                                   {278, 148, 357, 317},
-                                   {276, 146, 359, 319},
-                                   12,
-                                   39,
-                                   {300, 330, 177, 188},
-                                   {300, 338, 209, 220},
-                                   {300, 338, 241, 253},
-                                   {300, 338, 273, 285}};
-  static constexpr TitleLayout k9{32,
-                                  22,
-                                  24,
-                                  {280, 100, 355, 220},
-                                  {277, 98, 358, 222},
-                                  {274, 96, 361, 224},
-                                  9,
-                                  39,
-                                  {302, 327, 111, 124},
-                                  {302, 336, 139, 151},
-                                  {302, 336, 167, 179},
-                                  {302, 336, 196, 207}};
+  // clang-format off
+  static constexpr TitleLayout k13{
+      .titleColumn = 12, .creditRow = 22, .creditColumn = 4,
+      .inner = {110, 50, 205, 135}, .middle = {108, 48, 207, 137}, .outer = {106, 46, 209, 139},
+      .firstItemRow = 9, .itemColumn = 19,
+      .newItem = {142, 167, 62, 71}, .loadItem = {142, 176, 78, 87},
+      .listItem = {142, 176, 94, 103}, .exitItem = {142, 176, 110, 119}};
+  static constexpr TitleLayout k12{
+      .titleColumn = 33, .creditRow = 28, .creditColumn = 24,
+      .inner = {280, 150, 355, 315}, .middle = {278, 148, 357, 317}, .outer = {276, 146, 359, 319},
+      .firstItemRow = 12, .itemColumn = 39,
+      .newItem = {300, 330, 177, 188}, .loadItem = {300, 338, 209, 220},
+      .listItem = {300, 338, 241, 253}, .exitItem = {300, 338, 273, 285}};
+  static constexpr TitleLayout k9{
+      .titleColumn = 32, .creditRow = 22, .creditColumn = 24,
+      .inner = {280, 100, 355, 220}, .middle = {277, 98, 358, 222}, .outer = {274, 96, 361, 224},
+      .firstItemRow = 9, .itemColumn = 39,
+      .newItem = {302, 327, 111, 124}, .loadItem = {302, 336, 139, 151},
+      .listItem = {302, 336, 167, 179}, .exitItem = {302, 336, 196, 207}};
+  // clang-format on
   switch (dev.edition.mode) {
     case 13:
       return k13;
