@@ -1,0 +1,28 @@
+// Screen shots: the screen as an indexed-colour PNG whose pixel values are the screen's colour
+// numbers and whose palette is the edition's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tw {
+
+struct Device;
+
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::span<const uint8_t> pixels;                  // width x height colour numbers, row by row
+  std::span<const std::array<uint8_t, 3>> palette;  // 1..256 colours as 8-bit red, green, blue
+};
+
+// Writes the image to `path` (replacing the file). Palettes of up to 16 colours are written with
+// 4 bits a pixel, larger ones with 8. On failure returns false and says why in `error`.
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string& error);
+
+// Writes the screen as it is now, with the edition's palette. The pointer is never part of it.
+bool WriteScreenPng(const Device& dev, const std::string& path, std::string& error);
+
+}  // namespace tw
