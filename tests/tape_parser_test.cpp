@@ -503,9 +503,9 @@ TEST_F(TapeRun, TextChecksCompareEveryCellWithItsGlyph) {
   EXPECT_NE(errors.find("tape.tape:2: expected text \"Abxx\" at row 1 column 1, found \""),
             std::string::npos)
       << errors;
-  EXPECT_NE(errors.find("column 3 shows a blank;"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("column 3 shows a blank\n"), std::string::npos) << errors;
   EXPECT_EQ(Play("wait 1\nexpect text 1 4 x\n", Painter), 1);
-  EXPECT_NE(errors.find("ink in colours 9, 12"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("column 4 shows ink in colours 9, 12:\n    "), std::string::npos) << errors;
 }
 
 TEST_F(TapeRun, PixelChecksNameTheLineTheExpectationAndWhatWasFound) {
