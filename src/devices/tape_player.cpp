@@ -117,10 +117,10 @@ struct TapeHost : Host {
 
   TapeHost(std::string p, const std::vector<TapeLine>& l) : path(std::move(p)), lines(l) {}
 
-  void Fail(const TapeLine& line, const std::string& expected, const std::string& found, int code) {
+  void Fail(const TapeLine& line, const std::string& expected, const std::string& found) {
     std::fprintf(stderr, "%s:%d: expected %s, found %s\n    (line: %s)\n", path.c_str(),
                  line.number, expected.c_str(), found.c_str(), line.source.c_str());
-    status = code;
+    status = kCheckFailed;
   }
 
   // Checks the screen; false when the check failed (already reported).
@@ -133,13 +133,12 @@ struct TapeHost : Host {
         if (!OnScreen(dev, line.x, line.y)) {
           Fail(line, expected,
                "a point off the " + std::to_string(dev.width) + " x " + std::to_string(dev.height) +
-                   " screen",
-               kCheckFailed);
+                   " screen");
           return false;
         }
         const int c = dev.pixels[static_cast<size_t>(line.y) * dev.width + line.x];
         if (c == line.colour) return true;
-        Fail(line, expected, "colour " + std::to_string(c), kCheckFailed);
+        Fail(line, expected, "colour " + std::to_string(c));
         return false;
       }
       case TapeCommand::ExpectText:
@@ -148,12 +147,12 @@ struct TapeHost : Host {
         const bool shown = PointerShown(dev);
         if (shown == line.shown) return true;
         Fail(line, line.shown ? "the pointer shown" : "the pointer hidden",
-             shown ? "it shown" : "it hidden", kCheckFailed);
+             shown ? "it shown" : "it hidden");
         return false;
       }
       case TapeCommand::ExpectEnded:
         if (ended) return true;
-        Fail(line, "the program to have ended", "it still running", kCheckFailed);
+        Fail(line, "the program to have ended", "it still running");
         return false;
       case TapeCommand::Shot: {
         std::string error;
@@ -177,8 +176,7 @@ struct TapeHost : Host {
     if (line.row < 1 || line.row > rows || line.col < 1 || last > columns) {
       Fail(line, expected,
            "cells outside the " + std::to_string(rows) + " x " + std::to_string(columns) +
-               " text grid",
-           kCheckFailed);
+               " text grid");
       return false;
     }
     // On a mismatch, report the whole stretch as it reads, then the first cell that differs.
@@ -197,7 +195,7 @@ struct TapeHost : Host {
       }
     }
     if (firstFault.empty()) return true;
-    Fail(line, expected, "\"" + shown + "\"; " + firstFault, kCheckFailed);
+    Fail(line, expected, "\"" + shown + "\"; " + firstFault);
     return false;
   }
 
