@@ -40,30 +40,36 @@ std::string ReadLine(Device& dev, std::string_view prompt, bool questionMark) {
     int row, col;
   };
   std::vector<Cell> echoed;  // where each character of the line was echoed
+  // Each look at the keyboard takes every key that is waiting by then.
   for (;;) {
     StepBoundary(dev);
-    std::string key = TakeKey(dev);
-    if (key == "\r") {
-      NewTextRow(dev);
-      return line;
+    dev.host.Tick(dev);
+    while (!dev.keys.empty()) {
+      std::string key = std::move(dev.keys.front());
+      dev.keys.pop_front();
+      if (key == "\r") {
+        NewTextRow(dev);
+        return line;
+      }
+      if (key == "\b") {
+        if (line.empty()) continue;
+        line.pop_back();
+        Cell cell = echoed.back();
+        echoed.pop_back();
+        dev.cursorRow = cell.row;
+        dev.cursorCol = cell.col;
+        PrintCharacter(dev, ' ');
+        dev.cursorRow = cell.row;
+        dev.cursorCol = cell.col;
+        continue;
+      }
+      if (!Printable(key) || line.size() >= kLongestLine) continue;
+      StepBoundary(dev);
+      if (dev.cursorCol > dev.edition.textColumns) NewTextRow(dev);
+      echoed.push_back({dev.cursorRow, dev.cursorCol});
+      PrintCharacter(dev, static_cast<unsigned char>(key[0]));
+      line += key;
     }
-    if (key == "\b") {
-      if (line.empty()) continue;
-      line.pop_back();
-      Cell cell = echoed.back();
-      echoed.pop_back();
-      dev.cursorRow = cell.row;
-      dev.cursorCol = cell.col;
-      PrintCharacter(dev, ' ');
-      dev.cursorRow = cell.row;
-      dev.cursorCol = cell.col;
-      continue;
-    }
-    if (!Printable(key) || line.size() >= kLongestLine) continue;
-    if (dev.cursorCol > dev.edition.textColumns) NewTextRow(dev);
-    echoed.push_back({dev.cursorRow, dev.cursorCol});
-    PrintCharacter(dev, static_cast<unsigned char>(key[0]));
-    line += key;
   }
 }
 
