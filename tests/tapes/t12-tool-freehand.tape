@@ -26,6 +26,12 @@ wait 2
 expect pixel 210 200 0
 expect pixel 220 200 0
 expect pixel 230 200 0
+# no test keeps the tools out of the status bar
+mouse 300 5 1
+wait 1
+mouse 300 5 0
+wait 2
+expect pixel 300 5 1
 # a fast drag leaves separate dots, no stroke between them
 mouse 100 260 1
 wait 1
