@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -250,6 +251,7 @@ struct WindowHost : Host {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   Placement place{};
+  Shown largestTexture{16384, 16384};
   std::array<uint32_t, 256> colours{};
   Frame frame;
 
@@ -293,6 +295,22 @@ struct WindowHost : Host {
 };
 
 bool WindowHost::Open() {
+  const Shown smallest = ShownSize(edition, options.squarePixels, 1);
+  window =
+      SDL_CreateWindow(edition.titleLine, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       smallest.width, smallest.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (!window) return false;
+  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+  renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer) return false;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    if (info.max_texture_width > 0) largestTexture.width = info.max_texture_width;
+    if (info.max_texture_height > 0) largestTexture.height = info.max_texture_height;
+  }
+
+  // The factor asked for, or the largest that fits the desktop; never more than the renderer
+  // can hold in one texture.
   int factor = options.scale;
   if (factor <= 0) {
     SDL_Rect usable{0, 0, 0, 0};
@@ -302,14 +320,12 @@ bool WindowHost::Open() {
     }
     factor = LargestFactor(edition, options.squarePixels, usable.w, usable.h);
   }
+  factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
+                                          largestTexture.height));
   const Shown size = ShownSize(edition, options.squarePixels, factor);
-  window = SDL_CreateWindow(edition.titleLine, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            size.width, size.height, SDL_WINDOW_RESIZABLE);
-  if (!window) return false;
-  const Shown smallest = ShownSize(edition, options.squarePixels, 1);
-  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
-  renderer = SDL_CreateRenderer(window, -1, 0);
-  if (!renderer) return false;
+  SDL_SetWindowSize(window, size.width, size.height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  SDL_ShowWindow(window);
 
   int hz = 60;
   SDL_DisplayMode mode;
@@ -336,7 +352,10 @@ bool WindowHost::Open() {
 void WindowHost::Relayout() {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
-  place = PlaceInWindow(edition, options.squarePixels, outW, outH);
+  place = PlaceInWindow(edition, options.squarePixels, std::min(outW, largestTexture.width),
+                        std::min(outH, largestTexture.height));
+  place.x = (outW - place.size.width) / 2;
+  place.y = (outH - place.size.height) / 2;
   if (texture) SDL_DestroyTexture(texture);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -514,13 +533,15 @@ void WindowHost::PresentIfChanged(Device& dev) {
     colours[static_cast<size_t>(i)] =
         (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | uint32_t{rgb[2]};
   }
-  BuildFrame(dev, colours, place.size, frame);
-  SDL_UpdateTexture(texture, nullptr, frame.shown.data(),
-                    place.size.width * static_cast<int>(sizeof(uint32_t)));
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  const SDL_Rect dest{place.x, place.y, place.size.width, place.size.height};
-  SDL_RenderCopy(renderer, texture, nullptr, &dest);
+  if (texture) {
+    BuildFrame(dev, colours, place.size, frame);
+    SDL_UpdateTexture(texture, nullptr, frame.shown.data(),
+                      place.size.width * static_cast<int>(sizeof(uint32_t)));
+    const SDL_Rect dest{place.x, place.y, place.size.width, place.size.height};
+    SDL_RenderCopy(renderer, texture, nullptr, &dest);
+  }
   SDL_RenderPresent(renderer);
 }
 
@@ -530,6 +551,15 @@ int RunWindow(const EditionProfile& edition, const WindowOptions& options, Progr
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
                  SDL_GetError());
+    return 1;
+  }
+  // With no display SDL falls back on drawing nowhere; a window nobody sees would run on
+  // unnoticed, so that counts as failing to open it unless such a driver was asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && !SDL_getenv("SDL_VIDEODRIVER") &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    std::fprintf(stderr, "%s: cannot open the window: no display\n", edition.deliverableName);
+    SDL_Quit();
     return 1;
   }
   int status = 0;
