@@ -22,6 +22,13 @@ struct EditionProfile {
   int16_t colourMax;
 };
 
+// The value of a per-edition table that belongs to this edition.
+template <class T>
+constexpr const T& PerEdition(const EditionProfile& edition, const T& for13, const T& for12,
+                              const T& for9) {
+  return edition.mode == 13 ? for13 : edition.mode == 12 ? for12 : for9;
+}
+
 extern const EditionProfile kEdition13;
 extern const EditionProfile kEdition12;
 extern const EditionProfile kEdition9;

@@ -2,6 +2,8 @@
 // the tool label with its size read-out and preview, and the picture frame below the bar.
 // Nothing is compared with what is on the screen: text is printed over text, short labels are
 // followed by a pad of "X" in colour 0, and fixed rectangles remove stale previews.
+#include <cstring>
+
 #include "editor/editor.h"
 
 namespace tw {
@@ -42,14 +44,7 @@ const StatusBarLayout& LayoutFor(const Device& dev) {
       .pencilClear = {600, 0, 639, 16}, .labelClear = {600, 0, 639, 16},
       .periodicClear = {600, 0, 639, 17}, .frame = {0, 18, 639, 349}};
   // clang-format on
-  switch (dev.edition.mode) {
-    case 13:
-      return k13;
-    case 12:
-      return k12;
-    default:
-      return k9;
-  }
+  return PerEdition(dev.edition, k13, k12, k9);
 }
 
 void Clear(Device& dev, const Rect& r) {
@@ -67,6 +62,13 @@ void Pad(Device& dev, int column, const char* pad) {
   MoveTextCursor(dev, 1, column);
   SetTextColour(dev, 0);
   PrintText(dev, pad, true);
+}
+
+// The label clear, the label, then its pad right after it.
+void ClearedLabel(Editor& ed, Device& dev, const char* text, const char* pad) {
+  Clear(dev, LayoutFor(dev).labelClear);
+  Label(ed, dev, text);
+  Pad(dev, LabelColumn(dev) + static_cast<int>(std::strlen(text)), pad);
 }
 
 void SizeReadout(Device& dev, int column, int size) {
@@ -132,14 +134,10 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     }
   }
   if (ed.currentTool == kToolLine || ed.currentTool == kToolLineEnd) {
-    Clear(dev, g.labelClear);
-    Label(ed, dev, "Line");
-    Pad(dev, L + 4, "XX");
+    ClearedLabel(ed, dev, "Line", "XX");
   }
   if (ed.currentTool == kToolFill) {
-    Clear(dev, g.labelClear);
-    Label(ed, dev, "Fill");
-    Pad(dev, L + 4, "XX");
+    ClearedLabel(ed, dev, "Fill", "XX");
   }
   if (ed.currentTool == kToolSpray) {
     Clear(dev, g.labelClear);
@@ -163,22 +161,15 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     Pad(dev, L + 4, "XX");
   }
   if (ed.currentTool == kToolBox) {
-    Clear(dev, g.labelClear);
-    Label(ed, dev, "Box");
-    Pad(dev, L + 3, "XXX");
+    ClearedLabel(ed, dev, "Box", "XXX");
   }
   if (ed.currentTool == kToolCopy) {
-    Clear(dev, g.labelClear);
-    Label(ed, dev, "Copy");
-    Pad(dev, L + 4, "XX");
+    ClearedLabel(ed, dev, "Copy", "XX");
   }
 }
 
 void DrawPasteLabel(Editor& ed, Device& dev) {
-  const StatusBarLayout& g = LayoutFor(dev);
-  Clear(dev, g.labelClear);
-  Label(ed, dev, "Paste");
-  Pad(dev, g.labelColumn + 5, "XX");
+  ClearedLabel(ed, dev, "Paste", "XX");
 }
 
 void DrawPictureFrame(Editor& ed, Device& dev) {
@@ -187,10 +178,7 @@ void DrawPictureFrame(Editor& ed, Device& dev) {
 }
 
 void UpdateNameDisplay(Editor& ed, Device& dev) {
-  static constexpr int kNameColumn13 = 23, kNameColumn12 = 40, kNameColumn9 = 43;
-  const int column = dev.edition.mode == 13   ? kNameColumn13
-                     : dev.edition.mode == 12 ? kNameColumn12
-                                              : kNameColumn9;
+  const int column = PerEdition(dev.edition, 23, 40, 43);
   if (ed.keyPressed == "N" || ed.keyPressed == "n") ed.nameShown = SaturatingAdd(ed.nameShown, 1);
   if (ed.nameShown > 1) {
     // Printed once in the background colour, the name disappears.

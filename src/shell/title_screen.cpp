@@ -46,14 +46,7 @@ const TitleLayout& LayoutFor(const Device& dev) {
       .newItem = {302, 327, 111, 124}, .loadItem = {302, 336, 139, 151},
       .listItem = {302, 336, 167, 179}, .exitItem = {302, 336, 196, 207}};
   // clang-format on
-  switch (dev.edition.mode) {
-    case 13:
-      return k13;
-    case 12:
-      return k12;
-    default:
-      return k9;
-  }
+  return PerEdition(dev.edition, k13, k12, k9);
 }
 
 bool Chosen(const Editor& ed, const Hit& hit) {
