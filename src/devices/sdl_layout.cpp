@@ -1,0 +1,59 @@
+// Where the screen sits in the window: the whole factor, the 4:3 stretch, the centred placement,
+// and the mouse mapped back through the same scaling to the driver's position.
+#include <algorithm>
+#include <cmath>
+
+#include "devices/sdl_window_parts.h"
+
+namespace tw::window {
+
+bool StretchedTo43(const EditionProfile& edition, bool squarePixels) {
+  return !squarePixels && edition.width * 3 != edition.height * 4;
+}
+
+Shown ShownSize(const EditionProfile& edition, bool squarePixels, int factor) {
+  const int w = edition.width * factor;
+  if (StretchedTo43(edition, squarePixels)) return {w, w * 3 / 4};
+  return {w, edition.height * factor};
+}
+
+int LargestFactor(const EditionProfile& edition, bool squarePixels, int roomW, int roomH) {
+  int factor = 1;
+  for (;;) {
+    const Shown next = ShownSize(edition, squarePixels, factor + 1);
+    if (next.width > roomW || next.height > roomH) return factor;
+    ++factor;
+  }
+}
+
+Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int outW, int outH) {
+  const Shown size =
+      ShownSize(edition, squarePixels, LargestFactor(edition, squarePixels, outW, outH));
+  return {(outW - size.width) / 2, (outH - size.height) / 2, size};
+}
+
+void WindowToDriver(const EditionProfile& edition, const Placement& place, double px, double py,
+                    int& rawX, int& rawY) {
+  const int range = edition.mouseXDivisor != 0.0f
+                        ? static_cast<int>(edition.width * edition.mouseXDivisor)
+                        : edition.width;
+  const double fx = (px - place.x) * range / place.size.width;
+  const double fy = (py - place.y) * edition.height / place.size.height;
+  rawX = std::clamp(static_cast<int>(std::floor(fx)), 0, range - 1);
+  rawY = std::clamp(static_cast<int>(std::floor(fy)), 0, edition.height - 1);
+}
+
+int ButtonBit(uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace tw::window
