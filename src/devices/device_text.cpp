@@ -10,17 +10,16 @@
 namespace tw {
 namespace {
 
-// Paints one text cell: the glyph in the text colour, the rest of the cell in colour 0.
+// Paints one text cell: the glyph in the text colour, the rest of the cell in colour 0. The
+// cursor always stands inside the grid, so the cell lies wholly on the screen.
 void DrawCell(Device& dev, int row, int col, unsigned char character) {
   const int h = dev.edition.cellHeight;
   const uint8_t* glyph = GlyphRows(h, character);
   const uint8_t ink = ScreenColour(dev, dev.textColour);
-  const int x0 = 8 * (col - 1);
-  const int y0 = h * (row - 1);
-  for (int r = 0; r < h; ++r) {
-    for (int b = 0; b < 8; ++b) {
-      PutPixel(dev, x0 + b, y0 + r, (glyph[r] & (0x80 >> b)) ? ink : 0);
-    }
+  uint8_t* p = dev.pixels.data() + static_cast<size_t>(h) * (row - 1) * dev.width + 8 * (col - 1);
+  for (int r = 0; r < h; ++r, p += dev.width) {
+    const uint8_t bits = glyph[r];
+    for (int b = 0; b < 8; ++b) p[b] = (bits & (0x80 >> b)) ? ink : 0;
   }
 }
 
