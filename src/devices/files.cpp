@@ -1,0 +1,352 @@
+// Files of the current directory, on the POSIX file interface.
+//
+// A file being written goes to a hidden temporary file beside it (".tintwell-<pid>-<n>.tmp"),
+// which takes the old file's place with one rename once everything has been written and closed
+// without an error. The rename is not preceded by fsync: the guarantee is that a failed or
+// abandoned save leaves the old file as it was, not that a save survives a power cut in the
+// moment after it; an fsync would cost a disk flush on every save.
+#include "devices/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "devices/device.h"
+
+namespace tw {
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+}  // namespace
+
+struct OutputFile {
+  int fd = -1;
+  std::string tempName;    // removed unless the file was put in place
+  std::string targetName;  // the name the file takes on a successful close
+  bool failed = false;
+  size_t used = 0;
+  std::array<char, kBufferSize> buffer;
+};
+
+struct InputFile {
+  int fd = -1;
+  bool ended = false;  // no byte is left (or a read failed)
+  size_t pos = 0;
+  size_t end = 0;
+  std::array<char, kBufferSize> buffer;
+};
+
+void OutputFileDeleter::operator()(OutputFile* f) const {
+  if (f->fd >= 0) ::close(f->fd);
+  if (!f->tempName.empty()) ::unlink(f->tempName.c_str());
+  delete f;
+}
+
+void InputFileDeleter::operator()(InputFile* f) const {
+  if (f->fd >= 0) ::close(f->fd);
+  delete f;
+}
+
+namespace {
+
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A name that stays in the current directory: not empty, no path separator, no NUL, not "."
+// or "..".
+bool AcceptableName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+// The names of the current directory, sorted; "." and ".." left out.
+std::vector<std::string> DirectoryNames() {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(".");
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    std::string_view n = entry->d_name;
+    if (n != "." && n != "..") names.emplace_back(n);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The name itself when it exists; otherwise the first existing name that differs from it only
+// in letter case; otherwise the name itself.
+std::string ResolveName(const std::string& name) {
+  struct stat st;
+  if (::lstat(name.c_str(), &st) == 0) return name;
+  for (const std::string& candidate : DirectoryNames()) {
+    if (SameIgnoringCase(candidate, name)) return candidate;
+  }
+  return name;
+}
+
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes out what the buffer holds; a failure marks the file as failed.
+bool Flush(OutputFile& f) {
+  if (f.failed) return false;
+  if (f.used > 0 && !WriteAll(f.fd, f.buffer.data(), f.used)) f.failed = true;
+  f.used = 0;
+  return !f.failed;
+}
+
+// Refills the buffer; false at the end of the file or after a failed read.
+bool Refill(Device& dev, InputFile& f) {
+  if (f.ended) return false;
+  for (;;) {
+    const ssize_t n = ::read(f.fd, f.buffer.data(), f.buffer.size());
+    if (n > 0) {
+      f.pos = 0;
+      f.end = static_cast<size_t>(n);
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    f.ended = true;
+    f.pos = f.end = 0;
+    if (n < 0) RaiseError(dev, kIllegalFunctionCall);
+    return false;
+  }
+}
+
+// The next byte without taking it; -1 at the end.
+int Peek(Device& dev, InputFile& f) {
+  if (f.pos == f.end && !Refill(dev, f)) return -1;
+  return static_cast<unsigned char>(f.buffer[f.pos]);
+}
+
+bool IsBlankOrLineEnd(int c) {
+  return c == ' ' || c == '\r' || c == '\n';
+}
+
+// Skips blanks, CR and LF; returns the byte after them (-1 at the end).
+int SkipSeparators(Device& dev, InputFile& f) {
+  for (;;) {
+    const int c = Peek(dev, f);
+    if (!IsBlankOrLineEnd(c)) return c;
+    ++f.pos;
+  }
+}
+
+// Whether a name matches a pattern of '*' (any run) and '?' (any one character), letter case
+// ignored.
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  size_t n = 0, p = 0;
+  size_t starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+}  // namespace
+
+OutputFileHandle CreateOutputFile(Device& dev, const std::string& name) {
+  StepBoundary(dev);
+  if (!AcceptableName(name)) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return nullptr;
+  }
+  OutputFileHandle file(new OutputFile);
+  file->targetName = ResolveName(name);
+
+  // An existing file must be a file that may be written; the new one keeps its permissions.
+  struct stat old;
+  const bool replacing = ::stat(file->targetName.c_str(), &old) == 0;
+  if (replacing && (!S_ISREG(old.st_mode) || ::access(file->targetName.c_str(), W_OK) != 0)) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return nullptr;
+  }
+  const std::string stem = ".tintwell-" + std::to_string(::getpid()) + "-";
+  for (int n = 0; n < 1000 && file->fd < 0; ++n) {
+    std::string temp = stem + std::to_string(n) + ".tmp";
+    file->fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file->fd >= 0) {
+      file->tempName = std::move(temp);
+    } else if (errno != EEXIST && errno != EINTR) {
+      break;
+    }
+  }
+  if (file->fd < 0) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return nullptr;
+  }
+  if (replacing) ::fchmod(file->fd, old.st_mode & 07777);
+  return file;
+}
+
+void WriteText(Device& dev, OutputFile* file, std::string_view text) {
+  StepBoundary(dev);
+  if (file == nullptr) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return;
+  }
+  if (file->failed) return;
+  if (text.size() > file->buffer.size() - file->used) {
+    if (!Flush(*file)) {
+      RaiseError(dev, kIllegalFunctionCall);
+      return;
+    }
+    if (text.size() > file->buffer.size()) {
+      if (!WriteAll(file->fd, text.data(), text.size())) {
+        file->failed = true;
+        RaiseError(dev, kIllegalFunctionCall);
+      }
+      return;
+    }
+  }
+  std::memcpy(file->buffer.data() + file->used, text.data(), text.size());
+  file->used += text.size();
+}
+
+bool CloseOutputFile(Device& dev, OutputFileHandle file) {
+  StepBoundary(dev);
+  if (!file) return false;  // its creation already failed and was reported
+  bool ok = Flush(*file);
+  ok = (::close(file->fd) == 0) && ok;
+  file->fd = -1;
+  ok = ok && ::rename(file->tempName.c_str(), file->targetName.c_str()) == 0;
+  if (!ok) {
+    file.reset();  // removes the temporary file
+    RaiseError(dev, kIllegalFunctionCall);
+    return false;
+  }
+  file->tempName.clear();
+  return true;
+}
+
+InputFileHandle OpenInputFile(Device& dev, const std::string& name) {
+  StepBoundary(dev);
+  // A name that leaves the current directory names no file in it.
+  if (!AcceptableName(name)) {
+    RaiseError(dev, kFileNotFound);
+    return nullptr;
+  }
+  const std::string target = ResolveName(name);
+  // Non-blocking, so that a FIFO under the name cannot hang the open; it is refused below.
+  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    RaiseError(dev, errno == ENOENT ? kFileNotFound : kIllegalFunctionCall);
+    return nullptr;
+  }
+  InputFileHandle file(new InputFile);
+  file->fd = fd;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    file.reset();
+    RaiseError(dev, kIllegalFunctionCall);
+    return nullptr;
+  }
+  return file;
+}
+
+ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value) {
+  StepBoundary(dev);
+  if (file == nullptr) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return ReadResult::kBad;
+  }
+  InputFile& f = *file;
+  int c = SkipSeparators(dev, f);
+  if (c < 0) return ReadResult::kEnd;
+
+  bool negative = false;
+  if (c == '-' || c == '+') {
+    negative = c == '-';
+    ++f.pos;
+    c = Peek(dev, f);
+  }
+  if (c < '0' || c > '9') return ReadResult::kBad;
+  int32_t magnitude = 0;  // kept below 100000, far enough to tell what is out of range
+  while (c >= '0' && c <= '9') {
+    magnitude = std::min<int32_t>(magnitude * 10 + (c - '0'), 99999);
+    ++f.pos;
+    c = Peek(dev, f);
+  }
+  // The number ends at a blank, a comma, CR, LF or the end of the file; a comma after the
+  // blanks that follow it belongs to it too.
+  if (c == ' ') {
+    do {
+      ++f.pos;
+      c = Peek(dev, f);
+    } while (c == ' ');
+    if (c == ',') ++f.pos;
+  } else if (c == ',' || c == '\r' || c == '\n') {
+    ++f.pos;
+  } else if (c >= 0) {
+    return ReadResult::kBad;
+  }
+  const int32_t v = negative ? -magnitude : magnitude;
+  if (v < INT16_MIN || v > INT16_MAX) return ReadResult::kBad;
+  value = static_cast<int16_t>(v);
+  return ReadResult::kNumber;
+}
+
+bool AtEndOfFile(Device& dev, InputFile* file) {
+  StepBoundary(dev);
+  if (file == nullptr) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return true;
+  }
+  return SkipSeparators(dev, *file) < 0;
+}
+
+void CloseInputFile(Device& dev, InputFileHandle file) {
+  StepBoundary(dev);
+  file.reset();
+}
+
+std::vector<std::string> MatchingFiles(std::string_view pattern) {
+  std::vector<std::string> matches;
+  for (std::string& name : DirectoryNames()) {
+    if (!MatchesPattern(name, pattern)) continue;
+    struct stat st;
+    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) matches.push_back(std::move(name));
+  }
+  return matches;
+}
+
+}  // namespace tw

@@ -1,0 +1,67 @@
+// Writing the picture file: one record per pixel above colour 0 inside the picture frame,
+// column by column.
+#include <string_view>
+
+#include "pictures/picture_records.h"
+#include "pictures/pictures.h"
+
+namespace tw {
+namespace {
+
+// Appends n as PrintNumber prints it: a minus sign or a blank, the digits, one blank.
+char* AppendNumber(int n, char* out) {
+  unsigned magnitude =
+      n < 0 ? static_cast<unsigned>(-static_cast<long>(n)) : static_cast<unsigned>(n);
+  *out++ = n < 0 ? '-' : ' ';
+  char digits[10];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  while (count > 0) *out++ = digits[--count];
+  *out++ = ' ';
+  return out;
+}
+
+}  // namespace
+
+std::string PictureFileName(const Editor& ed) {
+  return ed.pictureName + ".SSF";
+}
+
+size_t FormatRecord(int x, int y, int colour, char* out) {
+  char* end = AppendNumber(colour, AppendNumber(y, AppendNumber(x, out)));
+  *end++ = '\r';
+  *end++ = '\n';
+  return static_cast<size_t>(end - out);
+}
+
+bool WritePictureRecords(Editor& ed, Device& dev, HeldTransfer& held) {
+  OutputFileHandle file = Holding(held, [&] { return CreateOutputFile(dev, PictureFileName(ed)); });
+  // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
+  const int lastX = dev.width - 2;
+  const int lastY = dev.height - 2;
+  char record[kMaxRecordBytes];
+  for (ed.pointX = 1; ed.pointX <= lastX; ++ed.pointX) {
+    for (ed.pointY = 19; ed.pointY <= lastY; ++ed.pointY) {
+      const int colour = Holding(held, [&] { return GetPixel(dev, ed.pointX, ed.pointY); });
+      if (colour > 0) {
+        const size_t length = FormatRecord(ed.pointX, ed.pointY, colour, record);
+        Holding(held, [&] { WriteText(dev, file.get(), std::string_view(record, length)); });
+      }
+    }
+  }
+  // Handlers run at this boundary, so that none can interrupt the close itself.
+  Holding(held, [&] { StepBoundary(dev); });
+  return CloseOutputFile(dev, std::move(file));
+}
+
+bool WritePictureFile(Editor& ed, Device& dev) {
+  HeldTransfer held;
+  const bool written = WritePictureRecords(ed, dev, held);
+  Release(held);
+  return written;
+}
+
+}  // namespace tw

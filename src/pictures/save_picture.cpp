@@ -1,0 +1,92 @@
+// S writes the picture under its name; A asks for a new name, writes the picture under it and
+// loads it back.
+#include "devices/mouse.h"
+#include "pictures/picture_records.h"
+#include "pictures/pictures.h"
+
+namespace tw {
+namespace {
+
+struct TextPosition {
+  int row;
+  int col;
+};
+
+// Where "Saving..." stands: row 2 in the narrow screen, row 1 on the wide ones, where S and A
+// put it in different columns at 640 x 350.
+TextPosition SaveNoticePosition(const Device& dev, bool saveAs) {
+  switch (dev.edition.mode) {
+    case 13:
+      return {2, 18};
+    case 9:
+      return {1, saveAs ? 50 : 55};
+    default:
+      return {1, 50};
+  }
+}
+
+// The clear before the name prompt and before the notice.
+void ClearForPrompt(Device& dev) {
+  FillBox(dev, 0, 0, 630, dev.edition.mode == 12 ? 18 : 17, 0);
+}
+
+void ClearSaveNotice(Device& dev) {
+  FillBox(dev, 0, 0, 630, 17, 0);
+}
+
+// Writes the picture and removes the notice. A save that did not reach the disk says so where
+// the notice stood, for three seconds or until a key, and is removed again the same way.
+void WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
+  HeldTransfer held;
+  const bool saved = WritePictureRecords(ed, dev, held);
+  ClearSaveNotice(dev);
+  if (!saved) {
+    SetTextColour(dev, 15);
+    MoveTextCursor(dev, notice.row, notice.col);
+    PrintText(dev, "Save failed!!!", true);
+    Pause(dev, 3);
+    ClearSaveNotice(dev);
+  }
+  Release(held);
+}
+
+}  // namespace
+
+Entry SavePicture(Editor& ed, Device& dev) {
+  MouseCall(dev, ed.mouseStub, 2);  // shown again by the editor's entry
+  const TextPosition notice = SaveNoticePosition(dev, false);
+  SetTextColour(dev, ed.labelColour);
+  MoveTextCursor(dev, notice.row, notice.col);
+  PrintText(dev, "Saving...", true);
+  WriteAndReport(ed, dev, notice);
+  return Entry::EnterEditor;
+}
+
+Entry SavePictureAs(Editor& ed, Device& dev) {
+  MouseCall(dev, ed.mouseStub, 2);
+  const char* prompt =
+      dev.edition.mode == 12 ? "Enter filename up to eight characters" : "Enter filename";
+  for (;;) {
+    ClearForPrompt(dev);
+    MoveTextCursor(dev, 1, 1);
+    SetTextColour(dev, 7);
+    ed.pictureName = ReadLine(dev, prompt, true);
+    if (ed.pictureName.size() > 8) {
+      FillBox(dev, 0, 0, 630, 18, 0);
+      MoveTextCursor(dev, 1, 1);
+      PrintText(dev, "To many characters", true);
+      Pause(dev, 3);
+      continue;
+    }
+    if (!ed.pictureName.empty()) break;
+  }
+  ClearForPrompt(dev);
+  const TextPosition notice = SaveNoticePosition(dev, true);
+  SetTextColour(dev, ed.drawColour);  // not the label colour: colour 0 hides the notice
+  MoveTextCursor(dev, notice.row, notice.col);
+  PrintText(dev, "Saving...", true);
+  WriteAndReport(ed, dev, notice);
+  return Entry::LoadPicture;
+}
+
+}  // namespace tw

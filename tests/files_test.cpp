@@ -1,0 +1,284 @@
+// The file layer: replacing a file only once it is wholly written, the names it refuses, the
+// lookup that ignores letter case, reading integers, and the listing.
+#include "devices/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devices/device.h"
+#include "shell/entry.h"
+#include "test_host.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh directory made current for the test, and a device whose errors are recorded.
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tintwell-files-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(dir_);
+    descriptorsBefore_ = OpenDescriptors();
+    InstallErrorHandler(dev, [this](int code) { errors.push_back(code); });
+  }
+  void TearDown() override {
+    EXPECT_EQ(OpenDescriptors(), descriptorsBefore_) << "a file was left open";
+    fs::current_path(previous_);
+    fs::remove_all(dir_);
+  }
+
+  static long OpenDescriptors() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+  }
+  static void Put(const std::string& name, const std::string& content) {
+    std::ofstream(name, std::ios::binary) << content;
+  }
+  static std::string Get(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Every name in the directory, sorted.
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(".")) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  bool Save(const std::string& name, const std::string& content) {
+    OutputFileHandle f = CreateOutputFile(dev, name);
+    WriteText(dev, f.get(), content);
+    return CloseOutputFile(dev, std::move(f));
+  }
+
+  TestHost host;
+  Device dev{kEdition12, host};
+  std::vector<int> errors;
+  fs::path dir_;
+  fs::path previous_;
+  long descriptorsBefore_ = 0;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(FilesTest, AWrittenFileReplacesTheOldOneCompletelyAndKeepsItsPermissions) {
+  Put("P.SSF", std::string(100000, 'o'));
+  fs::permissions("P.SSF", fs::perms(0640));
+  const std::string big(200000, 'n');  // more than one buffer
+  ASSERT_TRUE(Save("P.SSF", big + "\r\n"));
+  EXPECT_EQ(Get("P.SSF"), big + "\r\n");
+  EXPECT_EQ(fs::status("P.SSF").permissions(), fs::perms(0640));
+  ASSERT_TRUE(Save("P.SSF", "x"));
+  EXPECT_EQ(Get("P.SSF"), "x");
+  ASSERT_TRUE(Save("Q.SSF", ""));
+  EXPECT_EQ(fs::file_size("Q.SSF"), 0u);
+  EXPECT_EQ(Names(), (Strings{"P.SSF", "Q.SSF"}));  // no temporary file left
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  Put("P.SSF", "old");
+  {
+    OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
+    WriteText(dev, f.get(), std::string(200000, 'n'));  // some of it already on the disk
+    EXPECT_EQ(Names().size(), 2u);
+  }
+  EXPECT_EQ(Get("P.SSF"), "old");
+  EXPECT_EQ(Names(), Strings{"P.SSF"});
+}
+
+TEST_F(FilesTest, AHandlerThatDoesNotReturnDuringAWriteClosesAndRemovesTheTemporaryFile) {
+  Put("P.SSF", "old");
+  TrapFunctionKey(dev, 7, [] { throw Transfer{Entry::EnterNumpadMode}; });
+  try {
+    OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
+    WriteText(dev, f.get(), std::string(200000, 'n'));
+    PressFunctionKey(dev, 7);
+    WriteText(dev, f.get(), "more");
+    ADD_FAILURE() << "the handler's transfer did not leave the write";
+  } catch (const Transfer& t) {
+    EXPECT_EQ(t.next, Entry::EnterNumpadMode);
+  }
+  EXPECT_EQ(Get("P.SSF"), "old");
+  EXPECT_EQ(Names(), Strings{"P.SSF"});
+}
+
+TEST_F(FilesTest, NamesThatLeaveTheDirectoryAreRefused) {
+  fs::create_directory("sub");
+  const Strings names = {"sub/P.SSF", "..\\P.SSF", std::string("P\0x.SSF", 7), "", ".", ".."};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    errors.clear();
+    OutputFileHandle f = CreateOutputFile(dev, name);
+    EXPECT_EQ(f, nullptr);
+    WriteText(dev, f.get(), "x");
+    EXPECT_FALSE(CloseOutputFile(dev, std::move(f)));
+    EXPECT_EQ(errors, (std::vector<int>{kIllegalFunctionCall, kIllegalFunctionCall}));
+    // For reading no such name exists here.
+    errors.clear();
+    EXPECT_EQ(OpenInputFile(dev, name), nullptr);
+    EXPECT_EQ(errors, std::vector<int>{kFileNotFound});
+  }
+  EXPECT_TRUE(fs::is_empty("sub"));
+  EXPECT_EQ(Names(), Strings{"sub"});
+}
+
+TEST_F(FilesTest, AFolderUnderThePictureNameIsNeitherReplacedNorRead) {
+  fs::create_directories("P.SSF/inside");
+  EXPECT_FALSE(Save("P.SSF", "x"));
+  EXPECT_EQ(OpenInputFile(dev, "P.SSF"), nullptr);
+  EXPECT_EQ(errors, (std::vector<int>{5, 5, 5}));  // create, write, open
+  EXPECT_TRUE(fs::is_directory("P.SSF/inside"));
+  EXPECT_EQ(Names(), Strings{"P.SSF"});
+}
+
+TEST_F(FilesTest, AFullDiskFailsTheCloseAndLeavesTheOldFile) {
+  Put("P.SSF", "old");
+  // A file size limit makes writes fail like a full disk, for root too.
+  rlimit saved;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 100000;
+  const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
+  for (int i = 0; i < 20000; ++i) WriteText(dev, f.get(), " 1  19  15 \r\n");
+  const bool closed = CloseOutputFile(dev, std::move(f));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldSignal);
+
+  EXPECT_FALSE(closed);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back(), kIllegalFunctionCall);
+  EXPECT_EQ(Get("P.SSF"), "old");
+  EXPECT_EQ(Names(), Strings{"P.SSF"});
+}
+
+TEST_F(FilesTest, ANameInAnotherLetterCaseFindsTheExistingFileUnlessTheExactOneExists) {
+  Put("HOUSE.ssf", "1 2 3");
+  InputFileHandle in = OpenInputFile(dev, "house.SSF");
+  int16_t v = 0;
+  ASSERT_EQ(ReadInteger(dev, in.get(), v), ReadResult::kNumber);
+  EXPECT_EQ(v, 1);
+  CloseInputFile(dev, std::move(in));
+
+  ASSERT_TRUE(Save("house.SSF", "7"));  // replaces the file of the other case
+  EXPECT_EQ(Names(), Strings{"HOUSE.ssf"});
+  EXPECT_EQ(Get("HOUSE.ssf"), "7");
+
+  Put("house.SSF", "8");
+  ASSERT_TRUE(Save("house.SSF", "9"));
+  EXPECT_EQ(Get("house.SSF"), "9");
+  EXPECT_EQ(Get("HOUSE.ssf"), "7");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FilesTest, AMissingFileIsErrorFiftyThree) {
+  Put("OTHER.SSF", "");
+  EXPECT_EQ(OpenInputFile(dev, "P.SSF"), nullptr);
+  EXPECT_EQ(errors, std::vector<int>{kFileNotFound});
+}
+
+// What ReadInteger gives for a whole file: the numbers, then the result that stopped it.
+struct ReadCase {
+  const char* name;
+  std::string content;
+  std::vector<int> numbers;
+  ReadResult last;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReadIntegers : public FilesTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ReadIntegers, ReadsTheStreamUpToItsEndOrTheFirstThingThatIsNotANumber) {
+  const ReadCase& c = GetParam();
+  Put("R.SSF", c.content);
+  InputFileHandle in = OpenInputFile(dev, "R.SSF");
+  ASSERT_NE(in, nullptr);
+  std::vector<int> numbers;
+  int16_t v = 0;
+  ReadResult r;
+  while ((r = ReadInteger(dev, in.get(), v)) == ReadResult::kNumber) numbers.push_back(v);
+  EXPECT_EQ(numbers, c.numbers);
+  EXPECT_EQ(r, c.last);
+  CloseInputFile(dev, std::move(in));
+  EXPECT_TRUE(errors.empty());
+}
+
+const ReadCase kReadCases[] = {
+    {"WriterForm", " 1  19  15 \r\n 1  20  4 \r\n", {1, 19, 15, 1, 20, 4}, ReadResult::kEnd},
+    {"Commas", "1,19,15\r\n1,20,4", {1, 19, 15, 1, 20, 4}, ReadResult::kEnd},
+    {"CommaAfterBlanks", "1 , 19 ,15 ,\r\n", {1, 19, 15}, ReadResult::kEnd},
+    {"OneANumberALine", "1\n19\r\n15\r", {1, 19, 15}, ReadResult::kEnd},
+    {"Signs", "-5 +6 007", {-5, 6, 7}, ReadResult::kEnd},
+    {"SixteenBitLimits", "-32768 32767", {-32768, 32767}, ReadResult::kEnd},
+    {"AboveTheRange", "1 32768 2", {1}, ReadResult::kBad},
+    {"BelowTheRange", "-32769", {}, ReadResult::kBad},
+    {"ManyDigits", "123456789012345678901234567890", {}, ReadResult::kBad},
+    {"Fraction", "3 1.5", {3}, ReadResult::kBad},
+    {"LetterAfterDigits", "12a", {}, ReadResult::kBad},
+    {"Letters", "4 abc 5", {4}, ReadResult::kBad},
+    {"EmptyField", "4,,5", {4}, ReadResult::kBad},
+    {"SignAlone", "- 5", {}, ReadResult::kBad},
+    {"Empty", "", {}, ReadResult::kEnd},
+    {"OnlySeparators", "  \r\n \n", {}, ReadResult::kEnd},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadIntegers, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilesTest, NumbersAcrossTheReadBufferAndTheEndOfTheFile) {
+  // The buffer holds 65536 bytes: the first number straddles it, the last ends the file.
+  Put("R.SSF", std::string(65534, ' ') + "12345 6\r\n" + std::string(70000, '\n') + "-77");
+  InputFileHandle in = OpenInputFile(dev, "R.SSF");
+  int16_t v = 0;
+  std::vector<int> numbers;
+  EXPECT_FALSE(AtEndOfFile(dev, in.get()));
+  while (ReadInteger(dev, in.get(), v) == ReadResult::kNumber) numbers.push_back(v);
+  EXPECT_EQ(numbers, (std::vector<int>{12345, 6, -77}));
+  EXPECT_TRUE(AtEndOfFile(dev, in.get()));
+}
+
+TEST_F(FilesTest, AtEndOfFileIsTrueWhenOnlyBlanksAndLineEndsAreLeft) {
+  Put("R.SSF", " 5 \r\n \r\n");
+  InputFileHandle in = OpenInputFile(dev, "R.SSF");
+  EXPECT_FALSE(AtEndOfFile(dev, in.get()));
+  int16_t v = 0;
+  EXPECT_EQ(ReadInteger(dev, in.get(), v), ReadResult::kNumber);
+  EXPECT_TRUE(AtEndOfFile(dev, in.get()));
+}
+
+TEST_F(FilesTest, TheListingMatchesTheExtensionInAnyCaseAndOnlyFiles) {
+  EXPECT_TRUE(MatchingFiles("*.SSF").empty());
+  for (const char* name : {"b.SSF", "A.ssf", "c.SsF", "notes.txt", "x.SSF.bak", "SSF", ".SSF"}) {
+    Put(name, "");
+  }
+  fs::create_directory("D.SSF");
+  OutputFileHandle unfinished = CreateOutputFile(dev, "E.SSF");  // its temporary file is there
+  EXPECT_EQ(MatchingFiles("*.SSF"), (Strings{".SSF", "A.ssf", "b.SSF", "c.SsF"}));
+  EXPECT_EQ(MatchingFiles("?.TXT"), Strings{});
+  EXPECT_EQ(MatchingFiles("*.TXT"), Strings{"notes.txt"});
+}
+
+}  // namespace
+}  // namespace tw
