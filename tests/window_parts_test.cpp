@@ -247,6 +247,7 @@ TEST_F(FrameFixture, ThePointerIsTheArrowOverThePictureAndNeverInIt) {
     dev.mouse.visibility = 0;
     dev.mouse.rawX = c.rawX;
     dev.mouse.rawY = c.rawY;
+    frame = Frame{};  // no room left over from a larger screen to hide a write off the edge
     BuildSquare(dev);
     ExpectArrowAt(dev, c.tipX, c.tipY, ScreenColours(dev)[static_cast<size_t>(c.background)]);
     EXPECT_EQ(dev.pixels, before);
