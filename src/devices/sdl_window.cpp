@@ -95,10 +95,25 @@ struct WindowHost : Host {
 };
 
 bool WindowHost::Open() {
+  // The factor asked for, or the largest that fits the desktop. The window is made at that size
+  // from the start: a window resized under a renderer that already exists is not always redrawn
+  // at its new size (an X server with no window manager keeps the old drawable).
+  int factor = options.scale;
+  if (factor <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+      usable.w = 1024;
+      usable.h = 768;
+    }
+    factor = LargestFactor(edition, options.squarePixels, usable.w, usable.h);
+  }
+  // Within the usual texture limit before the renderer tells its own.
+  factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
+                                          largestTexture.height));
   const Shown smallest = ShownSize(edition, options.squarePixels, 1);
-  window =
-      SDL_CreateWindow(edition.titleLine, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       smallest.width, smallest.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  const Shown wanted = ShownSize(edition, options.squarePixels, factor);
+  window = SDL_CreateWindow(edition.titleLine, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            wanted.width, wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window) return false;
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   renderer = SDL_CreateRenderer(window, -1, 0);
@@ -109,22 +124,14 @@ bool WindowHost::Open() {
     if (info.max_texture_height > 0) largestTexture.height = info.max_texture_height;
   }
 
-  // The factor asked for, or the largest that fits the desktop; never more than the renderer
-  // can hold in one texture.
-  int factor = options.scale;
-  if (factor <= 0) {
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-      usable.w = 1024;
-      usable.h = 768;
-    }
-    factor = LargestFactor(edition, options.squarePixels, usable.w, usable.h);
+  // Never more than the renderer can hold in one texture.
+  const int fitting =
+      LargestFactor(edition, options.squarePixels, largestTexture.width, largestTexture.height);
+  if (factor > fitting) {
+    const Shown size = ShownSize(edition, options.squarePixels, fitting);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
-                                          largestTexture.height));
-  const Shown size = ShownSize(edition, options.squarePixels, factor);
-  SDL_SetWindowSize(window, size.width, size.height);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(window);
 
   int hz = 60;
