@@ -141,22 +141,48 @@ bool Refill(Device& dev, InputFile& f) {
 }
 
 // The next byte without taking it; -1 at the end.
-int Peek(Device& dev, InputFile& f) {
+inline int Peek(Device& dev, InputFile& f) {
   if (f.pos == f.end && !Refill(dev, f)) return -1;
   return static_cast<unsigned char>(f.buffer[f.pos]);
 }
 
-bool IsBlankOrLineEnd(int c) {
+inline bool IsBlankOrLineEnd(int c) {
   return c == ' ' || c == '\r' || c == '\n';
 }
 
 // Skips blanks, CR and LF; returns the byte after them (-1 at the end).
 int SkipSeparators(Device& dev, InputFile& f) {
   for (;;) {
-    const int c = Peek(dev, f);
-    if (!IsBlankOrLineEnd(c)) return c;
-    ++f.pos;
+    while (f.pos < f.end && IsBlankOrLineEnd(f.buffer[f.pos])) ++f.pos;
+    if (f.pos < f.end) return static_cast<unsigned char>(f.buffer[f.pos]);
+    if (!Refill(dev, f)) return -1;
   }
+}
+
+// After the digits of a number: it ends at a blank, a comma, CR, LF or the end of the file; a
+// comma after the blanks that follow it belongs to it too. Returns false for anything else.
+bool TakeTerminator(Device& dev, InputFile& f) {
+  int c = Peek(dev, f);
+  if (c == ' ') {
+    do {
+      ++f.pos;
+      c = Peek(dev, f);
+    } while (c == ' ');
+    if (c == ',') ++f.pos;
+    return true;
+  }
+  if (c == ',' || c == '\r' || c == '\n') {
+    ++f.pos;
+    return true;
+  }
+  return c < 0;
+}
+
+ReadResult Finish(int32_t magnitude, bool negative, int16_t& value) {
+  const int32_t v = negative ? -magnitude : magnitude;
+  if (v < INT16_MIN || v > INT16_MAX) return ReadResult::kBad;
+  value = static_cast<int16_t>(v);
+  return ReadResult::kNumber;
 }
 
 // Whether a name matches a pattern of '*' (any run) and '?' (any one character), letter case
@@ -301,28 +327,19 @@ ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value) {
   }
   if (c < '0' || c > '9') return ReadResult::kBad;
   int32_t magnitude = 0;  // kept below 100000, far enough to tell what is out of range
-  while (c >= '0' && c <= '9') {
-    magnitude = std::min<int32_t>(magnitude * 10 + (c - '0'), 99999);
-    ++f.pos;
-    c = Peek(dev, f);
+  for (;;) {
+    // The digits that lie in the buffer, then those after a refill.
+    const char* p = f.buffer.data() + f.pos;
+    const char* const end = f.buffer.data() + f.end;
+    while (p < end && *p >= '0' && *p <= '9') {
+      magnitude = std::min<int32_t>(magnitude * 10 + (*p - '0'), 99999);
+      ++p;
+    }
+    f.pos = static_cast<size_t>(p - f.buffer.data());
+    if (p < end || !Refill(dev, f)) break;
   }
-  // The number ends at a blank, a comma, CR, LF or the end of the file; a comma after the
-  // blanks that follow it belongs to it too.
-  if (c == ' ') {
-    do {
-      ++f.pos;
-      c = Peek(dev, f);
-    } while (c == ' ');
-    if (c == ',') ++f.pos;
-  } else if (c == ',' || c == '\r' || c == '\n') {
-    ++f.pos;
-  } else if (c >= 0) {
-    return ReadResult::kBad;
-  }
-  const int32_t v = negative ? -magnitude : magnitude;
-  if (v < INT16_MIN || v > INT16_MAX) return ReadResult::kBad;
-  value = static_cast<int16_t>(v);
-  return ReadResult::kNumber;
+  if (!TakeTerminator(dev, f)) return ReadResult::kBad;
+  return Finish(magnitude, negative, value);
 }
 
 bool AtEndOfFile(Device& dev, InputFile* file) {

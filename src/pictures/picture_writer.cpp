@@ -1,5 +1,8 @@
 // Writing the picture file: one record per pixel above colour 0 inside the picture frame,
 // column by column.
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "pictures/picture_records.h"
@@ -24,6 +27,33 @@ char* AppendNumber(int n, char* out) {
   return out;
 }
 
+// The numbers 0..999, which are all that a picture holds, ready formatted.
+struct FormattedNumber {
+  char text[5];
+  uint8_t length;
+};
+constexpr auto kSmallNumbers = [] {
+  std::array<FormattedNumber, 1000> table{};
+  for (int n = 0; n < 1000; ++n) {
+    FormattedNumber& f = table[static_cast<size_t>(n)];
+    const int digits = n < 10 ? 1 : n < 100 ? 2 : 3;
+    f.text[0] = ' ';
+    for (int i = digits, rest = n; i >= 1; --i, rest /= 10) {
+      f.text[i] = static_cast<char>('0' + rest % 10);
+    }
+    f.text[digits + 1] = ' ';
+    f.length = static_cast<uint8_t>(digits + 2);
+  }
+  return table;
+}();
+
+char* AppendField(int n, char* out) {
+  if (n < 0 || n >= 1000) return AppendNumber(n, out);
+  const FormattedNumber& f = kSmallNumbers[static_cast<size_t>(n)];
+  std::memcpy(out, f.text, sizeof f.text);  // the record has room for the whole five
+  return out + f.length;
+}
+
 }  // namespace
 
 std::string PictureFileName(const Editor& ed) {
@@ -31,7 +61,7 @@ std::string PictureFileName(const Editor& ed) {
 }
 
 size_t FormatRecord(int x, int y, int colour, char* out) {
-  char* end = AppendNumber(colour, AppendNumber(y, AppendNumber(x, out)));
+  char* end = AppendField(colour, AppendField(y, AppendField(x, out)));
   *end++ = '\r';
   *end++ = '\n';
   return static_cast<size_t>(end - out);

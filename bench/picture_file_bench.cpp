@@ -1,0 +1,130 @@
+// Saving and loading the fullest picture of each edition (every pixel inside the frame above
+// colour 0), each next to a baseline that only writes the same bytes with one buffered write,
+// or only reads them back with one buffered read.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "devices/device.h"
+#include "editor/editor_state.h"
+#include "pictures/pictures.h"
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The benchmarks work in a directory of their own, removed at the end.
+struct ScratchDirectory {
+  fs::path previous = fs::current_path();
+  fs::path dir;
+  ScratchDirectory() {
+    char pattern[] = "/tmp/tintwell-bench-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) std::abort();
+    dir = pattern;
+    fs::current_path(dir);
+  }
+  ~ScratchDirectory() {
+    fs::current_path(previous);
+    fs::remove_all(dir);
+  }
+};
+ScratchDirectory scratch;
+
+struct NoHost : Host {
+  void Tick(Device&) override {}
+};
+
+// A device holding the fullest picture, and the editor naming it.
+struct Fullest {
+  NoHost host;
+  Device dev;
+  std::unique_ptr<Editor> ed = std::make_unique<Editor>();
+  explicit Fullest(const EditionProfile& edition) : dev(edition, host) {
+    ed->pictureName = "FULL" + std::to_string(edition.mode);
+    const int colours = edition.colours - 1;
+    for (int x = 1; x <= dev.width - 2; ++x) {
+      for (int y = 19; y <= dev.height - 2; ++y) {
+        PutPixel(dev, x, y, static_cast<uint8_t>(1 + (7 * x + y) % colours));
+      }
+    }
+  }
+};
+
+std::string FileBytes(const std::string& name) {
+  std::string bytes(fs::file_size(name), '\0');
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (f == nullptr || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
+  std::fclose(f);
+  return bytes;
+}
+
+void Save(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  for (auto _ : state) {
+    if (!WritePictureFile(*pic.ed, pic.dev)) state.SkipWithError("the save failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(fs::file_size(PictureFileName(*pic.ed))));
+}
+
+void SaveBaseline(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
+  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+
+void Load(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  for (auto _ : state) {
+    LoadPicture(*pic.ed, pic.dev);
+    benchmark::DoNotOptimize(pic.dev.pixels.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(fs::file_size(PictureFileName(*pic.ed))));
+}
+
+void LoadBaseline(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  const std::string name = PictureFileName(*pic.ed);
+  std::string bytes(fs::file_size(name), '\0');
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), f));
+    std::fclose(f);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+
+BENCHMARK_CAPTURE(Save, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tw
