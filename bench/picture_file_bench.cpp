@@ -87,6 +87,23 @@ void SaveBaseline(benchmark::State& state, const EditionProfile* edition) {
                           static_cast<int64_t>(bytes.size()));
 }
 
+// The same one buffered write to a temporary file that then replaces the old one: the cost of
+// keeping the previous picture safe, which the plain baseline does not pay.
+void SaveBaselineReplacing(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
+  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(".base.tmp", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    std::rename(".base.tmp", name.c_str());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+
 void Load(benchmark::State& state, const EditionProfile* edition) {
   Fullest pic(*edition);
   WritePictureFile(*pic.ed, pic.dev);
@@ -115,10 +132,13 @@ void LoadBaseline(benchmark::State& state, const EditionProfile* edition) {
 
 BENCHMARK_CAPTURE(Save, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineReplacing, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineReplacing, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineReplacing, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
