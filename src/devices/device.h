@@ -111,7 +111,10 @@ void InstallErrorHandler(Device& dev, std::function<void(int)> handler);
 // Reports a failure to the installed handler (which may not return).
 void RaiseError(Device& dev, int code);
 // The start of every operation: runs pending traps unless an error is being handled.
-void StepBoundary(Device& dev);
+void RunPendingTraps(Device& dev);
+inline void StepBoundary(Device& dev) {
+  if (dev.anyTrapPending && !dev.errorBeingHandled) RunPendingTraps(dev);
+}
 
 void SetMode(Device& dev, int mode);
 void ClearScreen(Device& dev);

@@ -57,7 +57,7 @@ bool AnyPending(const Device& dev) {
 
 }  // namespace
 
-void StepBoundary(Device& dev) {
+void RunPendingTraps(Device& dev) {
   // Runs every armed, pending trap that is not held. A handler may itself reach step boundaries
   // and run other traps; its own trap stays held meanwhile. A handler that does not return
   // (it throws) leaves its trap held until the trap is armed again. Presses for held or unarmed
