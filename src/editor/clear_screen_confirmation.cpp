@@ -5,7 +5,7 @@
 namespace tw {
 
 bool ClearScreenKey(Editor& ed, Device& dev) {
-  if (ed.keyPressed != "Q" && ed.keyPressed != "q") return false;
+  if (!IsLetterKey(ed, 'Q')) return false;
   MouseCall(dev, ed.mouseStub, 2);
   return true;
 }
@@ -17,14 +17,14 @@ Entry ClearScreenConfirmation(Editor& ed, Device& dev) {
   PrintText(dev, "Are you sure you want to clear the screen? (Y/N)", true);
   for (;;) {
     ed.keyPressed = ReadKey(dev);
-    if (ed.keyPressed == "Y" || ed.keyPressed == "y") {
+    if (IsLetterKey(ed, 'Y')) {
       ClearScreen(dev);
       MouseCall(dev, ed.mouseStub, 1);
       MouseCall(dev, ed.mouseStub, 3);
       if (ed.currentTool == kToolNumpad) return Entry::EnterNumpadMode;
       return Entry::EditorPassFromColourKeys;
     }
-    if (ed.keyPressed == "N" || ed.keyPressed == "n") {
+    if (IsLetterKey(ed, 'N')) {
       StatusBarClear(dev);
       if (ed.currentTool == kToolNumpad) return Entry::EnterNumpadMode;
       return Entry::EnterEditor;

@@ -5,14 +5,6 @@
 #include "tools/tools.h"
 
 namespace tw {
-namespace {
-
-bool KeyIs(const Editor& ed, const char* upper, const char* lower) {
-  return ed.keyPressed == upper || ed.keyPressed == lower;
-}
-
-}  // namespace
-
 Entry EnterEditor(Editor& ed, Device& dev) {
   ArmToolTraps(ed, dev, 10);  // F11 and F12 stay armed from the title screen
   MouseCall(dev, ed.mouseStub, 0);
@@ -30,7 +22,7 @@ Entry EditorPass(Editor& ed, Device& dev, bool fromColourKeys) {
     DrawPictureFrame(ed, dev);
     ed.keyPressed = ReadKey(dev);
     if (dev.edition.mode == 13) ColourProbeKey(ed, dev);
-    if (KeyIs(ed, "R", "r")) return Entry::LoadPicture;
+    if (IsLetterKey(ed, 'R')) return Entry::LoadPicture;
     UpdateNameDisplay(ed, dev);
     DefaultColourKey(ed, dev);
     SizeAndAspectKeys(ed, dev);
@@ -44,8 +36,8 @@ Entry EditorPass(Editor& ed, Device& dev, bool fromColourKeys) {
   // The "Y" of the clear-screen confirmation goes on from here.
   ColourKeys(ed, dev);
   RunToolActions(ed, dev);
-  if (KeyIs(ed, "S", "s")) return Entry::SavePicture;
-  if (KeyIs(ed, "A", "a")) return Entry::SavePictureAs;
+  if (IsLetterKey(ed, 'S')) return Entry::SavePicture;
+  if (IsLetterKey(ed, 'A')) return Entry::SavePictureAs;
   return Entry::EditorPass;
 }
 

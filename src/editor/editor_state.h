@@ -66,6 +66,13 @@ struct Editor {
   MouseStub mouseStub{};
 };
 
+// Whether the key of the pass is the letter command `upper` in either case. ("C" and "c" are two
+// different commands and are compared as they are.)
+inline bool IsLetterKey(const Editor& ed, char upper) {
+  return ed.keyPressed.size() == 1 &&
+         (ed.keyPressed[0] == upper || ed.keyPressed[0] == upper - 'A' + 'a');
+}
+
 // Adds to a 16-bit variable without leaving the 16-bit range (the sum stops at the limit).
 inline int16_t SaturatingAdd(int16_t value, int delta) {
   int sum = value + delta;

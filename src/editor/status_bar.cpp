@@ -179,7 +179,7 @@ void DrawPictureFrame(Editor& ed, Device& dev) {
 
 void UpdateNameDisplay(Editor& ed, Device& dev) {
   const int column = PerEdition(dev.edition, 23, 40, 43);
-  if (ed.keyPressed == "N" || ed.keyPressed == "n") ed.nameShown = SaturatingAdd(ed.nameShown, 1);
+  if (IsLetterKey(ed, 'N')) ed.nameShown = SaturatingAdd(ed.nameShown, 1);
   if (ed.nameShown > 1) {
     // Printed once in the background colour, the name disappears.
     MoveTextCursor(dev, 1, column);

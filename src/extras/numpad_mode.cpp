@@ -34,10 +34,6 @@ constexpr NumpadStep kNumpadSteps[] = {
 
 constexpr const char* kEscape = "\x1b";
 
-bool KeyIs(const Editor& ed, const char* upper, const char* lower) {
-  return ed.keyPressed == upper || ed.keyPressed == lower;
-}
-
 int NumpadLabelColumn(const Device& dev) {
   return dev.edition.mode == 12 ? 18 : 15;
 }
@@ -106,12 +102,12 @@ Entry NumpadPass(Editor& ed, Device& dev) {
     SetPixel(dev, ed.pointX, ed.pointY, 0);
   }
   ed.keyPressed = ReadKey(dev);
-  if (KeyIs(ed, "R", "r")) return Entry::LoadPicture;
-  if (KeyIs(ed, "S", "s")) return Entry::SavePicture;
-  if (KeyIs(ed, "A", "a")) return Entry::SavePictureAs;
+  if (IsLetterKey(ed, 'R')) return Entry::LoadPicture;
+  if (IsLetterKey(ed, 'S')) return Entry::SavePicture;
+  if (IsLetterKey(ed, 'A')) return Entry::SavePictureAs;
   UpdateNameDisplay(ed, dev);
   DefaultColourKey(ed, dev);
-  if (KeyIs(ed, "Q", "q")) {
+  if (IsLetterKey(ed, 'Q')) {
     MouseCall(dev, ed.mouseStub, 2);
     return Entry::ClearScreenConfirmation;
   }

@@ -53,7 +53,7 @@ void ColourKeys16(Editor& ed, Device& dev) {
 }  // namespace
 
 void DefaultColourKey(Editor& ed, Device&) {
-  if (ed.keyPressed == "D" || ed.keyPressed == "d") ed.drawColour = 1;
+  if (IsLetterKey(ed, 'D')) ed.drawColour = 1;
 }
 
 void ColourKeys(Editor& ed, Device& dev) {
