@@ -15,19 +15,6 @@
 namespace tw {
 namespace {
 
-using Points = std::set<std::pair<int, int>>;
-
-// Every pixel that is not colour 0.
-Points Painted(const Device& dev) {
-  Points out;
-  for (int y = 0; y < dev.height; ++y) {
-    for (int x = 0; x < dev.width; ++x) {
-      if (dev.pixels[static_cast<size_t>(y) * dev.width + x] != 0) out.insert({x, y});
-    }
-  }
-  return out;
-}
-
 int At(const Device& dev, int x, int y) {
   return dev.pixels[static_cast<size_t>(y) * dev.width + x];
 }

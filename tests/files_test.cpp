@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "scratch_directory.h"
 #include "shell/entry.h"
 #include "test_host.h"
 
@@ -29,31 +30,15 @@ namespace fs = std::filesystem;
 class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tintwell-files-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
     descriptorsBefore_ = OpenDescriptors();
     InstallErrorHandler(dev, [this](int code) { errors.push_back(code); });
   }
   void TearDown() override {
     EXPECT_EQ(OpenDescriptors(), descriptorsBefore_) << "a file was left open";
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
   }
 
   static long OpenDescriptors() {
     return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
-  }
-  static void Put(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-  }
-  static std::string Get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
   }
   // Every name in the directory, sorted.
   static std::vector<std::string> Names() {
@@ -71,22 +56,21 @@ class FilesTest : public ::testing::Test {
   TestHost host;
   Device dev{kEdition12, host};
   std::vector<int> errors;
-  fs::path dir_;
-  fs::path previous_;
+  ScratchDirectory scratch_{"tintwell-files"};
   long descriptorsBefore_ = 0;
 };
 
 using Strings = std::vector<std::string>;
 
 TEST_F(FilesTest, AWrittenFileReplacesTheOldOneCompletelyAndKeepsItsPermissions) {
-  Put("P.SSF", std::string(100000, 'o'));
+  WriteFileBytes("P.SSF", std::string(100000, 'o'));
   fs::permissions("P.SSF", fs::perms(0640));
   const std::string big(200000, 'n');  // more than one buffer
   ASSERT_TRUE(Save("P.SSF", big + "\r\n"));
-  EXPECT_EQ(Get("P.SSF"), big + "\r\n");
+  EXPECT_EQ(ReadFileBytes("P.SSF"), big + "\r\n");
   EXPECT_EQ(fs::status("P.SSF").permissions(), fs::perms(0640));
   ASSERT_TRUE(Save("P.SSF", "x"));
-  EXPECT_EQ(Get("P.SSF"), "x");
+  EXPECT_EQ(ReadFileBytes("P.SSF"), "x");
   ASSERT_TRUE(Save("Q.SSF", ""));
   EXPECT_EQ(fs::file_size("Q.SSF"), 0u);
   EXPECT_EQ(Names(), (Strings{"P.SSF", "Q.SSF"}));  // no temporary file left
@@ -94,18 +78,18 @@ TEST_F(FilesTest, AWrittenFileReplacesTheOldOneCompletelyAndKeepsItsPermissions)
 }
 
 TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporaryFile) {
-  Put("P.SSF", "old");
+  WriteFileBytes("P.SSF", "old");
   {
     OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
     WriteText(dev, f.get(), std::string(200000, 'n'));  // some of it already on the disk
     EXPECT_EQ(Names().size(), 2u);
   }
-  EXPECT_EQ(Get("P.SSF"), "old");
+  EXPECT_EQ(ReadFileBytes("P.SSF"), "old");
   EXPECT_EQ(Names(), Strings{"P.SSF"});
 }
 
 TEST_F(FilesTest, AHandlerThatDoesNotReturnDuringAWriteClosesAndRemovesTheTemporaryFile) {
-  Put("P.SSF", "old");
+  WriteFileBytes("P.SSF", "old");
   TrapFunctionKey(dev, 7, [] { throw Transfer{Entry::EnterNumpadMode}; });
   try {
     OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
@@ -116,7 +100,7 @@ TEST_F(FilesTest, AHandlerThatDoesNotReturnDuringAWriteClosesAndRemovesTheTempor
   } catch (const Transfer& t) {
     EXPECT_EQ(t.next, Entry::EnterNumpadMode);
   }
-  EXPECT_EQ(Get("P.SSF"), "old");
+  EXPECT_EQ(ReadFileBytes("P.SSF"), "old");
   EXPECT_EQ(Names(), Strings{"P.SSF"});
 }
 
@@ -150,7 +134,7 @@ TEST_F(FilesTest, AFolderUnderThePictureNameIsNeitherReplacedNorRead) {
 }
 
 TEST_F(FilesTest, AFullDiskFailsTheCloseAndLeavesTheOldFile) {
-  Put("P.SSF", "old");
+  WriteFileBytes("P.SSF", "old");
   // A file size limit makes writes fail like a full disk, for root too.
   rlimit saved;
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -167,12 +151,12 @@ TEST_F(FilesTest, AFullDiskFailsTheCloseAndLeavesTheOldFile) {
   EXPECT_FALSE(closed);
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back(), kIllegalFunctionCall);
-  EXPECT_EQ(Get("P.SSF"), "old");
+  EXPECT_EQ(ReadFileBytes("P.SSF"), "old");
   EXPECT_EQ(Names(), Strings{"P.SSF"});
 }
 
 TEST_F(FilesTest, ANameInAnotherLetterCaseFindsTheExistingFileUnlessTheExactOneExists) {
-  Put("HOUSE.ssf", "1 2 3");
+  WriteFileBytes("HOUSE.ssf", "1 2 3");
   InputFileHandle in = OpenInputFile(dev, "house.SSF");
   int16_t v = 0;
   ASSERT_EQ(ReadInteger(dev, in.get(), v), ReadResult::kNumber);
@@ -181,17 +165,17 @@ TEST_F(FilesTest, ANameInAnotherLetterCaseFindsTheExistingFileUnlessTheExactOneE
 
   ASSERT_TRUE(Save("house.SSF", "7"));  // replaces the file of the other case
   EXPECT_EQ(Names(), Strings{"HOUSE.ssf"});
-  EXPECT_EQ(Get("HOUSE.ssf"), "7");
+  EXPECT_EQ(ReadFileBytes("HOUSE.ssf"), "7");
 
-  Put("house.SSF", "8");
+  WriteFileBytes("house.SSF", "8");
   ASSERT_TRUE(Save("house.SSF", "9"));
-  EXPECT_EQ(Get("house.SSF"), "9");
-  EXPECT_EQ(Get("HOUSE.ssf"), "7");
+  EXPECT_EQ(ReadFileBytes("house.SSF"), "9");
+  EXPECT_EQ(ReadFileBytes("HOUSE.ssf"), "7");
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(FilesTest, AMissingFileIsErrorFiftyThree) {
-  Put("OTHER.SSF", "");
+  WriteFileBytes("OTHER.SSF", "");
   EXPECT_EQ(OpenInputFile(dev, "P.SSF"), nullptr);
   EXPECT_EQ(errors, std::vector<int>{kFileNotFound});
 }
@@ -212,7 +196,7 @@ class ReadIntegers : public FilesTest, public ::testing::WithParamInterface<Read
 
 TEST_P(ReadIntegers, ReadsTheStreamUpToItsEndOrTheFirstThingThatIsNotANumber) {
   const ReadCase& c = GetParam();
-  Put("R.SSF", c.content);
+  WriteFileBytes("R.SSF", c.content);
   InputFileHandle in = OpenInputFile(dev, "R.SSF");
   ASSERT_NE(in, nullptr);
   std::vector<int> numbers;
@@ -249,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadIntegers, ::testing::ValuesIn(kReadCases),
 
 TEST_F(FilesTest, NumbersAcrossTheReadBufferAndTheEndOfTheFile) {
   // The buffer holds 65536 bytes: the first number straddles it, the last ends the file.
-  Put("R.SSF", std::string(65534, ' ') + "12345 6\r\n" + std::string(70000, '\n') + "-77");
+  WriteFileBytes("R.SSF",
+                 std::string(65534, ' ') + "12345 6\r\n" + std::string(70000, '\n') + "-77");
   InputFileHandle in = OpenInputFile(dev, "R.SSF");
   int16_t v = 0;
   std::vector<int> numbers;
@@ -260,7 +245,7 @@ TEST_F(FilesTest, NumbersAcrossTheReadBufferAndTheEndOfTheFile) {
 }
 
 TEST_F(FilesTest, AtEndOfFileIsTrueWhenOnlyBlanksAndLineEndsAreLeft) {
-  Put("R.SSF", " 5 \r\n \r\n");
+  WriteFileBytes("R.SSF", " 5 \r\n \r\n");
   InputFileHandle in = OpenInputFile(dev, "R.SSF");
   EXPECT_FALSE(AtEndOfFile(dev, in.get()));
   int16_t v = 0;
@@ -271,7 +256,7 @@ TEST_F(FilesTest, AtEndOfFileIsTrueWhenOnlyBlanksAndLineEndsAreLeft) {
 TEST_F(FilesTest, TheListingMatchesTheExtensionInAnyCaseAndOnlyFiles) {
   EXPECT_TRUE(MatchingFiles("*.SSF").empty());
   for (const char* name : {"b.SSF", "A.ssf", "c.SsF", "notes.txt", "x.SSF.bak", "SSF", ".SSF"}) {
-    Put(name, "");
+    WriteFileBytes(name, "");
   }
   fs::create_directory("D.SSF");
   OutputFileHandle unfinished = CreateOutputFile(dev, "E.SSF");  // its temporary file is there

@@ -17,6 +17,7 @@
 #include "editor/editor_state.h"
 #include "pictures/picture_records.h"
 #include "pictures/pictures.h"
+#include "scratch_directory.h"
 #include "test_host.h"
 
 namespace tw {
@@ -27,33 +28,12 @@ namespace fs = std::filesystem;
 // A fresh directory made current for the test.
 class PictureFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tintwell-pictures-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(dir_);
-  }
-  static void Put(const std::string& name, const std::string& content) {
-    std::ofstream(name, std::ios::binary) << content;
-  }
-  static std::string Get(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   static size_t EntriesInDirectory() {
     return static_cast<size_t>(
         std::distance(fs::directory_iterator("."), fs::directory_iterator{}));
   }
 
-  fs::path dir_;
-  fs::path previous_;
+  ScratchDirectory scratch_{"tintwell-pictures"};
 };
 
 // One edition's device and editor, the picture named "PIC", errors recorded.
@@ -101,7 +81,7 @@ TEST_F(PictureFileTest, TheFirstRecordsOfAPictureByteForByte) {
   const std::string expected =
       "\x20\x31\x20\x20\x31\x39\x20\x20\x31\x35\x20\x0D\x0A"
       "\x20\x31\x20\x20\x32\x30\x20\x20\x34\x20\x0D\x0A";
-  EXPECT_EQ(Get("PIC.SSF"), expected);
+  EXPECT_EQ(ReadFileBytes("PIC.SSF"), expected);
 }
 
 TEST_F(PictureFileTest, RecordsGoColumnByColumnAndThreeDigitNumbersKeepTheirBlanks) {
@@ -110,7 +90,7 @@ TEST_F(PictureFileTest, RecordsGoColumnByColumnAndThreeDigitNumbersKeepTheirBlan
   PutPixel(rig.dev, 2, 19, 1);
   PutPixel(rig.dev, 1, 198, 247);
   ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
-  EXPECT_EQ(Get("PIC.SSF"), " 1  198  247 \r\n 2  19  1 \r\n 318  198  255 \r\n");
+  EXPECT_EQ(ReadFileBytes("PIC.SSF"), " 1  198  247 \r\n 2  19  1 \r\n 318  198  255 \r\n");
 }
 
 TEST(PictureRecord, EachNumberIsWrittenAsPrintNumberPrintsIt) {
@@ -137,8 +117,8 @@ TEST_P(PictureOnEdition, OnlyThePixelsInsideTheFrameAreStoredAndAnEmptyPictureGi
   }
   ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
   const std::string X = std::to_string(w - 2), Y = std::to_string(h - 2);
-  EXPECT_EQ(Get("PIC.SSF"), " 1  19  3 \r\n 1  " + Y + "  3 \r\n " + X + "  19  3 \r\n " + X +
-                                "  " + Y + "  3 \r\n");
+  EXPECT_EQ(ReadFileBytes("PIC.SSF"), " 1  19  3 \r\n 1  " + Y + "  3 \r\n " + X + "  19  3 \r\n " +
+                                          X + "  " + Y + "  3 \r\n");
   EXPECT_EQ(EntriesInDirectory(), 1u);
 }
 
@@ -163,7 +143,7 @@ TEST_P(PictureOnEdition, ALoadedPictureIsExactlyTheSavedInsideOfTheFrame) {
 
 TEST_P(PictureOnEdition, AfterALoadOnlyTheWideSixteenColourScreenGoesStraightToNumpadMode) {
   Rig rig(*GetParam());
-  Put("PIC.SSF", "");
+  WriteFileBytes("PIC.SSF", "");
   for (const int16_t tool : {kToolNumpad, kToolPencil}) {
     rig.ed->currentTool = tool;
     const bool numpad = tool == kToolNumpad && GetParam()->mode == 12;
@@ -193,7 +173,7 @@ class PictureReader : public PictureFileTest, public ::testing::WithParamInterfa
 TEST_P(PictureReader, DrawsWhatTheFileGivesUpToItsFirstIncompleteOrBadRecordAndNothingElse) {
   Rig rig(kEdition12);
   rig.Fill(9);
-  Put("PIC.SSF", GetParam().content);
+  WriteFileBytes("PIC.SSF", GetParam().content);
   rig.Read();
   std::vector<uint8_t> expected(rig.dev.pixels.size(), 9);
   for (const auto& [x, y, c] : GetParam().drawn) expected[static_cast<size_t>(y) * 640 + x] = c;
@@ -266,8 +246,8 @@ TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnTakesEffectOnceTheFileIsWri
   Rig rig(kEdition12);
   Scatter(rig.dev);
   ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
-  const std::string whole = Get("PIC.SSF");
-  Put("PIC.SSF", "old");
+  const std::string whole = ReadFileBytes("PIC.SSF");
+  WriteFileBytes("PIC.SSF", "old");
 
   ArmNumpadKey(rig);
   try {
@@ -277,7 +257,7 @@ TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnTakesEffectOnceTheFileIsWri
     EXPECT_EQ(t.next, Entry::EnterNumpadMode);
   }
   EXPECT_EQ(rig.ed->currentTool, kToolNumpad);
-  EXPECT_TRUE(Get("PIC.SSF") == whole);
+  EXPECT_TRUE(ReadFileBytes("PIC.SSF") == whole);
   EXPECT_EQ(EntriesInDirectory(), 1u);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "devices/device.h"
 
@@ -16,5 +18,18 @@ struct TestHost : Host {
     if (onTick) onTick(dev);
   }
 };
+
+using Points = std::set<std::pair<int, int>>;
+
+// Every pixel that is not colour 0.
+inline Points Painted(const Device& dev) {
+  Points out;
+  for (int y = 0; y < dev.height; ++y) {
+    for (int x = 0; x < dev.width; ++x) {
+      if (dev.pixels[static_cast<size_t>(y) * dev.width + x] != 0) out.insert({x, y});
+    }
+  }
+  return out;
+}
 
 }  // namespace tw
