@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,11 +82,30 @@ TEST_F(FilesTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporaryFile) {
   WriteFileBytes("P.SSF", "old");
   {
     OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
-    WriteText(dev, f.get(), std::string(200000, 'n'));  // some of it already on the disk
+    WriteText(dev, f.get(), std::string(3 << 20, 'n'));  // some of it already on the disk
     EXPECT_EQ(Names().size(), 2u);
   }
   EXPECT_EQ(ReadFileBytes("P.SSF"), "old");
   EXPECT_EQ(Names(), Strings{"P.SSF"});
+}
+
+TEST_F(FilesTest, ReservedRoomTakesOnlyWhatIsCommittedAcrossBufferFlushes) {
+  const std::string piece = "0123456789abcdef";
+  std::string expected;
+  OutputFileHandle f = CreateOutputFile(dev, "R.SSF");
+  for (int i = 0; i < 100000; ++i) {  // more than one buffer's worth
+    char* room = ReserveText(dev, f.get(), piece.size());
+    ASSERT_NE(room, nullptr);
+    std::memcpy(room, piece.data(), piece.size());
+    const size_t used = 10 + static_cast<size_t>(i % 7);
+    CommitText(f.get(), used);
+    expected.append(piece, 0, used);
+  }
+  EXPECT_TRUE(CloseOutputFile(dev, std::move(f)));
+  EXPECT_EQ(ReadFileBytes("R.SSF"), expected);
+  OutputFileHandle g = CreateOutputFile(dev, "S.SSF");
+  EXPECT_EQ(ReserveText(dev, g.get(), size_t{16} << 20), nullptr);  // more than a buffer holds
+  EXPECT_EQ(errors, std::vector<int>{kIllegalFunctionCall});
 }
 
 TEST_F(FilesTest, AHandlerThatDoesNotReturnDuringAWriteClosesAndRemovesTheTemporaryFile) {
@@ -93,7 +113,7 @@ TEST_F(FilesTest, AHandlerThatDoesNotReturnDuringAWriteClosesAndRemovesTheTempor
   TrapFunctionKey(dev, 7, [] { throw Transfer{Entry::EnterNumpadMode}; });
   try {
     OutputFileHandle f = CreateOutputFile(dev, "P.SSF");
-    WriteText(dev, f.get(), std::string(200000, 'n'));
+    WriteText(dev, f.get(), std::string(3 << 20, 'n'));
     PressFunctionKey(dev, 7);
     WriteText(dev, f.get(), "more");
     ADD_FAILURE() << "the handler's transfer did not leave the write";

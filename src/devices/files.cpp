@@ -23,7 +23,7 @@ namespace tw {
 
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kBufferSize = 1024 * 1024;
 
 }  // namespace
 
@@ -266,6 +266,24 @@ void WriteText(Device& dev, OutputFile* file, std::string_view text) {
   }
   std::memcpy(file->buffer.data() + file->used, text.data(), text.size());
   file->used += text.size();
+}
+
+char* ReserveText(Device& dev, OutputFile* file, size_t length) {
+  StepBoundary(dev);
+  if (file == nullptr || length > file->buffer.size()) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return nullptr;
+  }
+  if (file->failed) return nullptr;
+  if (length > file->buffer.size() - file->used && !Flush(*file)) {
+    RaiseError(dev, kIllegalFunctionCall);
+    return nullptr;
+  }
+  return file->buffer.data() + file->used;
+}
+
+void CommitText(OutputFile* file, size_t length) {
+  file->used += length;
 }
 
 bool CloseOutputFile(Device& dev, OutputFileHandle file) {

@@ -39,6 +39,11 @@ using InputFileHandle = std::unique_ptr<InputFile, InputFileDeleter>;
 OutputFileHandle CreateOutputFile(Device& dev, const std::string& name);
 // Appends the bytes as they are (the caller puts the line end in).
 void WriteText(Device& dev, OutputFile* file, std::string_view text);
+// Room for `length` bytes at the end of the file, for the caller to write into directly; the
+// buffer is written out first when it is too full. Null after a failure (or a length above the
+// buffer's size). CommitText then adds the bytes the caller wrote.
+char* ReserveText(Device& dev, OutputFile* file, size_t length);
+void CommitText(OutputFile* file, size_t length);
 // Finishes the file and puts it in place of the old one. Raises error 5 if anything failed.
 // Returns whether the whole file was written and put in place.
 bool CloseOutputFile(Device& dev, OutputFileHandle file);

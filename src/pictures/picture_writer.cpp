@@ -27,9 +27,10 @@ char* AppendNumber(int n, char* out) {
   return out;
 }
 
-// The numbers 0..999, which are all that a picture holds, ready formatted.
+// The numbers 0..999, which are all that a picture holds, ready formatted and padded to eight
+// bytes, so that each is put down with one store.
 struct FormattedNumber {
-  char text[5];
+  char text[8];
   uint8_t length;
 };
 constexpr auto kSmallNumbers = [] {
@@ -47,10 +48,10 @@ constexpr auto kSmallNumbers = [] {
   return table;
 }();
 
-char* AppendField(int n, char* out) {
-  if (n < 0 || n >= 1000) return AppendNumber(n, out);
+inline char* AppendField(int n, char* out) {
+  if (static_cast<unsigned>(n) >= 1000) return AppendNumber(n, out);
   const FormattedNumber& f = kSmallNumbers[static_cast<size_t>(n)];
-  std::memcpy(out, f.text, sizeof f.text);  // the record has room for the whole five
+  std::memcpy(out, f.text, sizeof f.text);  // the record has room for the whole eight
   return out + f.length;
 }
 
@@ -72,13 +73,13 @@ bool WritePictureRecords(Editor& ed, Device& dev, HeldTransfer& held) {
   // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
   const int lastX = dev.width - 2;
   const int lastY = dev.height - 2;
-  char record[kMaxRecordBytes];
   for (ed.pointX = 1; ed.pointX <= lastX; ++ed.pointX) {
     for (ed.pointY = 19; ed.pointY <= lastY; ++ed.pointY) {
       const int colour = Holding(held, [&] { return GetPixel(dev, ed.pointX, ed.pointY); });
       if (colour > 0) {
-        const size_t length = FormatRecord(ed.pointX, ed.pointY, colour, record);
-        Holding(held, [&] { WriteText(dev, file.get(), std::string_view(record, length)); });
+        // Formatted straight into the file's buffer: no copy of the record is made.
+        char* out = Holding(held, [&] { return ReserveText(dev, file.get(), kMaxRecordBytes); });
+        if (out != nullptr) CommitText(file.get(), FormatRecord(ed.pointX, ed.pointY, colour, out));
       }
     }
   }
