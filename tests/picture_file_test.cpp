@@ -242,40 +242,37 @@ void ArmNumpadKey(Rig& rig) {
   PressFunctionKey(rig.dev, 7);
 }
 
-TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnTakesEffectOnceTheFileIsWrittenAndClosed) {
+long OpenDescriptors() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+}
+
+TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnLeavesTheOldPictureAndNoFileOpen) {
+  Rig rig(kEdition12);
+  Scatter(rig.dev);
+  WriteFileBytes("PIC.SSF", "old");
+  const long descriptors = OpenDescriptors();
+  ArmNumpadKey(rig);
+  EXPECT_THROW(WritePictureFile(*rig.ed, rig.dev), Transfer);
+  EXPECT_EQ(rig.ed->currentTool, kToolNumpad);
+  EXPECT_EQ(ReadFileBytes("PIC.SSF"), "old");
+  EXPECT_EQ(EntriesInDirectory(), 1u);  // no temporary file left behind
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+}
+
+TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnDuringALoadLeavesItsFileClosed) {
   Rig rig(kEdition12);
   Scatter(rig.dev);
   ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
-  const std::string whole = ReadFileBytes("PIC.SSF");
-  WriteFileBytes("PIC.SSF", "old");
-
-  ArmNumpadKey(rig);
+  const long descriptors = OpenDescriptors();
   try {
-    WritePictureFile(*rig.ed, rig.dev);
+    InputFileHandle in = OpenInputFile(rig.dev, "PIC.SSF");
+    ArmNumpadKey(rig);
+    ReadPictureFile(*rig.ed, rig.dev, in.get());
     ADD_FAILURE() << "the transfer was lost";
   } catch (const Transfer& t) {
     EXPECT_EQ(t.next, Entry::EnterNumpadMode);
   }
-  EXPECT_EQ(rig.ed->currentTool, kToolNumpad);
-  EXPECT_TRUE(ReadFileBytes("PIC.SSF") == whole);
-  EXPECT_EQ(EntriesInDirectory(), 1u);
-}
-
-TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnTakesEffectOnceThePictureIsDrawn) {
-  Rig rig(kEdition12);
-  Scatter(rig.dev);
-  ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
-  const std::vector<uint8_t> saved = rig.dev.pixels;
-  rig.Fill(0);
-
-  InputFileHandle in = OpenInputFile(rig.dev, "PIC.SSF");
-  ArmNumpadKey(rig);
-  EXPECT_THROW(ReadPictureFile(*rig.ed, rig.dev, in.get()), Transfer);
-  for (int y = 19; y <= 478; ++y) {
-    for (int x = 1; x <= 638; ++x) {
-      ASSERT_EQ(rig.Pixel(x, y), saved[static_cast<size_t>(y) * 640 + x]) << x << "," << y;
-    }
-  }
+  EXPECT_EQ(OpenDescriptors(), descriptors);
 }
 
 TEST_F(PictureFileTest, ALoadThatCannotOpenItsFileGoesToTheErrorScreenWithTheScreenAsItWas) {

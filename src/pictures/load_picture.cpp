@@ -1,6 +1,5 @@
 // Load: clears the screen and draws the picture from its file.
 #include "devices/mouse.h"
-#include "pictures/picture_records.h"
 #include "pictures/pictures.h"
 
 namespace tw {
@@ -14,22 +13,19 @@ Entry LoadPicture(Editor& ed, Device& dev) {
     RaiseError(dev, kFileNotFound);
     return Entry::EnterEditor;
   }
-  HeldTransfer held;
-  Holding(held, [&] { MouseCall(dev, ed.mouseStub, 2); });
-  Holding(held, [&] { ClearScreen(dev); });
+  MouseCall(dev, ed.mouseStub, 2);
+  ClearScreen(dev);
   // "Loading..." is removed by printing it over itself in colour 0. At 40 columns it does not
   // fit from column 38 and so stands at the start of row 2.
   const auto loadingNotice = [&](int colour) {
-    Holding(held, [&] { SetTextColour(dev, colour); });
-    Holding(held, [&] { MoveTextCursor(dev, 1, 38); });
-    Holding(held, [&] { PrintText(dev, "Loading...", true); });
+    SetTextColour(dev, colour);
+    MoveTextCursor(dev, 1, 38);
+    PrintText(dev, "Loading...", true);
   };
   loadingNotice(15);
-  ReadPictureRecords(ed, dev, file.get(), held);
+  ReadPictureFile(ed, dev, file.get());
   loadingNotice(0);
-  Holding(held, [&] { StepBoundary(dev); });
   CloseInputFile(dev, std::move(file));
-  Release(held);
   // In numpad mode the 640 x 480 edition goes straight back to it, leaving the pointer as it is.
   if (dev.edition.mode == 12 && ed.currentTool == kToolNumpad) return Entry::EnterNumpadMode;
   return Entry::EnterEditor;

@@ -68,31 +68,24 @@ size_t FormatRecord(int x, int y, int colour, char* out) {
   return static_cast<size_t>(end - out);
 }
 
-bool WritePictureRecords(Editor& ed, Device& dev, HeldTransfer& held) {
-  OutputFileHandle file = Holding(held, [&] { return CreateOutputFile(dev, PictureFileName(ed)); });
+bool WritePictureFile(Editor& ed, Device& dev) {
+  // An open file is closed, and an unfinished one removed, by its handle if a handler that
+  // does not return leaves in the middle: the old picture file then stays as it was.
+  OutputFileHandle file = CreateOutputFile(dev, PictureFileName(ed));
   // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
   const int lastX = dev.width - 2;
   const int lastY = dev.height - 2;
   for (ed.pointX = 1; ed.pointX <= lastX; ++ed.pointX) {
     for (ed.pointY = 19; ed.pointY <= lastY; ++ed.pointY) {
-      const int colour = Holding(held, [&] { return GetPixel(dev, ed.pointX, ed.pointY); });
+      const int colour = GetPixel(dev, ed.pointX, ed.pointY);
       if (colour > 0) {
         // Formatted straight into the file's buffer: no copy of the record is made.
-        char* out = Holding(held, [&] { return ReserveText(dev, file.get(), kMaxRecordBytes); });
+        char* out = ReserveText(dev, file.get(), kMaxRecordBytes);
         if (out != nullptr) CommitText(file.get(), FormatRecord(ed.pointX, ed.pointY, colour, out));
       }
     }
   }
-  // Handlers run at this boundary, so that none can interrupt the close itself.
-  Holding(held, [&] { StepBoundary(dev); });
   return CloseOutputFile(dev, std::move(file));
-}
-
-bool WritePictureFile(Editor& ed, Device& dev) {
-  HeldTransfer held;
-  const bool written = WritePictureRecords(ed, dev, held);
-  Release(held);
-  return written;
 }
 
 }  // namespace tw

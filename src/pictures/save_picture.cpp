@@ -1,7 +1,6 @@
 // S writes the picture under its name; A asks for a new name, writes the picture under it and
 // loads it back.
 #include "devices/mouse.h"
-#include "pictures/picture_records.h"
 #include "pictures/pictures.h"
 
 namespace tw {
@@ -37,8 +36,7 @@ void ClearSaveNotice(Device& dev) {
 // Writes the picture and removes the notice. A save that did not reach the disk says so where
 // the notice stood, for three seconds or until a key, and is removed again the same way.
 void WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
-  HeldTransfer held;
-  const bool saved = WritePictureRecords(ed, dev, held);
+  const bool saved = WritePictureFile(ed, dev);
   ClearSaveNotice(dev);
   if (!saved) {
     SetTextColour(dev, 15);
@@ -47,7 +45,6 @@ void WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
     Pause(dev, 3);
     ClearSaveNotice(dev);
   }
-  Release(held);
 }
 
 }  // namespace
