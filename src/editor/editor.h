@@ -22,6 +22,8 @@ void StatusBarClear(Device& dev);
 // Status bar.
 void SetLabelColour(Editor& ed, Device& dev);  // the colour rule of every label step
 void DrawReadout(Editor& ed, Device& dev);
+// The three numbers of the read-out at row 1, column 1, in the current text colour.
+void PrintReadoutNumbers(Editor& ed, Device& dev);
 void DrawToolLabel(Editor& ed, Device& dev);
 void DrawPictureFrame(Editor& ed, Device& dev);
 void UpdateNameDisplay(Editor& ed, Device& dev);

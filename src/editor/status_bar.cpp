@@ -83,14 +83,14 @@ void SquarePreview(Editor& ed, Device& dev, int colour) {
           g.squareY + ed.brushSize, colour);
 }
 
+}  // namespace
+
 void PrintReadoutNumbers(Editor& ed, Device& dev) {
   MoveTextCursor(dev, 1, 1);
   PrintNumber(dev, ed.mouseX, false);
   PrintNumber(dev, ed.mouseY, false);
   PrintNumber(dev, ed.drawColour, true);
 }
-
-}  // namespace
 
 int LabelColumn(const Device& dev) {
   return LayoutFor(dev).labelColumn;

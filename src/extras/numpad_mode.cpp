@@ -43,14 +43,6 @@ bool FrameFirst(const Device& dev) {
   return dev.edition.mode != 12;
 }
 
-// The read-out, printed in the text colour the label left.
-void PrintNumpadReadout(Editor& ed, Device& dev) {
-  MoveTextCursor(dev, 1, 1);
-  PrintNumber(dev, ed.mouseX, false);
-  PrintNumber(dev, ed.mouseY, false);
-  PrintNumber(dev, ed.drawColour, true);
-}
-
 // C and c step the colour; the wrap runs on every pass and prints nothing.
 void NumpadColourKeys(Editor& ed, Device& dev) {
   const int16_t top = dev.edition.colourMax;
@@ -95,7 +87,7 @@ Entry NumpadPass(Editor& ed, Device& dev) {
   PrintText(dev, "Numpad", true);
   if (!FrameFirst(dev)) DrawPictureFrame(ed, dev);
   MouseStatus(dev, ed.mouseStub, ed.mouseY, ed.mouseX, ed.mouseButtons);
-  PrintNumpadReadout(ed, dev);
+  PrintReadoutNumbers(ed, dev);  // in the text colour the label left
   if (ed.mouseButtons == 1) {
     ed.pointX = ed.mouseX;
     ed.pointY = ed.mouseY;

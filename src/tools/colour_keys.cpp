@@ -3,32 +3,25 @@
 // and blank the read-out before it shrinks; in the 16-colour editions they run right after the
 // key, and C shows the word "Color" in the new colour until the next pass overprints it.
 #include "devices/device.h"
+#include "editor/editor.h"
 #include "tools/tools.h"
 
 namespace tw {
 namespace {
-
-// The read-out as the status bar prints it; in colour 0 it wipes the old one.
-void PrintReadout(Editor& ed, Device& dev) {
-  MoveTextCursor(dev, 1, 1);
-  PrintNumber(dev, ed.mouseX, false);
-  PrintNumber(dev, ed.mouseY, false);
-  PrintNumber(dev, ed.drawColour, true);
-}
 
 void ColourKeys256(Editor& ed, Device& dev) {
   const int16_t top = dev.edition.colourMax;
   if (ed.keyPressed == "C") ed.drawColour = SaturatingAdd(ed.drawColour, 1);
   if (ed.drawColour > top) {
     SetTextColour(dev, 0);
-    PrintReadout(ed, dev);
+    PrintReadoutNumbers(ed, dev);  // in colour 0 it wipes the old one
     ed.drawColour = 0;
     SetTextColour(dev, 0);
   }
   if (ed.keyPressed == "c") ed.drawColour = SaturatingAdd(ed.drawColour, -1);
   if (ed.drawColour < 0) {
     SetTextColour(dev, 0);
-    PrintReadout(ed, dev);
+    PrintReadoutNumbers(ed, dev);  // in colour 0 it wipes the old one
     ed.drawColour = top;
     SetTextColour(dev, top);
   }
