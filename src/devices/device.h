@@ -127,7 +127,7 @@ std::string FormatNumber(int number);
 
 void SetPixel(Device& dev, int x, int y);  // in the text colour
 void SetPixel(Device& dev, int x, int y, int colour);
-int GetPixel(Device& dev, int x, int y);  // -1 off the screen
+inline int GetPixel(Device& dev, int x, int y);  // -1 off the screen; defined below
 void DrawLine(Device& dev, int x1, int y1, int x2, int y2, int colour);
 void DrawBox(Device& dev, int x1, int y1, int x2, int y2, int colour);
 void FillBox(Device& dev, int x1, int y1, int x2, int y2, int colour);
@@ -158,6 +158,13 @@ inline bool OnScreen(const Device& dev, int x, int y) {
 inline void PutPixel(Device& dev, int x, int y, uint8_t c) {
   if (OnScreen(dev, x, y)) dev.pixels[static_cast<size_t>(y) * dev.width + x] = c;
 }
+// GetPixel is read once a pixel by the save's scan, so it lives here, where it can be inlined.
+inline int GetPixel(Device& dev, int x, int y) {
+  StepBoundary(dev);
+  if (!OnScreen(dev, x, y)) return -1;
+  return dev.pixels[static_cast<size_t>(y) * dev.width + x];
+}
+
 // One look at the keyboard: the host's tick, then the oldest buffered key (empty when none).
 std::string TakeKey(Device& dev);
 

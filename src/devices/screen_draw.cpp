@@ -59,12 +59,6 @@ void SetPixel(Device& dev, int x, int y, int colour) {
   PutPixel(dev, x, y, ScreenColour(dev, colour));
 }
 
-int GetPixel(Device& dev, int x, int y) {
-  StepBoundary(dev);
-  if (!OnScreen(dev, x, y)) return -1;
-  return dev.pixels[static_cast<size_t>(y) * dev.width + x];
-}
-
 void DrawLine(Device& dev, int x1, int y1, int x2, int y2, int colour) {
   StepBoundary(dev);
   const uint8_t c = ScreenColour(dev, colour);

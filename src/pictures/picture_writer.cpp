@@ -55,6 +55,12 @@ inline char* AppendField(int n, char* out) {
   return out + f.length;
 }
 
+inline char* AppendRecord(int x, int y, int colour, char* out) {
+  char* end = AppendField(colour, AppendField(y, AppendField(x, out)));
+  std::memcpy(end, "\r\n", 2);
+  return end + 2;
+}
+
 }  // namespace
 
 std::string PictureFileName(const Editor& ed) {
@@ -62,10 +68,7 @@ std::string PictureFileName(const Editor& ed) {
 }
 
 size_t FormatRecord(int x, int y, int colour, char* out) {
-  char* end = AppendField(colour, AppendField(y, AppendField(x, out)));
-  *end++ = '\r';
-  *end++ = '\n';
-  return static_cast<size_t>(end - out);
+  return static_cast<size_t>(AppendRecord(x, y, colour, out) - out);
 }
 
 bool WritePictureFile(Editor& ed, Device& dev) {
@@ -75,16 +78,24 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
   const int lastX = dev.width - 2;
   const int lastY = dev.height - 2;
-  for (ed.pointX = 1; ed.pointX <= lastX; ++ed.pointX) {
-    for (ed.pointY = 19; ed.pointY <= lastY; ++ed.pointY) {
-      const int colour = GetPixel(dev, ed.pointX, ed.pointY);
-      if (colour > 0) {
-        // Formatted straight into the file's buffer: no copy of the record is made.
-        char* out = ReserveText(dev, file.get(), kMaxRecordBytes);
-        if (out != nullptr) CommitText(file.get(), FormatRecord(ed.pointX, ed.pointY, colour, out));
-      }
+  const size_t columnBytes = static_cast<size_t>(lastY - 19 + 1) * kMaxRecordBytes;
+  // pointX and pointY follow the scan; the loops count in locals of their own, so that the next
+  // pixel does not wait for the last store to the editor variables.
+  for (int x = 1; x <= lastX; ++x) {
+    ed.pointX = static_cast<int16_t>(x);
+    // Room for the whole column in the file's buffer; its records are formatted straight into
+    // it, with no copy made.
+    char* const column = ReserveText(dev, file.get(), columnBytes);
+    char* out = column;
+    for (int y = 19; y <= lastY; ++y) {
+      ed.pointY = static_cast<int16_t>(y);
+      const int colour = GetPixel(dev, x, y);
+      if (colour > 0 && column != nullptr) out = AppendRecord(x, y, colour, out);
     }
+    if (column != nullptr) CommitText(file.get(), static_cast<size_t>(out - column));
   }
+  ed.pointX = static_cast<int16_t>(lastX + 1);  // where the scan's loops end
+  ed.pointY = static_cast<int16_t>(lastY + 1);
   return CloseOutputFile(dev, std::move(file));
 }
 
