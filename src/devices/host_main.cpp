@@ -20,6 +20,7 @@ void PrintHelp(const EditionProfile& edition, const char* program) {
       "  --square-pixels   do not stretch 320x200 and 640x350 to 4:3\n"
       "  --pass-rate N     ticks a second (default 1000; 0 for as fast as possible)\n"
       "  --play FILE       run headless, taking input from a tape (see docs/tape-format.md)\n"
+      "  --record FILE     write the session in the window to FILE as a tape to --play later\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n",
       edition.deliverableName, TINTWELL_VERSION, edition.width, edition.height, edition.colours,
@@ -51,6 +52,8 @@ int HostMain(const EditionProfile& edition, int argc, char** argv, ProgramFn pro
       return 0;
     } else if (arg == "--play" && hasValue) {
       tape = argv[++i];
+    } else if (arg == "--record" && hasValue) {
+      options.recordPath = argv[++i];
     } else if (arg == "--scale" && hasValue && ParseCount(argv[i + 1], 1, options.scale)) {
       ++i;
     } else if (arg == "--pass-rate" && hasValue && ParseCount(argv[i + 1], 0, options.passRate)) {

@@ -17,7 +17,8 @@ using ProgramFn = void (*)(Device&);
 struct WindowOptions {
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool squarePixels = false;
-  int passRate = 1000;  // ticks a second; 0 for as fast as possible
+  int passRate = 1000;     // ticks a second; 0 for as fast as possible
+  std::string recordPath;  // when set, the session in the window is written there as a tape
 };
 
 int HostMain(const EditionProfile& edition, int argc, char** argv, ProgramFn program);
