@@ -4,7 +4,8 @@
 //
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
 // tape would deliver it. The placement, the frame and the key table are in sdl_layout.cpp,
-// sdl_frame.cpp and sdl_keys.cpp.
+// sdl_frame.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
+// recorder (tape_recorder.cpp).
 #include <SDL.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "devices/host_main.h"
 #include "devices/mouse.h"
 #include "devices/sdl_window_parts.h"
+#include "devices/tape_recorder.h"
 
 namespace tw {
 namespace {
@@ -76,6 +78,10 @@ struct WindowHost : Host {
   bool keyGiven = false;                  // the last event was a key-down that gave a key
   double pointerX = 0.0, pointerY = 0.0;  // in window coordinates
 
+  // Recording (--record): the keys pressed at this tick, in order, for the recorder.
+  TapeRecorder* recorder = nullptr;
+  std::vector<TapeKey> tickKeys;
+
   WindowHost(const EditionProfile& e, const WindowOptions& o) : edition(e), options(o) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
@@ -89,6 +95,7 @@ struct WindowHost : Host {
   void Pace();
   void ReadEvents(Device& dev);
   bool Apply(Device& dev, const SDL_Event& event);
+  void Press(Device& dev, TapeKey key);
   void UpdateMouse(Device& dev);
   void UpdateClock(Device& dev);
   void PresentIfChanged(Device& dev);
@@ -174,6 +181,10 @@ void WindowHost::Tick(Device& dev) {
   Pace();
   ReadEvents(dev);
   UpdateClock(dev);
+  if (recorder) {
+    recorder->RecordTick(dev, tickKeys);
+    tickKeys.clear();
+  }
   PresentIfChanged(dev);
 }
 
@@ -239,16 +250,12 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
       std::optional<KeyDown> key = KeyFromKeyDown(event.key.keysym);
       if (!key) break;
       keyGiven = true;
-      if (key->functionKey != 0) {
-        PressFunctionKey(dev, key->functionKey);
-      } else {
-        PressKey(dev, std::move(key->key));
-      }
+      Press(dev, TapeKey{key->functionKey, std::move(key->key)});
       break;
     }
     case SDL_TEXTINPUT:
       if (keyJustGiven) break;
-      for (std::string& key : KeysFromText(event.text.text)) PressKey(dev, std::move(key));
+      for (std::string& key : KeysFromText(event.text.text)) Press(dev, TapeKey{0, std::move(key)});
       break;
     case SDL_MOUSEMOTION:
       pointerX = event.motion.x;
@@ -268,6 +275,16 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
       break;
   }
   return true;
+}
+
+// A key into the device: a function key to its trap, any other into the keyboard buffer.
+void WindowHost::Press(Device& dev, TapeKey key) {
+  if (recorder) tickKeys.push_back(key);
+  if (key.functionKey != 0) {
+    PressFunctionKey(dev, key.functionKey);
+  } else {
+    PressKey(dev, std::move(key.key));
+  }
 }
 
 // The pointer's window position to the driver's, through the same scaling as the picture.
@@ -344,9 +361,22 @@ int RunWindow(const EditionProfile& edition, const WindowOptions& options, Progr
     SDL_Quit();
     return 1;
   }
+  // The tape is created before the window opens, so a name that cannot be used stops the run
+  // before anything is shown.
+  TapeRecorder recorder;
+  if (!options.recordPath.empty()) {
+    std::string error;
+    if (!recorder.Open(options.recordPath, edition, error)) {
+      std::fprintf(stderr, "%s: cannot create the tape %s: %s\n", edition.deliverableName,
+                   options.recordPath.c_str(), error.c_str());
+      SDL_Quit();
+      return 2;
+    }
+  }
   int status = 0;
   {
     WindowHost host(edition, options);
+    if (!options.recordPath.empty()) host.recorder = &recorder;
     if (!host.Open()) {
       std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
                    SDL_GetError());
@@ -358,6 +388,7 @@ int RunWindow(const EditionProfile& edition, const WindowOptions& options, Progr
       } catch (const HostStop& stop) {
         status = stop.status;
       }
+      recorder.Finish();
     }
   }
   SDL_Quit();
