@@ -28,8 +28,6 @@ void DrawToolLabel(Editor& ed, Device& dev);
 void DrawPictureFrame(Editor& ed, Device& dev);
 void UpdateNameDisplay(Editor& ed, Device& dev);
 void DrawPasteLabel(Editor& ed, Device& dev);
-// The label column L of the tool labels.
-int LabelColumn(const Device& dev);
 
 // Clear-screen confirmation.
 // The Q, q step: hides the pointer and returns true when the confirmation is to follow.

@@ -53,7 +53,7 @@ void Clear(Device& dev, const Rect& r) {
 
 void Label(Editor& ed, Device& dev, const char* text) {
   SetLabelColour(ed, dev);
-  MoveTextCursor(dev, 1, LabelColumn(dev));
+  MoveTextCursor(dev, 1, LayoutFor(dev).labelColumn);
   PrintText(dev, text, true);
 }
 
@@ -68,7 +68,7 @@ void Pad(Device& dev, int column, const char* pad) {
 void ClearedLabel(Editor& ed, Device& dev, const char* text, const char* pad) {
   Clear(dev, LayoutFor(dev).labelClear);
   Label(ed, dev, text);
-  Pad(dev, LabelColumn(dev) + static_cast<int>(std::strlen(text)), pad);
+  Pad(dev, LayoutFor(dev).labelColumn + static_cast<int>(std::strlen(text)), pad);
 }
 
 void SizeReadout(Device& dev, int column, int size) {
@@ -90,10 +90,6 @@ void PrintReadoutNumbers(Editor& ed, Device& dev) {
   PrintNumber(dev, ed.mouseX, false);
   PrintNumber(dev, ed.mouseY, false);
   PrintNumber(dev, ed.drawColour, true);
-}
-
-int LabelColumn(const Device& dev) {
-  return LayoutFor(dev).labelColumn;
 }
 
 void SetLabelColour(Editor& ed, Device& dev) {
