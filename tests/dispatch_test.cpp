@@ -15,24 +15,30 @@
 namespace tw {
 namespace {
 
-// Holds the left button on "New" and types a repeating script of keys, one key a tick.
+// Holds the left button on "New" and types a repeating script of keys, one key a tick. Every
+// time the pointer is hidden or shown again the program has moved between the editor and the
+// confirmation or the name prompt: one transfer. The run stops after a million of them.
 struct RoundTripHost : Host {
   std::vector<std::string> script;
   long ticks = 0;
+  long transfers = 0;
   long limit = 0;
+  bool shown = false;
   uintptr_t deepestEarly = UINTPTR_MAX;
   uintptr_t deepest = UINTPTR_MAX;
   size_t heapEarly = 0;
   size_t heapLate = 0;
-  long hiddenTicks = 0;  // ticks of the confirmation and the name prompt
   void Tick(Device& dev) override {
     const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     deepest = std::min(deepest, here);
-    if (ticks < 10000) deepestEarly = deepest;
-    if (ticks == 10000) heapEarly = mallinfo2().uordblks;
-    if (!PointerShown(dev)) ++hiddenTicks;
-    PressKey(dev, script[static_cast<size_t>(ticks) % script.size()]);
-    if (++ticks == limit) {
+    if (transfers < 10000) deepestEarly = deepest;
+    if (transfers == 10000) heapEarly = mallinfo2().uordblks;
+    if (PointerShown(dev) != shown) {
+      shown = !shown;
+      ++transfers;
+    }
+    PressKey(dev, script[static_cast<size_t>(ticks++) % script.size()]);
+    if (transfers == limit) {
       heapLate = mallinfo2().uordblks;
       throw HostStop{0};
     }
@@ -53,11 +59,9 @@ TEST(DispatchLoop, AMillionTransfersUseConstantMemory) {
   host.script.push_back("\x1b");
   host.limit = 1'000'000;
   Device dev(kEdition13, host);
-  dev.mouse = {-1, 2 * 150, 66, 1};
+  SetMouse(dev, DriverXFromColumn(dev.edition, 150), 66, 1);
   EXPECT_THROW(RunProgram(dev), HostStop);
-  EXPECT_EQ(host.ticks, host.limit);
-  // Every second tick waits in the confirmation or the prompt: the round trips really happen.
-  EXPECT_NEAR(host.hiddenTicks, host.limit / 2, host.limit / 50);
+  EXPECT_EQ(host.transfers, host.limit);
   EXPECT_EQ(host.deepest, host.deepestEarly) << "the stack grew";
   EXPECT_LT(host.heapLate, host.heapEarly + 4096) << "the heap grew";
 }

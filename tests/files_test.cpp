@@ -249,7 +249,7 @@ const ReadCase kReadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ReadIntegers, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(FilesTest, NumbersAcrossTheReadBufferAndTheEndOfTheFile) {
   // The buffer holds 65536 bytes: the first number straddles it, the last ends the file.

@@ -31,9 +31,7 @@ struct NumpadRig {
     EXPECT_EQ(EnterNumpadMode(*ed, dev), Entry::NumpadPass);
   }
   void PointAt(int x, int y, int buttons = 0) {
-    dev.mouse.rawX = dev.edition.mode == 13 ? 2 * x : x;
-    dev.mouse.rawY = y;
-    dev.mouse.buttons = buttons;
+    SetMouse(dev, DriverXFromColumn(dev.edition, x), y, buttons);
   }
   Entry Pass(const std::string& key = "") {
     if (!key.empty()) PressKey(dev, key);
@@ -99,7 +97,7 @@ TEST_P(NumpadOnEdition, ColourKeysWrapAtTheEndsOfTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, NumpadOnEdition,
                          ::testing::Values(&kEdition13, &kEdition12, &kEdition9),
-                         [](const auto& info) { return std::to_string(info.param->mode); });
+                         [](const auto& test) { return std::to_string(test.param->mode); });
 
 TEST(NumpadKeys, DigitsStepTowardsTheirPlaceOnTheKeypadAndOtherKeysMoveNothing) {
   struct Case {

@@ -153,8 +153,8 @@ TEST_P(PictureOnEdition, AfterALoadOnlyTheWideSixteenColourScreenGoesStraightToN
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureOnEdition,
                          ::testing::Values(&kEdition13, &kEdition12, &kEdition9),
-                         [](const auto& info) {
-                           return "Mode" + std::to_string(info.param->mode);
+                         [](const auto& test) {
+                           return "Mode" + std::to_string(test.param->mode);
                          });
 
 // What a file draws on a screen that is all colour 9 at 640 x 480.
@@ -176,7 +176,8 @@ TEST_P(PictureReader, DrawsWhatTheFileGivesUpToItsFirstIncompleteOrBadRecordAndN
   WriteFileBytes("PIC.SSF", GetParam().content);
   rig.Read();
   std::vector<uint8_t> expected(rig.dev.pixels.size(), 9);
-  for (const auto& [x, y, c] : GetParam().drawn) expected[static_cast<size_t>(y) * 640 + x] = c;
+  for (const auto& [x, y, c] : GetParam().drawn)
+    expected[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] = static_cast<uint8_t>(c);
   for (size_t i = 0; i < expected.size(); ++i) {
     ASSERT_EQ(rig.dev.pixels[i], expected[i]) << i % 640 << "," << i / 640;
   }
@@ -199,7 +200,7 @@ const ReaderCase kReaderCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureReader, ::testing::ValuesIn(kReaderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PictureFileTest, APictureOfTheNarrowScreenShowsColoursAboveFifteenAsFifteenOnTheWide) {
   Rig narrow(kEdition13);

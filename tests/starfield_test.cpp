@@ -107,7 +107,7 @@ TEST_P(StarfieldOnEdition, ASecondStarfieldGoesOnWithTheSequence) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, StarfieldOnEdition,
                          ::testing::Values(&kEdition13, &kEdition12, &kEdition9),
-                         [](const auto& info) { return std::to_string(info.param->mode); });
+                         [](const auto& test) { return std::to_string(test.param->mode); });
 
 struct AnswerCase {
   const char* answer;

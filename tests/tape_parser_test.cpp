@@ -1,6 +1,6 @@
 // The headless tape player: reading tapes, the PNG shots, and whole runs of small programs on
 // tapes (ticks, waits, input, the checks and the exit statuses).
-#include "devices/tape_parser.h"
+#include "hosts/tape/tape_parser.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -17,8 +17,8 @@
 
 #include "devices/device.h"
 #include "devices/font.h"
-#include "devices/host_main.h"
-#include "devices/png_shot.h"
+#include "hosts/common/png_shot.h"
+#include "hosts/tape/tape_player.h"
 
 namespace tw {
 namespace {

@@ -1,6 +1,6 @@
 // Recording a session as a tape: scripted sessions run under a host that feeds them tick by tick
 // and records them, then the tape is played back and must end on the same screen, byte for byte.
-#include "devices/tape_recorder.h"
+#include "hosts/common/tape_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,15 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "devices/host_main.h"
 #include "devices/mouse.h"
-#include "devices/png_shot.h"
+#include "hosts/common/host_clock.h"
+#include "hosts/common/png_shot.h"
+#include "hosts/tape/tape_player.h"
 #include "scratch_directory.h"
 #include "shell/program.h"
 
 namespace tw {
 namespace {
-
-constexpr double kTimerTick = 65536.0 / 1193182.0;
 
 // ---- key names ----------------------------------------------------------------------------------
 
@@ -66,14 +65,15 @@ using ClockFn = double (*)(long tick);
 
 // The player's own pace: only the first tick needs a clock line.
 double SteadyClock(long tick) {
-  return 5000.0 + 0.001 * tick;
+  return 5000.0 + kTickSeconds * static_cast<double>(tick);
 }
 
 // Slow, then fast across midnight, then falling behind by 50 ms a tick.
 double JumpyClock(long tick) {
-  if (tick < 150) return 43199.95 + 0.00087 * tick;
-  if (tick < 400) return std::fmod(86399.8 + 0.0013 * (tick - 150), 86400.0);
-  return 7.0 + 0.05 * (tick - 400);
+  const auto t = static_cast<double>(tick);
+  if (tick < 150) return 43199.95 + 0.00087 * t;
+  if (tick < 400) return std::fmod(86399.8 + 0.0013 * (t - 150), 86400.0);
+  return 7.0 + 0.05 * (t - 400);
 }
 
 // Feeds the script like the window does (input first, then the clock) and records each tick.
@@ -95,11 +95,7 @@ struct ScriptHost : Host {
     std::vector<TapeKey> keys;
     if (next < script.size() && script[next].tick == tick) {
       const Input& in = script[next++];
-      if (in.rawX >= 0) {
-        dev.mouse.rawX = in.rawX;
-        dev.mouse.rawY = in.rawY;
-        dev.mouse.buttons = in.buttons;
-      }
+      if (in.rawX >= 0) SetMouse(dev, in.rawX, in.rawY, in.buttons);
       for (const TapeKey& key : in.keys) {
         if (key.functionKey != 0) {
           PressFunctionKey(dev, key.functionKey);
@@ -109,7 +105,7 @@ struct ScriptHost : Host {
       }
       keys = in.keys;
     }
-    dev.clockSeconds = clock(tick);
+    SetClock(dev, clock(tick));
     recorder.RecordTick(dev, keys);
   }
 };
@@ -120,7 +116,8 @@ struct ScriptHost : Host {
 void Tracer(Device& dev) {
   uint32_t hash = 2166136261u;
   auto mix = [&hash](long value) {
-    for (int i = 0; i < 4; ++i) hash = (hash ^ ((value >> (8 * i)) & 255)) * 16777619u;
+    for (int i = 0; i < 4; ++i)
+      hash = (hash ^ static_cast<uint32_t>((value >> (8 * i)) & 255)) * 16777619u;
   };
   TrapFunctionKey(dev, 2, [&mix] { mix(-2); });
   MouseStub stub;
@@ -131,7 +128,7 @@ void Tracer(Device& dev) {
     int16_t x = 0, y = 0, buttons = 0;
     MouseStatus(dev, stub, y, x, buttons);
     mix(look);
-    mix(std::lround(Clock(dev) / kTimerTick));
+    mix(std::lround(Clock(dev) / kTimerTickSeconds));
     mix(x);
     mix(y);
     mix(buttons);

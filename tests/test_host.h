@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "devices/device.h"
+#include "hosts/common/host_clock.h"
 
 namespace tw {
 
@@ -14,7 +15,7 @@ struct TestHost : Host {
   long ticks = 0;
   void Tick(Device& dev) override {
     ++ticks;
-    dev.clockSeconds += 0.001;
+    SetClock(dev, dev.clockSeconds + kTickSeconds);
     if (onTick) onTick(dev);
   }
 };

@@ -340,7 +340,7 @@ TEST(TextCell, NearestCellPerEdition) {
       {9, 0, 6, 0, 0},        {9, 639, 7, 1, 80},     {9, 36, 150, 12, 4},
   };
   for (const Case& c : cases) {
-    const TextCell cell = TextCellAt(c.mode, c.x, c.y);
+    const TextCell cell = TextCellAt(Profile(c.mode), c.x, c.y);
     EXPECT_EQ(cell.row, c.row) << "mode " << c.mode << " at " << c.x << "," << c.y;
     EXPECT_EQ(cell.col, c.col) << "mode " << c.mode << " at " << c.x << "," << c.y;
   }

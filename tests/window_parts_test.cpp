@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "devices/sdl_window_parts.h"
+#include "hosts/window/sdl_window_parts.h"
 #include "test_host.h"
 
 namespace tw::window {

@@ -17,7 +17,7 @@ namespace {
 constexpr long kHeaderBytes = 4;
 
 bool Planar(const Device& dev) {
-  return dev.edition.mode != 13;
+  return dev.edition.planarBlocks;
 }
 
 int BitsPerPlane(const Device& dev) {

@@ -43,14 +43,17 @@ struct Trap {
   bool pending = false;
 };
 
-// The resident mouse driver's own state. The host writes the position and buttons; raw x is in
-// the driver's horizontal range (0..639 in every mode, so twice the pixel column in mode 13).
+// The resident mouse driver's own state. The host sets the position and buttons (SetMouse); raw
+// x is in the driver's horizontal range (0..639 in every mode, twice the pixel column in mode 13).
 struct MouseDriver {
   int visibility = -1;  // 0: pointer shown; below 0: hidden
   int rawX = 0;
   int rawY = 0;
   int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
 };
+
+// The PC timer ticks 1193182 / 65536 times a second; Clock() moves in those steps.
+inline constexpr double kTimerTickSeconds = 65536.0 / 1193182.0;
 
 // Error codes the program knows.
 inline constexpr int kIllegalFunctionCall = 5;
@@ -87,7 +90,7 @@ struct Device {
   // The random generator's 24-bit state.
   uint32_t randomState = 327680;
 
-  // Seconds since midnight as the host keeps them; Clock() reads them in timer-tick steps.
+  // Seconds since midnight as the host sets them; Clock() reads them in timer-tick steps.
   double clockSeconds = 0.0;
 
   MouseDriver mouse;
@@ -98,16 +101,25 @@ struct Device {
 };
 
 // ---- host side: feeding input ---------------------------------------------------------------
+// The only ways a host gives the device its input; each is called at a tick.
 // A key press into the keyboard buffer ("a", "\r", ExtendedKey(72), ...).
 void PressKey(Device& dev, std::string key);
 // F1..F12 pressed: an armed trap becomes pending; otherwise character 0 + scan code is buffered.
 void PressFunctionKey(Device& dev, int key);
+// The mouse as the driver reports it: raw x in the driver's horizontal range (DriverXRange in
+// mouse.h), y in pixel rows, the buttons as bits (0 left, 1 right, 2 middle).
+void SetMouse(Device& dev, int rawX, int rawY, int buttons);
+// Seconds since midnight; Clock() reads them in timer-tick steps.
+void SetClock(Device& dev, double seconds);
 // The colour of the palette entry, as 8-bit red, green, blue.
 std::array<uint8_t, 3> PaletteColour(const Device& dev, int index);
 int PaletteSize(const Device& dev);
 
 // ---- program side: the operations -----------------------------------------------------------
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler);
+// While an error is being handled no trap runs; the handling ends where the program says so.
+void BeginErrorHandling(Device& dev);
+void EndErrorHandling(Device& dev);
 // Reports a failure to the installed handler (which may not return).
 void RaiseError(Device& dev, int code);
 // The start of every operation: runs pending traps unless an error is being handled.

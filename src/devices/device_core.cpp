@@ -38,8 +38,26 @@ void PressFunctionKey(Device& dev, int key) {
   }
 }
 
+void SetMouse(Device& dev, int rawX, int rawY, int buttons) {
+  dev.mouse.rawX = rawX;
+  dev.mouse.rawY = rawY;
+  dev.mouse.buttons = buttons;
+}
+
+void SetClock(Device& dev, double seconds) {
+  dev.clockSeconds = seconds;
+}
+
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler) {
   dev.onError = std::move(handler);
+}
+
+void BeginErrorHandling(Device& dev) {
+  dev.errorBeingHandled = true;
+}
+
+void EndErrorHandling(Device& dev) {
+  dev.errorBeingHandled = false;
 }
 
 void RaiseError(Device& dev, int code) {
@@ -110,11 +128,9 @@ void SeedRandom(Device& dev, double seed) {
 
 double Clock(Device& dev) {
   StepBoundary(dev);
-  // The PC timer ticks 1193182 / 65536 times a second; the clock moves in those steps.
-  constexpr double kTick = 65536.0 / 1193182.0;
   double t = std::fmod(dev.clockSeconds, 86400.0);
   if (t < 0) t += 86400.0;
-  return std::floor(t / kTick) * kTick;
+  return std::floor(t / kTimerTickSeconds) * kTimerTickSeconds;
 }
 
 uint8_t ScreenColour(const Device& dev, int colour) {

@@ -17,14 +17,7 @@ namespace {
 constexpr double kMaxRadius = 32767.0;
 
 double DefaultAspect(const Device& dev) {
-  switch (dev.edition.mode) {
-    case 13:
-      return 213.0 / 256.0;
-    case 9:
-      return 187.0 / 256.0;
-    default:
-      return 1.0;
-  }
+  return dev.edition.circleAspect;
 }
 
 void Plot(Device& dev, long long x, long long y, uint8_t c) {

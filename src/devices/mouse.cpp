@@ -89,12 +89,28 @@ void MouseStatus(Device& dev, MouseStub& stub, int16_t& y, int16_t& x, int16_t& 
   ExecuteMouseStub(dev, stub, y);
   SetStubByte(stub, kStubSelectorByte, kSelectCX);
   ExecuteMouseStub(dev, stub, x);
-  if (dev.edition.mouseXDivisor != 0.0f) {
-    // Halves the driver's 0..639 onto the pixel columns, a half going to the even neighbour.
-    x = static_cast<int16_t>(std::nearbyint(x / static_cast<double>(dev.edition.mouseXDivisor)));
-  }
+  x = static_cast<int16_t>(ColumnFromDriverX(dev.edition, x));
   SetStubByte(stub, kStubSelectorByte, kSelectBX);
   ExecuteMouseStub(dev, stub, buttons);
+}
+
+int ColumnFromDriverX(const EditionProfile& edition, int rawX) {
+  if (edition.mouseXDivisor == 0.0f) return rawX;
+  return static_cast<int>(std::nearbyint(rawX / static_cast<double>(edition.mouseXDivisor)));
+}
+
+int DriverXFromColumn(const EditionProfile& edition, int column) {
+  if (edition.mouseXDivisor == 0.0f) return column;
+  return static_cast<int>(std::lround(column * static_cast<double>(edition.mouseXDivisor)));
+}
+
+int DriverXRange(const EditionProfile& edition) {
+  return DriverXFromColumn(edition, edition.width);
+}
+
+int PointerColumn(const EditionProfile& edition, int rawX) {
+  if (edition.mouseXDivisor == 0.0f) return rawX;
+  return static_cast<int>(std::floor(rawX / static_cast<double>(edition.mouseXDivisor)));
 }
 
 bool PointerShown(const Device& dev) {

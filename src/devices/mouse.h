@@ -1,6 +1,6 @@
 // Mouse access: the only way the program reads the mouse or shows and hides its pointer.
 //
-// The program keeps the mouse stub, the 18-byte driver call of the PC version, in a table of ten
+// The program keeps the mouse stub, an 18-byte driver call in machine code, in a table of ten
 // 16-bit words. MouseCall and MouseStatus patch its function byte (offset 1) and its register
 // selector byte (offset 8) and hand the table to ExecuteMouseStub, which reads those two bytes
 // and carries out the driver function on the host's mouse. No machine code runs.
@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+
+#include "editions/edition.h"
 
 namespace tw {
 
@@ -37,6 +39,17 @@ void ExecuteMouseStub(Device& dev, const MouseStub& stub, int16_t& result);
 void MouseCall(Device& dev, MouseStub& stub, int16_t fn);
 // Three function-3 reads, vertical, horizontal, buttons; in TINT13 x is halved, halves to even.
 void MouseStatus(Device& dev, MouseStub& stub, int16_t& y, int16_t& x, int16_t& buttons);
+
+// The driver's horizontal reading and the screen column. With the edition's mouse x divisor the
+// reading is divided and rounded to the nearest column, a half going to the even neighbour (the
+// driver's 639 gives 320 in TINT13, one past the last column); without one they are the same.
+// DriverXFromColumn gives the reading that maps back to the column; DriverXRange is the number of
+// readings the driver reports across the screen.
+int ColumnFromDriverX(const EditionProfile& edition, int rawX);
+int DriverXFromColumn(const EditionProfile& edition, int column);
+int DriverXRange(const EditionProfile& edition);
+// The column whose pixel holds the driver's reading: where the pointer's tip is drawn.
+int PointerColumn(const EditionProfile& edition, int rawX);
 
 // Whether the driver shows the pointer now.
 bool PointerShown(const Device& dev);

@@ -21,7 +21,7 @@ Entry EditorPass(Editor& ed, Device& dev, bool fromColourKeys) {
     DrawToolLabel(ed, dev);
     DrawPictureFrame(ed, dev);
     ed.keyPressed = ReadKey(dev);
-    if (dev.edition.mode == 13) ColourProbeKey(ed, dev);
+    ColourProbeKey(ed, dev);
     if (IsLetterKey(ed, 'R')) return Entry::LoadPicture;
     UpdateNameDisplay(ed, dev);
     DefaultColourKey(ed, dev);

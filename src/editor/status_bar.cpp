@@ -150,7 +150,9 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     Label(ed, dev, "Brush");
     SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
     Pad(dev, L + 5, "X");
-    SquarePreview(ed, dev, dev.edition.mode == 13 ? ed.drawColour : 15);
+    // The 256-colour edition shows the brush in the drawing colour, the others in white.
+    const int brushColour = PerEdition(dev.edition, static_cast<int>(ed.drawColour), 15, 15);
+    SquarePreview(ed, dev, brushColour);
   }
   if (ed.currentTool == kToolText) {
     Label(ed, dev, "Text");

@@ -35,12 +35,12 @@ constexpr NumpadStep kNumpadSteps[] = {
 constexpr const char* kEscape = "\x1b";
 
 int NumpadLabelColumn(const Device& dev) {
-  return dev.edition.mode == 12 ? 18 : 15;
+  return PerEdition(dev.edition, 15, 18, 15);
 }
 
 // The 640 x 480 edition draws the frame after the label, the others first in the pass.
 bool FrameFirst(const Device& dev) {
-  return dev.edition.mode != 12;
+  return PerEdition(dev.edition, true, false, true);
 }
 
 // C and c step the colour; the wrap runs on every pass and prints nothing.
@@ -69,7 +69,7 @@ void NumpadDigitKeys(Editor& ed, Device& dev) {
 
 Entry EnterNumpadMode(Editor& ed, Device& dev) {
   // F7's handler left its trap held; arming the tool keys again lets F7 and the others work.
-  ArmToolTraps(ed, dev, dev.edition.mode == 12 ? 8 : 9);
+  ArmToolTraps(ed, dev, PerEdition(dev.edition, 9, 8, 9));
   SetPixel(dev, ed.mouseX, ed.mouseY, 0);
   ed.pointX = ed.mouseX;
   ed.pointY = ed.mouseY;

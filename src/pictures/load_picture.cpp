@@ -27,7 +27,8 @@ Entry LoadPicture(Editor& ed, Device& dev) {
   loadingNotice(0);
   CloseInputFile(dev, std::move(file));
   // In numpad mode the 640 x 480 edition goes straight back to it, leaving the pointer as it is.
-  if (dev.edition.mode == 12 && ed.currentTool == kToolNumpad) return Entry::EnterNumpadMode;
+  const bool backToNumpad = PerEdition(dev.edition, false, true, false);
+  if (backToNumpad && ed.currentTool == kToolNumpad) return Entry::EnterNumpadMode;
   return Entry::EnterEditor;
 }
 

@@ -14,19 +14,13 @@ struct TextPosition {
 // Where "Saving..." stands: row 2 in the narrow screen, row 1 on the wide ones, where S and A
 // put it in different columns at 640 x 350.
 TextPosition SaveNoticePosition(const Device& dev, bool saveAs) {
-  switch (dev.edition.mode) {
-    case 13:
-      return {2, 18};
-    case 9:
-      return {1, saveAs ? 50 : 55};
-    default:
-      return {1, 50};
-  }
+  static constexpr TextPosition k13{2, 18}, k12{1, 50}, k9Save{1, 55}, k9SaveAs{1, 50};
+  return PerEdition(dev.edition, k13, k12, saveAs ? k9SaveAs : k9Save);
 }
 
 // The clear before the name prompt and before the notice.
 void ClearForPrompt(Device& dev) {
-  FillBox(dev, 0, 0, 630, dev.edition.mode == 12 ? 18 : 17, 0);
+  FillBox(dev, 0, 0, 630, PerEdition(dev.edition, 17, 18, 17), 0);
 }
 
 void ClearSaveNotice(Device& dev) {
@@ -61,8 +55,9 @@ Entry SavePicture(Editor& ed, Device& dev) {
 
 Entry SavePictureAs(Editor& ed, Device& dev) {
   MouseCall(dev, ed.mouseStub, 2);
-  const char* prompt =
-      dev.edition.mode == 12 ? "Enter filename up to eight characters" : "Enter filename";
+  static constexpr const char* kLongPrompt = "Enter filename up to eight characters";
+  static constexpr const char* kShortPrompt = "Enter filename";
+  const char* prompt = PerEdition(dev.edition, kShortPrompt, kLongPrompt, kShortPrompt);
   for (;;) {
     ClearForPrompt(dev);
     MoveTextCursor(dev, 1, 1);

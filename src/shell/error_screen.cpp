@@ -7,7 +7,7 @@ void OnRuntimeError(Device& dev, int code) {
   // A missing file abandons the command and shows the error screen; any other failure only
   // skips the operation that failed.
   if (code == kFileNotFound) {
-    dev.errorBeingHandled = true;  // no trap runs until the title screen is reached
+    BeginErrorHandling(dev);  // no trap runs until the title screen is reached
     throw Transfer{Entry::ShowFileNotFound};
   }
 }

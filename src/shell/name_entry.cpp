@@ -19,7 +19,9 @@ Entry Reject(Device& dev, const char* message) {
 Entry AskNewName(Editor& ed, Device& dev) {
   MouseCall(dev, ed.mouseStub, 2);
   MoveTextCursor(dev, 1, 1);
-  if (dev.edition.mode == 12) {
+  // The 640 x 480 edition reads the name after the prompt on its line; the others below it.
+  const bool promptOnLine = PerEdition(dev.edition, false, true, false);
+  if (promptOnLine) {
     ed.pictureName = ReadLine(dev, kNewPrompt, true);
   } else {
     PrintText(dev, kNewPrompt, true);

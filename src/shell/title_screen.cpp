@@ -74,7 +74,7 @@ void ArmToolTraps(Editor& ed, Device& dev, int lastKey) {
 }
 
 Entry ShowTitle(Editor& ed, Device& dev) {
-  dev.errorBeingHandled = false;  // the handling of a missing file ends here
+  EndErrorHandling(dev);  // the handling of a missing file ends here
   const TitleLayout& layout = LayoutFor(dev);
   ArmToolTraps(ed, dev, 12);
   ClearScreen(dev);

@@ -22,7 +22,7 @@ struct PreviewClears {
 const PreviewClears& ClearsFor(const Device& dev) {
   static constexpr PreviewClears k13{{290, 0, 319, 16}, {290, 0, 319, 16}};
   static constexpr PreviewClears k16Colour{{600, 0, 639, 16}, {590, 0, 639, 18}};
-  return dev.edition.mode == 13 ? k13 : k16Colour;
+  return PerEdition(dev.edition, k13, k16Colour, k16Colour);
 }
 
 void ClearPreviewArea(Device& dev, const Rect& r) {

@@ -50,7 +50,9 @@ void DefaultColourKey(Editor& ed, Device&) {
 }
 
 void ColourKeys(Editor& ed, Device& dev) {
-  if (dev.edition.mode == 13) {
+  // The 256-colour edition wraps on every pass; the 16-colour ones right after the key.
+  const bool wrapEveryPass = PerEdition(dev.edition, true, false, false);
+  if (wrapEveryPass) {
     ColourKeys256(ed, dev);
   } else {
     ColourKeys16(ed, dev);

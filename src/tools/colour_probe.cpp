@@ -8,7 +8,7 @@
 namespace tw {
 
 void ColourProbeKey(Editor& ed, Device& dev) {
-  if (dev.edition.mode != 13) return;
+  if (!dev.edition.colourProbe) return;
   if (IsLetterKey(ed, 'F')) {
     HidePointer(ed, dev);
     ed.probeColour = static_cast<int16_t>(GetPixel(dev, ed.mouseX, ed.mouseY));

@@ -14,15 +14,11 @@ struct TextGeometry {
   int rowDivisor;
 };
 
-TextGeometry GeometryFor(int mode) {
-  switch (mode) {
-    case 13:
-      return {185, 8};
-    case 12:
-      return {425, 15};  // 15, not the cell height 16
-    default:
-      return {300, 13};  // 13, not the cell height 14
-  }
+const TextGeometry& GeometryFor(const EditionProfile& edition) {
+  static constexpr TextGeometry k13{185, 8};
+  static constexpr TextGeometry k12{425, 15};  // 15, not the cell height 16
+  static constexpr TextGeometry k9{300, 13};   // 13, not the cell height 14
+  return PerEdition(edition, k13, k12, k9);
 }
 
 // value / divisor rounded to the nearest integer, a half going to the even neighbour. Exact in
@@ -40,8 +36,8 @@ int NearestQuotient(int value, int divisor) {
 
 }  // namespace
 
-TextCell TextCellAt(int mode, int x, int y) {
-  const TextGeometry g = GeometryFor(mode);
+TextCell TextCellAt(const EditionProfile& edition, int x, int y) {
+  const TextGeometry& g = GeometryFor(edition);
   if (y > g.largestY) y = g.largestY;
   return {NearestQuotient(y, g.rowDivisor), NearestQuotient(x, 8)};
 }
@@ -53,9 +49,9 @@ void TextToolAction(Editor& ed, Device& dev) {
   ed.pointColour = ed.drawColour;
   HidePointer(ed, dev);
   SetTextColour(dev, ed.pointColour);
-  const int largestY = GeometryFor(dev.edition.mode).largestY;
+  const int largestY = GeometryFor(dev.edition).largestY;
   if (ed.pointY > largestY) ed.pointY = static_cast<int16_t>(largestY);
-  const TextCell cell = TextCellAt(dev.edition.mode, ed.pointX, ed.pointY);
+  const TextCell cell = TextCellAt(dev.edition, ed.pointX, ed.pointY);
   // Row or column 0 fails here and the line is read where the cursor stands.
   MoveTextCursor(dev, cell.row, cell.col);
   ReadLine(dev, "", false);

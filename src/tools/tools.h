@@ -7,16 +7,16 @@
 
 namespace tw {
 
-// Pass step 7 (TINT13 only: does nothing in the other editions): F, f.
+// After the key is read (only in editions with the colour probe): F, f.
 void ColourProbeKey(Editor& ed, Device& dev);
-// Pass step 10: D, d.
+// After the name display: D, d.
 void DefaultColourKey(Editor& ed, Device& dev);
-// Pass step 11: the arrow keys for sizes and aspect, then the eight clamps.
+// After D: the arrow keys for sizes and aspect, then the eight clamps.
 void SizeAndAspectKeys(Editor& ed, Device& dev);
 void ClampSizes(Editor& ed);
-// Pass step 14: C, c (where the "Y" of the clear-screen confirmation lands).
+// After the clear-screen key: C, c (where the "Y" of the clear-screen confirmation lands).
 void ColourKeys(Editor& ed, Device& dev);
-// Pass step 15: every tool action, in its order.
+// After the colour keys, before the save keys: every tool action, in its order.
 void RunToolActions(Editor& ed, Device& dev);
 
 void PencilAction(Editor& ed, Device& dev);

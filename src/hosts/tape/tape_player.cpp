@@ -1,6 +1,7 @@
-// The headless host (--play FILE): runs the program with no window, feeding it the input of a
-// tape tick by tick and checking the screen where the tape says so. Exit status 0 when every
-// check held, 1 at the first one that failed, 2 for a tape that cannot be read or has a bad line.
+// Playing a tape: the tape host carries out the tape's lines at the ticks they are due and checks
+// the screen where the tape says so.
+#include "hosts/tape/tape_player.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,10 +13,10 @@
 
 #include "devices/device.h"
 #include "devices/font.h"
-#include "devices/host_main.h"
 #include "devices/mouse.h"
-#include "devices/png_shot.h"
-#include "devices/tape_parser.h"
+#include "hosts/common/host_clock.h"
+#include "hosts/common/png_shot.h"
+#include "hosts/tape/tape_parser.h"
 
 namespace tw {
 namespace {
@@ -202,9 +203,8 @@ struct TapeHost : Host {
   void Feed(Device& dev, const TapeLine& line) {
     switch (line.command) {
       case TapeCommand::Mouse:
-        dev.mouse.rawX = dev.edition.mode == 13 ? 2 * line.x : line.x;
-        dev.mouse.rawY = line.y;
-        if (line.buttons >= 0) dev.mouse.buttons = line.buttons;
+        SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y,
+                 line.buttons >= 0 ? line.buttons : dev.mouse.buttons);
         break;
       case TapeCommand::Key:
         for (const TapeKey& key : line.keys) {
@@ -219,7 +219,7 @@ struct TapeHost : Host {
         for (char c : line.text) PressKey(dev, std::string(1, c));
         break;
       case TapeCommand::Clock:
-        dev.clockSeconds = line.seconds;
+        SetClock(dev, line.seconds);
         break;
       default:
         break;
@@ -228,7 +228,7 @@ struct TapeHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
-    dev.clockSeconds += 0.001;
+    SetClock(dev, dev.clockSeconds + kTickSeconds);
     if (tick < resumeAt) return;
     while (next < lines.size()) {
       const TapeLine& line = lines[next++];

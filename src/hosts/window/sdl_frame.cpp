@@ -7,7 +7,7 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "devices/sdl_window_parts.h"
+#include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {
 namespace {
@@ -39,9 +39,7 @@ void ScaleRow(const uint32_t* src, int width, int factor, uint32_t* out) {
 // The arrow over the screen's colours, its hot spot at the driver's position.
 void DrawPointer(const Device& dev, std::vector<uint32_t>& screen) {
   const int w = dev.width, h = dev.height;
-  const int divisor =
-      dev.edition.mouseXDivisor != 0.0f ? static_cast<int>(dev.edition.mouseXDivisor) : 1;
-  const int hx = dev.mouse.rawX / divisor, hy = dev.mouse.rawY;
+  const int hx = PointerColumn(dev.edition, dev.mouse.rawX), hy = dev.mouse.rawY;
   for (int r = 0; r < 16; ++r) {
     const int y = hy + r;
     if (y < 0 || y >= h) continue;

@@ -1,6 +1,6 @@
 // TINT12: the program built with the 12 edition profile.
-#include "devices/host_main.h"
 #include "editions/edition.h"
+#include "main/host_main.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

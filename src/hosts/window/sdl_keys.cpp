@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "devices/device.h"
-#include "devices/sdl_window_parts.h"
+#include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {
 namespace {

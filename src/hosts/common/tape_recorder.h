@@ -13,20 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "devices/tape_parser.h"
 #include "editions/edition.h"
+#include "hosts/common/tape_keys.h"
 
 namespace tw {
 
 struct Device;
-
-// The tape name of a key as the host pressed it (a function key, or a key for the keyboard
-// buffer as PressKey got it); nothing for a key that has no tape name (a control character, an
-// extended key other than the arrows and the editing keys).
-std::optional<std::string> TapeKeyName(const TapeKey& key);
-
-// What the recorder writes for the clock: the steps of the program's clock reading.
-long ClockStep(double seconds);
 
 struct TapeRecorder {
   TapeRecorder() = default;

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "devices/sdl_window_parts.h"
+#include "devices/mouse.h"
+#include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {
 
@@ -34,9 +35,7 @@ Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int ou
 
 void WindowToDriver(const EditionProfile& edition, const Placement& place, double px, double py,
                     int& rawX, int& rawY) {
-  const int range = edition.mouseXDivisor != 0.0f
-                        ? static_cast<int>(edition.width * edition.mouseXDivisor)
-                        : edition.width;
+  const int range = DriverXRange(edition);
   const double fx = (px - place.x) * range / place.size.width;
   const double fy = (py - place.y) * edition.height / place.size.height;
   rawX = std::clamp(static_cast<int>(std::floor(fx)), 0, range - 1);

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "devices/host_main.h"
 #include "devices/mouse.h"
-#include "devices/sdl_window_parts.h"
-#include "devices/tape_recorder.h"
+#include "hosts/common/tape_recorder.h"
+#include "hosts/window/sdl_window_parts.h"
+#include "hosts/window/window_host.h"
 
 namespace tw {
 namespace {
@@ -49,7 +49,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 struct WindowHost : Host {
   const EditionProfile& edition;
-  WindowOptions options;
+  HostOptions options;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
@@ -82,7 +82,7 @@ struct WindowHost : Host {
   TapeRecorder* recorder = nullptr;
   std::vector<TapeKey> tickKeys;
 
-  WindowHost(const EditionProfile& e, const WindowOptions& o) : edition(e), options(o) {}
+  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -294,8 +294,9 @@ void WindowHost::UpdateMouse(Device& dev) {
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
   const double px = winW > 0 ? pointerX * outW / winW : pointerX;
   const double py = winH > 0 ? pointerY * outH / winH : pointerY;
-  WindowToDriver(edition, place, px, py, dev.mouse.rawX, dev.mouse.rawY);
-  dev.mouse.buttons = buttons;
+  int rawX = 0, rawY = 0;
+  WindowToDriver(edition, place, px, py, rawX, rawY);
+  SetMouse(dev, rawX, rawY, buttons);
 }
 
 // Seconds since local midnight. The local time is worked out once a second; within the second
@@ -311,7 +312,7 @@ void WindowHost::UpdateClock(Device& dev) {
     clockBase = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
   }
   const double fraction = duration<double>(now - system_clock::from_time_t(second)).count();
-  dev.clockSeconds = clockBase + std::clamp(fraction, 0.0, 0.999999);
+  SetClock(dev, clockBase + std::clamp(fraction, 0.0, 0.999999));
 }
 
 // Shows a new frame at most once a display refresh, and only when the screen or the pointer
@@ -346,7 +347,7 @@ void WindowHost::PresentIfChanged(Device& dev) {
 
 }  // namespace
 
-int RunWindow(const EditionProfile& edition, const WindowOptions& options, ProgramFn program) {
+int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
                  SDL_GetError());

@@ -1,6 +1,6 @@
 // TINT9: the program built with the 9 edition profile.
-#include "devices/host_main.h"
 #include "editions/edition.h"
+#include "main/host_main.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editions/edition.h"
+#include "hosts/common/tape_keys.h"
 
 namespace tw {
 
@@ -23,12 +24,6 @@ enum class TapeCommand {
   ExpectText,     // expect text ROW COL TEXT
   ExpectPointer,  // expect pointer shown|hidden
   ExpectEnded,    // expect ended
-};
-
-// One key press: a function key (1..12), or a key for the keyboard buffer as ReadKey returns it.
-struct TapeKey {
-  int functionKey = 0;
-  std::string key;
 };
 
 struct TapeLine {
@@ -59,9 +54,6 @@ struct Tape {
 
 // Reads a whole tape. Mouse positions are checked against the edition's screen.
 Tape ParseTape(std::string_view source, const EditionProfile& edition);
-
-// The key a key name stands for ("Esc", "F3", "Up", "q"); nullopt for an unknown name.
-std::optional<TapeKey> KeyFromName(std::string_view name);
 
 // Whether a command only means something while the program runs: the input commands and wait.
 // Once the program has ended by itself they are skipped.

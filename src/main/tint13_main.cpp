@@ -1,6 +1,6 @@
 // TINT13: the program built with the 13 edition profile.
-#include "devices/host_main.h"
 #include "editions/edition.h"
+#include "main/host_main.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,32 @@
+// The host options every deliverable takes: the window's (--scale, --square-pixels,
+// --pass-rate, --record) and the tape player's (--play), with --help and --version.
+#pragma once
+
+#include <string>
+
+#include "editions/edition.h"
+#include "hosts/common/host_clock.h"
+
+namespace tw {
+
+struct HostOptions {
+  int scale = 0;  // 0: the largest whole factor that fits the desktop
+  bool squarePixels = false;
+  int passRate = kTicksPerSecond;  // ticks a second; 0 for as fast as possible
+  std::string recordPath;          // when set, the session in the window is written there
+  std::string playPath;            // when set, the tape to play with no window
+};
+
+// What the command line asks for: a run with the options, or an end at once (--help,
+// --version, a bad option) with the status and the text to print (on standard output for
+// status 0, on standard error otherwise).
+struct ParsedOptions {
+  HostOptions options;
+  bool endNow = false;
+  int status = 0;
+  std::string text;
+};
+
+ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv);
+
+}  // namespace tw

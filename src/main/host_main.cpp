@@ -1,0 +1,22 @@
+// With no options the program runs in its window; --play runs it on a tape with no window.
+#include "main/host_main.h"
+
+#include <cstdio>
+
+#include "hosts/common/host_options.h"
+#include "hosts/tape/tape_player.h"
+#include "hosts/window/window_host.h"
+
+namespace tw {
+
+int HostMain(const EditionProfile& edition, int argc, char** argv, ProgramFn program) {
+  const ParsedOptions parsed = ParseHostOptions(edition, argc, argv);
+  if (parsed.endNow) {
+    std::fputs(parsed.text.c_str(), parsed.status == 0 ? stdout : stderr);
+    return parsed.status;
+  }
+  if (!parsed.options.playPath.empty()) return PlayTape(edition, parsed.options.playPath, program);
+  return RunWindow(edition, parsed.options, program);
+}
+
+}  // namespace tw

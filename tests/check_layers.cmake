@@ -1,0 +1,32 @@
+# Fails when a source file includes a header from a layer above its own. The layers, from the
+# bottom: editions, devices, the program (shell, editor, tools, pictures, extras), hosts/common,
+# hosts/tape and hosts/window, main. Each folder lists the folders it may include from.
+set(ALLOWED_editions "editions")
+set(ALLOWED_devices "editions;devices")
+set(PROGRAM "editions;devices;shell;editor;tools;pictures;extras")
+foreach(F shell editor tools pictures extras)
+  set(ALLOWED_${F} "${PROGRAM}")
+endforeach()
+set(ALLOWED_hosts/common "${PROGRAM};hosts/common")
+set(ALLOWED_hosts/tape "${PROGRAM};hosts/common;hosts/tape")
+set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/window")
+set(ALLOWED_main "${PROGRAM};hosts/common;hosts/tape;hosts/window;main")
+
+set(FAULTS "")
+foreach(FOLDER editions devices shell editor tools pictures extras hosts/common hosts/tape
+               hosts/window main)
+  file(GLOB FILES ${SOURCE_DIR}/src/${FOLDER}/*.cpp ${SOURCE_DIR}/src/${FOLDER}/*.h)
+  foreach(FILE ${FILES})
+    file(STRINGS ${FILE} LINES REGEX "^#include \"")
+    foreach(LINE ${LINES})
+      string(REGEX REPLACE "^#include \"(.*)/[^/]*\".*" "\\1" INCLUDED "${LINE}")
+      list(FIND ALLOWED_${FOLDER} "${INCLUDED}" AT)
+      if(AT EQUAL -1)
+        string(APPEND FAULTS "\n  ${FILE}: ${LINE}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(FAULTS)
+  message(FATAL_ERROR "includes that go up a layer:${FAULTS}")
+endif()
