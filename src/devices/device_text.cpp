@@ -1,6 +1,9 @@
 // Text on the screen: the cursor, PrintText's wrapping and scrolling, numbers, and the screen
 // operations that clear it.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "devices/device.h"
@@ -10,16 +13,34 @@
 namespace tw {
 namespace {
 
-// Paints one text cell: the glyph in the text colour, the rest of the cell in colour 0. The
-// cursor always stands inside the grid, so the cell lies wholly on the screen.
+// For each glyph row, the eight pixels as bytes: 0xFF where the row's bit is set, bit 7 being the
+// leftmost pixel (the lowest address).
+constexpr std::array<uint64_t, 256> MakeRowMasks() {
+  std::array<uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned b = 0; b < 8; ++b) {
+      if (bits & (0x80u >> b)) masks[bits] |= uint64_t{0xFF} << (8 * b);
+    }
+  }
+  return masks;
+}
+constexpr std::array<uint64_t, 256> kRowMasks = MakeRowMasks();
+static_assert(std::endian::native == std::endian::little, "row masks are laid out little-endian");
+
+// Paints one text cell: the glyph in the text colour, the rest of the cell in colour 0, one
+// eight-byte store a row. The cursor always stands inside the grid, so the cell lies wholly on
+// the screen.
 void DrawCell(Device& dev, int row, int col, unsigned char character) {
   const int h = dev.edition.cellHeight;
   const uint8_t* glyph = GlyphRows(h, character);
-  const uint8_t ink = ScreenColour(dev, dev.textColour);
-  uint8_t* p = dev.pixels.data() + static_cast<size_t>(h) * (row - 1) * dev.width + 8 * (col - 1);
+  const uint64_t ink = ScreenColour(dev, dev.textColour) * uint64_t{0x0101010101010101};
+  uint8_t* p =
+      dev.pixels.data() +
+      static_cast<size_t>(h) * static_cast<size_t>(row - 1) * static_cast<size_t>(dev.width) +
+      8 * static_cast<size_t>(col - 1);
   for (int r = 0; r < h; ++r, p += dev.width) {
-    const uint8_t bits = glyph[r];
-    for (int b = 0; b < 8; ++b) p[b] = (bits & (0x80 >> b)) ? ink : 0;
+    const uint64_t pixels = kRowMasks[glyph[r]] & ink;
+    std::memcpy(p, &pixels, sizeof pixels);
   }
 }
 
