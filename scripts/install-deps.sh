@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tintwell builds with, when any is missing. As root it installs
-# them; otherwise it prints the one command to run and fails.
+# Installs the Debian packages Tintwell builds and tests with, when any is missing. As root it
+# installs them; otherwise it prints the one command to run and fails.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev)
+packages=(
+  # the build
+  g++ cmake make pkg-config libsdl2-dev libpng-dev
+  # the unit tests and the benchmarks
+  libgtest-dev libbenchmark-dev
+)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
