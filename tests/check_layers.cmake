@@ -1,6 +1,6 @@
 # Fails when a source file includes a header from a layer above its own. The layers, from the
 # bottom: editions, devices, the program (shell, editor, tools, pictures, extras), hosts/common,
-# hosts/tape and hosts/window, main. Each folder lists the folders it may include from.
+# hosts/png, hosts/tape and hosts/window, main. Each folder lists the folders it may include from.
 set(ALLOWED_editions "editions")
 set(ALLOWED_devices "editions;devices")
 set(PROGRAM "editions;devices;shell;editor;tools;pictures;extras")
@@ -8,13 +8,14 @@ foreach(F shell editor tools pictures extras)
   set(ALLOWED_${F} "${PROGRAM}")
 endforeach()
 set(ALLOWED_hosts/common "${PROGRAM};hosts/common")
-set(ALLOWED_hosts/tape "${PROGRAM};hosts/common;hosts/tape")
-set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/window")
-set(ALLOWED_main "${PROGRAM};hosts/common;hosts/tape;hosts/window;main")
+set(ALLOWED_hosts/png "${PROGRAM};hosts/common;hosts/png")
+set(ALLOWED_hosts/tape "${PROGRAM};hosts/common;hosts/png;hosts/tape")
+set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/png;hosts/window")
+set(ALLOWED_main "${PROGRAM};hosts/common;hosts/png;hosts/tape;hosts/window;main")
 
 set(FAULTS "")
-foreach(FOLDER editions devices shell editor tools pictures extras hosts/common hosts/tape
-               hosts/window main)
+foreach(FOLDER editions devices shell editor tools pictures extras hosts/common hosts/png
+               hosts/tape hosts/window main)
   file(GLOB FILES ${SOURCE_DIR}/src/${FOLDER}/*.cpp ${SOURCE_DIR}/src/${FOLDER}/*.h)
   foreach(FILE ${FILES})
     file(STRINGS ${FILE} LINES REGEX "^#include \"")

@@ -17,7 +17,7 @@
 
 #include "devices/device.h"
 #include "devices/font.h"
-#include "hosts/common/png_shot.h"
+#include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_player.h"
 
 namespace tw {

@@ -13,7 +13,7 @@
 #include "devices/device.h"
 #include "devices/mouse.h"
 #include "hosts/common/host_clock.h"
-#include "hosts/common/png_shot.h"
+#include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_player.h"
 #include "scratch_directory.h"
 #include "shell/program.h"

@@ -15,7 +15,7 @@
 #include "devices/font.h"
 #include "devices/mouse.h"
 #include "hosts/common/host_clock.h"
-#include "hosts/common/png_shot.h"
+#include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_parser.h"
 
 namespace tw {

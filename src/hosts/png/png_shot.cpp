@@ -1,6 +1,6 @@
 // Screen shots through libpng's simplified writer, which writes a colour-mapped image as a
 // palette PNG with the smallest bit depth that holds its colour map.
-#include "hosts/common/png_shot.h"
+#include "hosts/png/png_shot.h"
 
 #include <png.h>
 
