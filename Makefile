@@ -1,11 +1,12 @@
 # make run              build and start TINT12 in a window
 # make run EDITION=13   (or 9) start another edition
 # make test             build and run every test
+# make bench            build and run the benchmarks
 EDITION ?= 12
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test test-native bench clean
 
 all: build
 
@@ -19,7 +20,11 @@ build: deps
 run: build
 	$(BUILD)/tint$(EDITION)
 
-test: build
+# The test command. The unit tests and tapes run here; each mk/*.mk adds a part of its own with a
+# line `test: test-PART`.
+test: test-native
+
+test-native: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 bench: build
@@ -27,3 +32,5 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+-include $(sort $(wildcard mk/*.mk))

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs a command in a display of its own: a fresh Xvfb on the first free display number, with the
+# openbox window manager in it when --wm is given. DISPLAY is set for the command; the display and
+# the window manager are gone when it ends. The command's exit status is this script's.
+#   tests/window/with_xvfb.sh [--wm] [--size WxH] COMMAND [ARGS...]
+set -euo pipefail
+wm=0
+size=1280x1024
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --wm) wm=1; shift ;;
+    --size) size=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--wm] [--size WxH] COMMAND [ARGS...]" >&2; exit 2; }
+
+display=
+for n in $(seq 90 199); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
+trap cleanup EXIT
+
+Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on :$display" >&2; exit 1; }
+if [ "$wm" -eq 1 ]; then
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+fi
+status=0
+"$@" || status=$?
+exit "$status"
