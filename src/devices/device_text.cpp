@@ -27,20 +27,33 @@ constexpr std::array<uint64_t, 256> MakeRowMasks() {
 constexpr std::array<uint64_t, 256> kRowMasks = MakeRowMasks();
 static_assert(std::endian::native == std::endian::little, "row masks are laid out little-endian");
 
-// Paints one text cell: the glyph in the text colour, the rest of the cell in colour 0, one
-// eight-byte store a row. The cursor always stands inside the grid, so the cell lies wholly on
-// the screen.
-void DrawCell(Device& dev, int row, int col, unsigned char character) {
-  const int h = dev.edition.cellHeight;
-  const uint8_t* glyph = GlyphRows(h, character);
+constexpr size_t kMaxRun = 256;  // the most cells DrawCells paints at once: wider than any grid
+
+// Paints a run of text cells on one row, from column col on: each glyph in the text colour, the
+// rest of its cell in colour 0, one eight-byte store a glyph row. The run lies wholly on the
+// row, so every cell lies wholly on the screen. The cells are painted a pixel row at a time, so
+// the stores of one row follow one another in memory.
+void DrawCells(Device& dev, int row, int col, const unsigned char* characters, size_t count) {
+  const size_t h = static_cast<size_t>(dev.edition.cellHeight);
+  const size_t width = static_cast<size_t>(dev.width);  // read once: the stores may alias it
   const uint64_t ink = ScreenColour(dev, dev.textColour) * uint64_t{0x0101010101010101};
-  uint8_t* p =
-      dev.pixels.data() +
-      static_cast<size_t>(h) * static_cast<size_t>(row - 1) * static_cast<size_t>(dev.width) +
-      8 * static_cast<size_t>(col - 1);
-  for (int r = 0; r < h; ++r, p += dev.width) {
-    const uint64_t pixels = kRowMasks[glyph[r]] & ink;
-    std::memcpy(p, &pixels, sizeof pixels);
+  const uint8_t* const font = FontRows(static_cast<int>(h));
+  const uint8_t* glyphs[kMaxRun];
+  for (size_t i = 0; i < count; ++i)
+    glyphs[i] = font + static_cast<size_t>(GlyphIndex(characters[i])) * h;
+  uint8_t* const first = dev.pixels.data() + h * static_cast<size_t>(row - 1) * width +
+                         8 * static_cast<size_t>(col - 1);
+  // The cells' rows are rarely still in the cache: ask for all of them before the first store.
+  for (size_t r = 0; r < h; ++r) {
+    __builtin_prefetch(first + r * width, 1);
+    __builtin_prefetch(first + r * width + 8 * count - 1, 1);
+  }
+  uint8_t* p = first;
+  for (size_t r = 0; r < h; ++r, p += width) {
+    for (size_t i = 0; i < count; ++i) {
+      const uint64_t pixels = kRowMasks[glyphs[i][r]] & ink;
+      std::memcpy(p + 8 * i, &pixels, sizeof pixels);
+    }
   }
 }
 
@@ -67,7 +80,7 @@ void NewTextRow(Device& dev) {
 
 void PrintCharacter(Device& dev, unsigned char character) {
   if (dev.cursorCol > dev.edition.textColumns) NewTextRow(dev);
-  DrawCell(dev, dev.cursorRow, dev.cursorCol, character);
+  DrawCells(dev, dev.cursorRow, dev.cursorCol, &character, 1);
   ++dev.cursorCol;
 }
 
@@ -113,19 +126,52 @@ void PrintText(Device& dev, std::string_view text, bool endLine) {
   // already stands at the start of a row; a text longer than a row goes on over the next rows.
   const int rest = dev.edition.textColumns - dev.cursorCol + 1;
   if (dev.cursorCol > 1 && static_cast<int>(text.size()) > rest) NewTextRow(dev);
-  for (char c : text) PrintCharacter(dev, static_cast<unsigned char>(c));
+  // Character by character this wraps past the last column; a row's share is painted at once.
+  const auto* next = reinterpret_cast<const unsigned char*>(text.data());
+  size_t left = text.size();
+  while (left > 0) {
+    if (dev.cursorCol > dev.edition.textColumns) NewTextRow(dev);
+    const size_t room = static_cast<size_t>(dev.edition.textColumns - dev.cursorCol + 1);
+    const size_t run = std::min({left, room, kMaxRun});
+    DrawCells(dev, dev.cursorRow, dev.cursorCol, next, run);
+    dev.cursorCol += static_cast<int>(run);
+    next += run;
+    left -= run;
+  }
   if (endLine) NewTextRow(dev);
 }
 
+namespace {
+
+// Writes the number as PrintNumber prints it into out (kNumberTextBytes at least); returns its
+// length.
+constexpr size_t kNumberTextBytes = 16;
+size_t FormatNumberInto(int number, char* out) {
+  unsigned long magnitude = number < 0 ? static_cast<unsigned long>(-static_cast<long>(number))
+                                       : static_cast<unsigned long>(number);
+  char digits[12];
+  size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  size_t n = 0;
+  out[n++] = number < 0 ? '-' : ' ';
+  while (count > 0) out[n++] = digits[--count];
+  out[n++] = ' ';
+  return n;
+}
+
+}  // namespace
+
 std::string FormatNumber(int number) {
-  std::string s = number < 0 ? "-" : " ";
-  s += std::to_string(number < 0 ? -static_cast<long>(number) : number);
-  s += ' ';
-  return s;
+  char text[kNumberTextBytes];
+  return std::string(text, FormatNumberInto(number, text));
 }
 
 void PrintNumber(Device& dev, int number, bool endLine) {
-  PrintText(dev, FormatNumber(number), endLine);
+  char text[kNumberTextBytes];
+  PrintText(dev, std::string_view(text, FormatNumberInto(number, text)), endLine);
 }
 
 }  // namespace tw

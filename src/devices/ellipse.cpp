@@ -20,26 +20,38 @@ double DefaultAspect(const Device& dev) {
   return dev.edition.circleAspect;
 }
 
-void Plot(Device& dev, long long x, long long y, uint8_t c) {
-  if (x >= 0 && y >= 0 && x < dev.width && y < dev.height) {
-    dev.pixels[static_cast<size_t>(y) * dev.width + static_cast<size_t>(x)] = c;
-  }
-}
+// The screen as the outline plots on it, read once from the device: the pixel stores could
+// otherwise alias the device's own fields, which would then be read again for every pixel.
+struct Canvas {
+  uint8_t* pixels;
+  long long width;
+  long long height;
+  uint8_t c;
 
-// The four mirror images of (dx, dy) around the centre.
-void Plot4(Device& dev, long long cx, long long cy, long long dx, long long dy, uint8_t c) {
-  Plot(dev, cx + dx, cy + dy, c);
-  Plot(dev, cx - dx, cy + dy, c);
-  Plot(dev, cx + dx, cy - dy, c);
-  Plot(dev, cx - dx, cy - dy, c);
+  void Plot(long long x, long long y) const {
+    if (x >= 0 && y >= 0 && x < width && y < height) pixels[y * width + x] = c;
+  }
+  // The four mirror images of (dx, dy) around the centre.
+  void Plot4(long long cx, long long cy, long long dx, long long dy) const {
+    Plot(cx + dx, cy + dy);
+    Plot(cx - dx, cy + dy);
+    Plot(cx + dx, cy - dy);
+    Plot(cx - dx, cy - dy);
+  }
+};
+
+// Rounds a value of at least 0 to the nearest whole number, halves up: floor(v + 0.5), which for
+// such values is the truncation of v + 0.5.
+long long RoundHalfUp(double v) {
+  return static_cast<long long>(v + 0.5);
 }
 
 // The outline with whole radii a (x) and b (y). Each column of the quarter gets the pixel nearest
 // the curve, and so does each row; together they leave no gap where the curve is steep or flat.
-void Outline(Device& dev, long long cx, long long cy, long long a, long long b, uint8_t c) {
+void Outline(const Canvas& canvas, long long cx, long long cy, long long a, long long b) {
   if (a == 0 || b == 0) {
-    for (long long dx = 0; dx <= a; ++dx) Plot4(dev, cx, cy, dx, 0, c);
-    for (long long dy = 0; dy <= b; ++dy) Plot4(dev, cx, cy, 0, dy, c);
+    for (long long dx = 0; dx <= a; ++dx) canvas.Plot4(cx, cy, dx, 0);
+    for (long long dy = 0; dy <= b; ++dy) canvas.Plot4(cx, cy, 0, dy);
     return;
   }
   const double a2 = static_cast<double>(a) * static_cast<double>(a);
@@ -47,12 +59,12 @@ void Outline(Device& dev, long long cx, long long cy, long long a, long long b, 
   for (long long dx = 0; dx <= a; ++dx) {
     const double d = static_cast<double>(dx);
     const double y = std::sqrt(b2 * (a2 - d * d)) / static_cast<double>(a);
-    Plot4(dev, cx, cy, dx, static_cast<long long>(std::floor(y + 0.5)), c);
+    canvas.Plot4(cx, cy, dx, RoundHalfUp(y));
   }
   for (long long dy = 0; dy <= b; ++dy) {
     const double d = static_cast<double>(dy);
     const double x = std::sqrt(a2 * (b2 - d * d)) / static_cast<double>(b);
-    Plot4(dev, cx, cy, static_cast<long long>(std::floor(x + 0.5)), dy, c);
+    canvas.Plot4(cx, cy, RoundHalfUp(x), dy);
   }
 }
 
@@ -69,8 +81,9 @@ void Ellipse(Device& dev, int x, int y, double radius, int colour, double aspect
   if (k < 1.0) ry = r * k;
   if (k > 1.0) rx = r / k;
   // std::round rounds halves away from zero.
-  Outline(dev, x, y, static_cast<long long>(std::round(rx)), static_cast<long long>(std::round(ry)),
-          c);
+  const Canvas canvas{dev.pixels.data(), dev.width, dev.height, c};
+  Outline(canvas, x, y, static_cast<long long>(std::round(rx)),
+          static_cast<long long>(std::round(ry)));
 }
 
 }  // namespace

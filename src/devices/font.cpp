@@ -26,13 +26,17 @@ DecodedFont Decode(const char* const* source, int height) {
 
 }  // namespace
 
-const uint8_t* GlyphRows(int cellHeight, unsigned char character) {
+const uint8_t* FontRows(int cellHeight) {
   static const DecodedFont f8 = Decode(kFont8x8, 8);
   static const DecodedFont f14 = Decode(kFont8x14, 14);
   static const DecodedFont f16 = Decode(kFont8x16, 16);
   const DecodedFont& font = cellHeight == 8 ? f8 : cellHeight == 14 ? f14 : f16;
-  int index = (character >= 32 && character <= 126) ? character - 32 : 95;
-  return &font.rows[static_cast<std::size_t>(index) * font.height];
+  return font.rows.data();
+}
+
+const uint8_t* GlyphRows(int cellHeight, unsigned char character) {
+  return FontRows(cellHeight) +
+         static_cast<std::size_t>(GlyphIndex(character)) * static_cast<std::size_t>(cellHeight);
 }
 
 }  // namespace tw

@@ -11,6 +11,13 @@ namespace tw {
 // or 16; the result holds cellHeight rows.
 const uint8_t* GlyphRows(int cellHeight, unsigned char character);
 
+// All 96 glyphs of a font one after the other, each cellHeight rows: the characters 32..126,
+// then the placeholder. GlyphRows(h, c) is FontRows(h) + GlyphIndex(c) * h.
+const uint8_t* FontRows(int cellHeight);
+inline int GlyphIndex(unsigned char character) {
+  return (character >= 32 && character <= 126) ? character - 32 : 95;
+}
+
 // The source data: for each of the 95 characters 32..126 in order, cellHeight strings of eight
 // '#' or '.' characters, then the placeholder glyph's cellHeight strings.
 extern const char* const kFont8x8[96 * 8];

@@ -28,13 +28,20 @@ void HorizontalRun(Device& dev, int x1, int x2, int y, uint8_t c) {
               static_cast<size_t>(hi - lo + 1));
 }
 
-// Column x from y1 to y2 (any order), clipped.
-void VerticalRun(Device& dev, int x, int y1, int y2, uint8_t c) {
-  if (x < 0 || x >= dev.width) return;
+// The columns xa and xb from y1 to y2 (any order), clipped. They are drawn together, row by row:
+// a box's two sides then take each row's memory pages and cache lines once.
+void VerticalSides(Device& dev, int xa, int xb, int y1, int y2, uint8_t c) {
+  const bool drawA = xa >= 0 && xa < dev.width;
+  const bool drawB = xb >= 0 && xb < dev.width;
   long long lo = std::min(y1, y2);
   long long hi = std::max(y1, y2);
-  if (!ClipRange(lo, hi, dev.height)) return;
-  for (long long y = lo; y <= hi; ++y) dev.pixels[static_cast<size_t>(y) * dev.width + x] = c;
+  if ((!drawA && !drawB) || !ClipRange(lo, hi, dev.height)) return;
+  const size_t width = static_cast<size_t>(dev.width);  // read once: the stores may alias it
+  uint8_t* row = &dev.pixels[static_cast<size_t>(lo) * width];
+  for (long long y = lo; y <= hi; ++y, row += width) {
+    if (drawA) row[xa] = c;
+    if (drawB) row[xb] = c;
+  }
 }
 
 // One step of the line along its major axis: the minor coordinate of step i, rounded to the
@@ -103,8 +110,7 @@ void DrawBox(Device& dev, int x1, int y1, int x2, int y2, int colour) {
   const uint8_t c = ScreenColour(dev, colour);
   HorizontalRun(dev, x1, x2, y1, c);
   HorizontalRun(dev, x1, x2, y2, c);
-  VerticalRun(dev, x1, y1, y2, c);
-  VerticalRun(dev, x2, y1, y2, c);
+  VerticalSides(dev, x1, x2, y1, y2, c);
 }
 
 void FillBox(Device& dev, int x1, int y1, int x2, int y2, int colour) {
@@ -113,7 +119,13 @@ void FillBox(Device& dev, int x1, int y1, int x2, int y2, int colour) {
   long long top = std::min(y1, y2);
   long long bottom = std::max(y1, y2);
   if (!ClipRange(top, bottom, dev.height)) return;
-  for (long long y = top; y <= bottom; ++y) HorizontalRun(dev, x1, x2, static_cast<int>(y), c);
+  long long left = std::min(x1, x2);
+  long long right = std::max(x1, x2);
+  if (!ClipRange(left, right, dev.width)) return;
+  const size_t width = static_cast<size_t>(dev.width);
+  const size_t run = static_cast<size_t>(right - left + 1);
+  uint8_t* p = &dev.pixels[static_cast<size_t>(top) * width + static_cast<size_t>(left)];
+  for (long long y = top; y <= bottom; ++y, p += width) std::memset(p, c, run);
 }
 
 }  // namespace tw
