@@ -139,6 +139,8 @@ std::string FormatNumber(int number);
 
 void SetPixel(Device& dev, int x, int y);  // in the text colour
 void SetPixel(Device& dev, int x, int y, int colour);
+// Each x, y, colour triple drawn as SetPixel(x, y, colour) draws it, in order, as one step.
+void SetPixels(Device& dev, std::span<const int16_t> points);
 inline int GetPixel(Device& dev, int x, int y);  // -1 off the screen; defined below
 void DrawLine(Device& dev, int x1, int y1, int x2, int y2, int colour);
 void DrawBox(Device& dev, int x1, int y1, int x2, int y2, int colour);

@@ -18,12 +18,16 @@
 #include <cstring>
 
 #include "devices/device.h"
+#include "devices/number_scan.h"
 
 namespace tw {
 
 namespace {
 
 constexpr size_t kBufferSize = 1024 * 1024;
+// Reading goes through a smaller buffer, which stays in the processor's cache while its numbers
+// are taken from it.
+constexpr size_t kInputBufferSize = 128 * 1024;
 
 }  // namespace
 
@@ -41,7 +45,7 @@ struct InputFile {
   bool ended = false;  // no byte is left (or a read failed)
   size_t pos = 0;
   size_t end = 0;
-  std::array<char, kBufferSize> buffer;
+  std::array<char, kInputBufferSize> buffer;
 };
 
 void OutputFileDeleter::operator()(OutputFile* f) const {
@@ -183,6 +187,56 @@ ReadResult Finish(int32_t magnitude, bool negative, int16_t& value) {
   if (v < INT16_MIN || v > INT16_MAX) return ReadResult::kBad;
   value = static_cast<int16_t>(v);
   return ReadResult::kNumber;
+}
+
+// Reads one integer as ReadInteger does, with no step boundary of its own.
+ReadResult ReadOneInteger(Device& dev, InputFile& f, int16_t& value) {
+  int c = SkipSeparators(dev, f);
+  if (c < 0) return ReadResult::kEnd;
+
+  bool negative = false;
+  if (c == '-' || c == '+') {
+    negative = c == '-';
+    ++f.pos;
+    c = Peek(dev, f);
+  }
+  if (c < '0' || c > '9') return ReadResult::kBad;
+  int32_t magnitude = 0;  // kept below 100000, far enough to tell what is out of range
+  for (;;) {
+    // The digits that lie in the buffer, then those after a refill.
+    const char* p = f.buffer.data() + f.pos;
+    const char* const end = f.buffer.data() + f.end;
+    while (p < end && *p >= '0' && *p <= '9') {
+      magnitude = std::min<int32_t>(magnitude * 10 + (*p - '0'), 99999);
+      ++p;
+    }
+    f.pos = static_cast<size_t>(p - f.buffer.data());
+    if (p < end || !Refill(dev, f)) break;
+  }
+  if (!TakeTerminator(dev, f)) return ReadResult::kBad;
+  return Finish(magnitude, negative, value);
+}
+
+// Moves the bytes not yet read to the front of the buffer and reads more behind them, so that a
+// scan has a whole window before it. Nothing is lost: a failed read ends the file after the
+// bytes the buffer holds.
+void TopUp(Device& dev, InputFile& f) {
+  if (f.ended) return;
+  const size_t kept = f.end - f.pos;
+  std::memmove(f.buffer.data(), f.buffer.data() + f.pos, kept);
+  f.pos = 0;
+  f.end = kept;
+  for (;;) {
+    const ssize_t n = ::read(f.fd, f.buffer.data() + kept, f.buffer.size() - kept);
+    if (n > 0) {
+      f.end = kept + static_cast<size_t>(n);
+      return;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    f.ended = true;
+    if (n < 0) RaiseError(dev, kIllegalFunctionCall);
+    return;
+  }
 }
 
 // Whether a name matches a pattern of '*' (any run) and '?' (any one character), letter case
@@ -333,31 +387,36 @@ ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value) {
     RaiseError(dev, kIllegalFunctionCall);
     return ReadResult::kBad;
   }
-  InputFile& f = *file;
-  int c = SkipSeparators(dev, f);
-  if (c < 0) return ReadResult::kEnd;
+  return ReadOneInteger(dev, *file, value);
+}
 
-  bool negative = false;
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    ++f.pos;
-    c = Peek(dev, f);
+size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, ReadResult& stop) {
+  StepBoundary(dev);
+  if (file == nullptr) {
+    RaiseError(dev, kIllegalFunctionCall);
+    stop = ReadResult::kBad;
+    return 0;
   }
-  if (c < '0' || c > '9') return ReadResult::kBad;
-  int32_t magnitude = 0;  // kept below 100000, far enough to tell what is out of range
-  for (;;) {
-    // The digits that lie in the buffer, then those after a refill.
-    const char* p = f.buffer.data() + f.pos;
-    const char* const end = f.buffer.data() + f.end;
-    while (p < end && *p >= '0' && *p <= '9') {
-      magnitude = std::min<int32_t>(magnitude * 10 + (*p - '0'), 99999);
-      ++p;
+  InputFile& f = *file;
+  size_t count = 0;
+  while (count < values.size()) {
+    // The plain numbers go many at a time; whatever the scan leaves, one number the careful
+    // way, which also takes the last bytes of the file.
+    if (f.end - f.pos < kScanSlack) TopUp(dev, f);
+    const ScanStop scanned = ScanIntegers(f.buffer.data() + f.pos, f.buffer.data() + f.end,
+                                          values.data() + count, values.size() - count);
+    f.pos += scanned.consumed;
+    count += scanned.count;
+    if (count == values.size()) break;
+    const ReadResult one = ReadOneInteger(dev, f, values[count]);
+    if (one != ReadResult::kNumber) {
+      stop = one;
+      return count;
     }
-    f.pos = static_cast<size_t>(p - f.buffer.data());
-    if (p < end || !Refill(dev, f)) break;
+    ++count;
   }
-  if (!TakeTerminator(dev, f)) return ReadResult::kBad;
-  return Finish(magnitude, negative, value);
+  stop = ReadResult::kNumber;
+  return count;
 }
 
 bool AtEndOfFile(Device& dev, InputFile* file) {

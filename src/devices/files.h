@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,11 @@ enum class ReadResult { kNumber, kEnd, kBad };
 // LF or the end of the file. kEnd when only those separators are left; kBad for anything that
 // is not a 16-bit signed decimal integer.
 ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value);
+// Reads integers as ReadInteger reads them, one after another, until `values` is full or a read
+// gives something other than a number; returns how many it stored. `stop` is then kNumber, or
+// what ReadInteger gave instead of the next number. The whole run is one step: nothing in it
+// looks at the keyboard, so no trap can become due half-way through.
+size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, ReadResult& stop);
 bool AtEndOfFile(Device& dev, InputFile* file);
 void CloseInputFile(Device& dev, InputFileHandle file);
 

@@ -66,6 +66,20 @@ void SetPixel(Device& dev, int x, int y, int colour) {
   PutPixel(dev, x, y, ScreenColour(dev, colour));
 }
 
+void SetPixels(Device& dev, std::span<const int16_t> points) {
+  StepBoundary(dev);
+  uint8_t* const pixels = dev.pixels.data();
+  const auto width = static_cast<unsigned>(dev.width);
+  const auto height = static_cast<unsigned>(dev.height);
+  const int top = ScreenColour(dev, 255);  // ScreenColour(c) is the lesser of c & 0xFF and top
+  for (size_t i = 0; i + 2 < points.size(); i += 3) {
+    const auto x = static_cast<unsigned>(points[i]);  // off the screen when negative, too
+    const auto y = static_cast<unsigned>(points[i + 1]);
+    const int c = std::min(points[i + 2] & 0xFF, top);
+    if (x < width && y < height) pixels[size_t{y} * width + x] = static_cast<uint8_t>(c);
+  }
+}
+
 void DrawLine(Device& dev, int x1, int y1, int x2, int y2, int colour) {
   StepBoundary(dev);
   const uint8_t c = ScreenColour(dev, colour);
