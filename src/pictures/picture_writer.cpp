@@ -61,6 +61,51 @@ inline char* AppendRecord(int x, int y, int colour, char* out) {
   return end + 2;
 }
 
+// The colours 0..255 as the last field of a record, with the line end: " 255 \r\n" at most.
+constexpr auto kColourFields = [] {
+  std::array<FormattedNumber, 256> table{};
+  for (size_t n = 0; n < table.size(); ++n) {
+    table[n] = kSmallNumbers[n];
+    table[n].text[table[n].length] = '\r';
+    table[n].text[table[n].length + 1] = '\n';
+    table[n].length = static_cast<uint8_t>(table[n].length + 2);
+  }
+  return table;
+}();
+
+// The records of one column of the scan, from row `first` to row `last`, formatted into out;
+// returns the end. Every number of the scan is below 1000 and every colour below 256, so each
+// field is one eight-byte store from a table, and the records' lengths are summed off to the
+// side of the stores. The column's pixels are read straight from the screen, one row apart.
+char* AppendColumn(const Device& dev, int x, int first, int last, char* out) {
+  // Every field is read into locals before the record's stores: the stores go through char
+  // pointers, which may alias anything, so the tables would otherwise be read again after them.
+  uint64_t xText;
+  std::memcpy(&xText, kSmallNumbers[static_cast<size_t>(x)].text, sizeof xText);
+  const size_t xLength = kSmallNumbers[static_cast<size_t>(x)].length;
+  const size_t width = static_cast<size_t>(dev.width);
+  const uint8_t* p =
+      dev.pixels.data() + static_cast<size_t>(first) * width + static_cast<size_t>(x);
+  for (int y = first; y <= last; ++y, p += width) {
+    const uint8_t colour = *p;
+    if (colour == 0) continue;
+    const FormattedNumber& fy = kSmallNumbers[static_cast<size_t>(y)];
+    const FormattedNumber& fc = kColourFields[colour];
+    uint64_t yText;
+    uint64_t cText;
+    std::memcpy(&yText, fy.text, sizeof yText);
+    std::memcpy(&cText, fc.text, sizeof cText);
+    const size_t yLength = fy.length;
+    const size_t cLength = fc.length;
+    __builtin_prefetch(out + 1024, 1);  // the file's buffer is larger than the cache: ask ahead
+    std::memcpy(out, &xText, sizeof xText);
+    std::memcpy(out + xLength, &yText, sizeof yText);
+    std::memcpy(out + xLength + yLength, &cText, sizeof cText);
+    out += xLength + yLength + cLength;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string PictureFileName(const Editor& ed) {
@@ -76,23 +121,23 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   // does not return leaves in the middle: the old picture file then stays as it was.
   OutputFileHandle file = CreateOutputFile(dev, PictureFileName(ed));
   // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
+  const int firstY = 19;
   const int lastX = dev.width - 2;
   const int lastY = dev.height - 2;
-  const size_t columnBytes = static_cast<size_t>(lastY - 19 + 1) * kMaxRecordBytes;
-  // pointX and pointY follow the scan; the loops count in locals of their own, so that the next
-  // pixel does not wait for the last store to the editor variables.
+  // Room for a whole column, with the eight bytes that the last field's store may reach past
+  // the record.
+  const size_t columnBytes = static_cast<size_t>(lastY - firstY + 1) * kMaxRecordBytes + 8;
+  // A column is one step: reserving its room is a step boundary, and nothing in the column looks
+  // at the keyboard, so no trap can become due before the next one. pointX and pointY stand at
+  // the column's first pixel there, as the scan reaches it.
   for (int x = 1; x <= lastX; ++x) {
     ed.pointX = static_cast<int16_t>(x);
-    // Room for the whole column in the file's buffer; its records are formatted straight into
-    // it, with no copy made.
+    ed.pointY = static_cast<int16_t>(firstY);
+    // The column's records are formatted straight into the file's buffer, with no copy made.
     char* const column = ReserveText(dev, file.get(), columnBytes);
-    char* out = column;
-    for (int y = 19; y <= lastY; ++y) {
-      ed.pointY = static_cast<int16_t>(y);
-      const int colour = GetPixel(dev, x, y);
-      if (colour > 0 && column != nullptr) out = AppendRecord(x, y, colour, out);
-    }
-    if (column != nullptr) CommitText(file.get(), static_cast<size_t>(out - column));
+    if (column == nullptr) continue;
+    char* const end = AppendColumn(dev, x, firstY, lastY, column);
+    CommitText(file.get(), static_cast<size_t>(end - column));
   }
   ed.pointX = static_cast<int16_t>(lastX + 1);  // where the scan's loops end
   ed.pointY = static_cast<int16_t>(lastY + 1);
