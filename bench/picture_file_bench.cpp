@@ -1,9 +1,11 @@
-// Saving and loading the fullest picture of each edition (every pixel inside the frame above
-// colour 0), each next to a baseline that only writes the same bytes with one buffered write,
-// or only reads them back with one buffered read.
+// Saving and loading the fullest 640 x 480 picture (every pixel inside the frame above colour 0:
+// 293,480 records, 4.4 MB), each next to a baseline that only writes the same bytes with one
+// buffered write, or only reads them back with one buffered read; the load also next to a plain
+// reader that parses the same file with std::from_chars and stores the pixels directly.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "devices/device.h"
 #include "editor/editor_state.h"
+#include "figures.h"
 #include "pictures/pictures.h"
 
 namespace tw {
@@ -130,21 +133,59 @@ void LoadBaseline(benchmark::State& state, const EditionProfile* edition) {
                           static_cast<int64_t>(bytes.size()));
 }
 
-BENCHMARK_CAPTURE(Save, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveBaselineReplacing, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+// A plain reader: the whole file read at once, then std::from_chars for every number after the
+// blanks, CR and LF before it, and each record's pixel stored directly.
+void LoadPlain(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  const std::string name = PictureFileName(*pic.ed);
+  std::string bytes(fs::file_size(name), '\0');
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    const char* p = bytes.data();
+    const char* const end = p + got;
+    int v[3];
+    int k = 0;
+    for (;;) {
+      while (p < end && (*p == ' ' || *p == '\r' || *p == '\n')) ++p;
+      const auto [next, error] = std::from_chars(p, end, v[k]);
+      if (error != std::errc()) break;
+      p = next;
+      if (++k < 3) continue;
+      k = 0;
+      if (v[0] >= 0 && v[1] >= 0 && v[0] < pic.dev.width && v[1] < pic.dev.height) {
+        pic.dev.pixels[static_cast<size_t>(v[1]) * pic.dev.width + v[0]] =
+            static_cast<uint8_t>(v[2]);
+      }
+    }
+    benchmark::DoNotOptimize(pic.dev.pixels.data());
+  }
+}
+
 BENCHMARK_CAPTURE(Save, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaselineReplacing, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Save, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveBaselineReplacing, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadPlain, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw
+
+int main(int argc, char** argv) {
+  using tw::bench::Figure;
+  return tw::bench::RunWithFigures(
+      argc, argv,
+      {
+          Figure{"load / a raw read of the same bytes", "Load/mode12", "LoadBaseline/mode12",
+                 "<= 3x"},
+          Figure{"load / a plain reader of the same file (from_chars, pixels stored)",
+                 "Load/mode12", "LoadPlain/mode12", "<= 0.5x"},
+          Figure{"save / one buffered write of the same bytes", "Save/mode12",
+                 "SaveBaseline/mode12", "<= 1.3x"},
+          Figure{"save / the same write to a temporary file renamed over the old one",
+                 "Save/mode12", "SaveBaselineReplacing/mode12", ""},
+      });
+}

@@ -1,0 +1,316 @@
+// The quick ways of filling, loading, saving and pasting against plain one-pixel-at-a-time ways
+// of doing the same, on random pictures and files: the pixels, the bytes written and the editor
+// variables left behind must be exactly the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devices/device.h"
+#include "devices/files.h"
+#include "editor/editor_state.h"
+#include "pictures/pictures.h"
+#include "scratch_directory.h"
+#include "test_host.h"
+
+namespace tw {
+namespace {
+
+const EditionProfile* const kEditions[] = {&kEdition13, &kEdition12, &kEdition9};
+
+size_t Index(const Device& dev, int x, int y) {
+  return static_cast<size_t>(y) * static_cast<size_t>(dev.width) + static_cast<size_t>(x);
+}
+
+// A random picture: noise of a few colours, with runs, boxes and lines of them laid over it, so
+// that regions and runs of every length occur, and crossing the screen's edges.
+void RandomPicture(Device& dev, std::mt19937& random) {
+  const int colours = dev.edition.colours;
+  std::vector<uint8_t> palette;
+  for (int i = 0; i < 4; ++i) palette.push_back(static_cast<uint8_t>(random() % colours));
+  const auto density = static_cast<uint32_t>(random() % 100);  // percent not in the first colour
+  for (uint8_t& p : dev.pixels) {
+    const auto r = static_cast<uint32_t>(random());
+    p = r % 100 < density ? palette[1 + (r >> 16) % 3] : palette[0];
+  }
+  const int shapes = static_cast<int>(random() % 40);
+  for (int i = 0; i < shapes; ++i) {
+    const int x1 = static_cast<int>(random() % dev.width),
+              y1 = static_cast<int>(random() % dev.height);
+    const int x2 = static_cast<int>(random() % dev.width),
+              y2 = static_cast<int>(random() % dev.height);
+    const int c = palette[random() % 4];
+    switch (random() % 3) {
+      case 0:
+        FillBox(dev, x1, y1, x2, y2, c);
+        break;
+      case 1:
+        DrawBox(dev, x1, y1, x2, y2, c);
+        break;
+      default:
+        DrawLine(dev, x1, y1, x2, y2, c);
+        break;
+    }
+  }
+}
+
+// ---- flood fill ----------------------------------------------------------------------------
+
+// Every pixel 4-connected to the seed through pixels not in the border colour, painted.
+void ReferenceFill(Device& dev, int x, int y, int paint, int border) {
+  if (!OnScreen(dev, x, y)) return;
+  const uint8_t p = ScreenColour(dev, paint);
+  const uint8_t b = ScreenColour(dev, border);
+  std::vector<uint8_t> seen(dev.pixels.size(), 0);
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  todo.reserve(dev.pixels.size());
+  while (!todo.empty()) {
+    const auto [px, py] = todo.back();
+    todo.pop_back();
+    if (!OnScreen(dev, px, py)) continue;
+    const size_t i = Index(dev, px, py);
+    if (seen[i] || dev.pixels[i] == b) continue;
+    seen[i] = 1;
+    dev.pixels[i] = p;
+    todo.push_back({px + 1, py});
+    todo.push_back({px - 1, py});
+    todo.push_back({px, py + 1});
+    todo.push_back({px, py - 1});
+  }
+}
+
+TEST(FastPaths, FloodFillPaintsWhatThePlainFillPaints) {
+  std::mt19937 random(20240611);
+  for (int trial = 0; trial < 150; ++trial) {
+    const EditionProfile& edition = *kEditions[trial % 3];
+    TestHost host;
+    Device fast(edition, host);
+    RandomPicture(fast, random);
+    Device plain(edition, host);
+    plain.pixels = fast.pixels;
+    // Seeds off the screen too; paint and border anywhere in 0..300, equal now and then.
+    const int x = static_cast<int>(random() % (fast.width + 2)) - 1;
+    const int y = static_cast<int>(random() % (fast.height + 2)) - 1;
+    const int border = random() % 4 == 0 ? static_cast<int>(random() % 300)
+                                         : fast.pixels[random() % fast.pixels.size()];
+    const int paint = random() % 8 == 0 ? border : static_cast<int>(random() % 300);
+    FloodFill(fast, x, y, paint, border);
+    ReferenceFill(plain, x, y, paint, border);
+    ASSERT_EQ(fast.pixels, plain.pixels)
+        << "trial " << trial << ": mode " << edition.mode << ", seed " << x << "," << y
+        << ", paint " << paint << ", border " << border;
+  }
+}
+
+// ---- load ----------------------------------------------------------------------------------
+
+// Random file contents: mostly the writer's records, with every kind of number, separator and
+// stray byte the reader has rules for mixed in at some rate.
+std::string RandomPictureText(std::mt19937& random, size_t records) {
+  // One token in `oddity` is an odd one; none at all in some files.
+  const auto oddity = static_cast<uint32_t>(random() % 4 == 0 ? 0 : 1 + random() % 200);
+  const auto odd = [&] { return oddity != 0 && random() % oddity == 0; };
+  std::string text;
+  for (size_t r = 0; r < records; ++r) {
+    for (int field = 0; field < 3; ++field) {
+      if (odd()) {
+        static const char* const kStrange[] = {
+            "-",      "+",      "-12",   "+7",        "32767",        "32768",
+            "-32768", "-32769", "99999", "123456789", "000000000042", "00",
+            "x",      "\t",     ".",     ",",         ", ",           "1.5",
+            "",       "\x00",   "\xff",  "007",       "65535"};
+        text += std::string(kStrange[random() % std::size(kStrange)]);
+      } else {
+        text += std::to_string(random() % (random() % 3 == 0 ? 1000 : 700));
+      }
+      if (odd()) {
+        static const char* const kGaps[] = {",",   " ,", "  ,  ", "\r", "\n",     "\r\n\r\n",
+                                            "   ", ",,", "\n,",   "",   " \r\n ,"};
+        text += kGaps[random() % std::size(kGaps)];
+      } else {
+        text += field == 2 ? " \r\n " : "  ";
+      }
+    }
+  }
+  return text;
+}
+
+// The plain reading: one ReadInteger a number and one SetPixel a record.
+void ReferenceRead(Editor& ed, Device& dev, InputFile* file) {
+  int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
+  for (;;) {
+    for (int16_t* field : fields) {
+      if (ReadInteger(dev, file, *field) != ReadResult::kNumber) return;
+    }
+    SetPixel(dev, ed.pointX, ed.pointY, ed.pointColour);
+  }
+}
+
+struct Reader {
+  TestHost host;
+  Device dev;
+  std::unique_ptr<Editor> ed = std::make_unique<Editor>();
+  std::vector<int> errors;
+  explicit Reader(const EditionProfile& edition) : dev(edition, host) {
+    ed->pictureName = "PIC";
+    InstallErrorHandler(dev, [this](int code) { errors.push_back(code); });
+  }
+};
+
+TEST(FastPaths, LoadDrawsWhatThePlainReadingDraws) {
+  ScratchDirectory scratch("tintwell-fast-load");
+  std::mt19937 random(777);
+  for (int trial = 0; trial < 60; ++trial) {
+    const EditionProfile& edition = *kEditions[trial % 3];
+    // Files of a few records, and files that run over the read buffer's size several times.
+    const size_t records = trial % 4 == 0 ? random() % 40 : random() % 40000;
+    const std::string text = RandomPictureText(random, records);
+    WriteFileBytes("PIC.SSF", text);
+    Reader fast(edition);
+    Reader plain(edition);
+    InputFileHandle a = OpenInputFile(fast.dev, "PIC.SSF");
+    InputFileHandle b = OpenInputFile(plain.dev, "PIC.SSF");
+    ASSERT_TRUE(a && b);
+    ReadPictureFile(*fast.ed, fast.dev, a.get());
+    ReferenceRead(*plain.ed, plain.dev, b.get());
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << text.size() << " bytes");
+    ASSERT_EQ(fast.dev.pixels, plain.dev.pixels);
+    EXPECT_EQ(fast.ed->pointX, plain.ed->pointX);
+    EXPECT_EQ(fast.ed->pointY, plain.ed->pointY);
+    EXPECT_EQ(fast.ed->pointColour, plain.ed->pointColour);
+    EXPECT_EQ(fast.errors, plain.errors);
+    // Both stopped at the same place: what is left reads the same.
+    EXPECT_EQ(AtEndOfFile(fast.dev, a.get()), AtEndOfFile(plain.dev, b.get()));
+  }
+}
+
+TEST(FastPaths, ReadIntegersReadsWhatReadIntegerReadsWhereverItStops) {
+  ScratchDirectory scratch("tintwell-fast-integers");
+  std::mt19937 random(4242);
+  for (int trial = 0; trial < 60; ++trial) {
+    WriteFileBytes("N.SSF", RandomPictureText(random, random() % 30000));
+    Reader fast(kEdition12);
+    Reader plain(kEdition12);
+    InputFileHandle a = OpenInputFile(fast.dev, "N.SSF");
+    InputFileHandle b = OpenInputFile(plain.dev, "N.SSF");
+    ASSERT_TRUE(a && b);
+    std::vector<int16_t> got;
+    std::vector<int16_t> want;
+    ReadResult gotStop = ReadResult::kNumber;
+    ReadResult wantStop = ReadResult::kNumber;
+    std::vector<int16_t> room;
+    while (gotStop == ReadResult::kNumber) {
+      // Any amount of room, so the quick scan stops anywhere in the file.
+      room.assign(1 + random() % (random() % 2 ? 7 : 5000), 0);
+      const size_t n = ReadIntegers(fast.dev, a.get(), room, gotStop);
+      got.insert(got.end(), room.begin(), room.begin() + static_cast<long>(n));
+    }
+    for (int16_t v = 0; (wantStop = ReadInteger(plain.dev, b.get(), v)) == ReadResult::kNumber;) {
+      want.push_back(v);
+    }
+    ASSERT_EQ(got, want) << "trial " << trial;
+    EXPECT_EQ(gotStop, wantStop) << "trial " << trial;
+  }
+}
+
+// ---- save ----------------------------------------------------------------------------------
+
+TEST(FastPaths, SaveWritesTheBytesOfThePlainFormatting) {
+  ScratchDirectory scratch("tintwell-fast-save");
+  std::mt19937 random(99);
+  for (int trial = 0; trial < 18; ++trial) {
+    const EditionProfile& edition = *kEditions[trial % 3];
+    Reader rig(edition);
+    RandomPicture(rig.dev, random);
+    std::string want;
+    for (int x = 1; x <= rig.dev.width - 2; ++x) {
+      for (int y = 19; y <= rig.dev.height - 2; ++y) {
+        const int c = rig.dev.pixels[Index(rig.dev, x, y)];
+        if (c == 0) continue;
+        want += FormatNumber(x);
+        want += FormatNumber(y);
+        want += FormatNumber(c);
+        want += "\r\n";
+      }
+    }
+    ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
+    ASSERT_EQ(ReadFileBytes("PIC.SSF"), want) << "trial " << trial;
+    EXPECT_EQ(rig.ed->pointX, rig.dev.width - 1);
+    EXPECT_EQ(rig.ed->pointY, rig.dev.height - 1);
+  }
+}
+
+// ---- paste ---------------------------------------------------------------------------------
+
+// Byte k of the block's pixel data: two to a word after the two header words, low byte first.
+uint8_t BlockByte(const std::vector<int16_t>& block, size_t k) {
+  const auto word = static_cast<uint16_t>(block[2 + k / 2]);
+  return static_cast<uint8_t>(k % 2 == 0 ? word & 0xFF : word >> 8);
+}
+
+// The block drawn one pixel at a time: a byte a pixel, or four bit planes a row, the leftmost
+// pixel in each byte's top bit.
+void ReferencePut(Device& dev, int x, int y, const std::vector<int16_t>& block) {
+  const bool planar = dev.edition.planarBlocks;
+  const int w = planar ? block[0] : block[0] / 8;
+  const int h = block[1];
+  const size_t rowBytes = static_cast<size_t>(w + 7) / 8;
+  size_t k = 0;
+  for (int r = 0; r < h; ++r) {
+    if (!planar) {
+      for (int i = 0; i < w; ++i)
+        dev.pixels[Index(dev, x + i, y + r)] = ScreenColour(dev, BlockByte(block, k++));
+      continue;
+    }
+    for (int i = 0; i < w; ++i) dev.pixels[Index(dev, x + i, y + r)] = 0;
+    for (int plane = 0; plane < 4; ++plane) {
+      for (size_t b = 0; b < rowBytes; ++b) {
+        const uint8_t byte = BlockByte(block, k++);
+        for (int bit = 0; bit < 8; ++bit) {
+          const int px = static_cast<int>(b) * 8 + bit;
+          if (px < w && (byte & (0x80 >> bit)))
+            dev.pixels[Index(dev, x + px, y + r)] |= static_cast<uint8_t>(1 << plane);
+        }
+      }
+    }
+  }
+}
+
+TEST(FastPaths, PutBlockDrawsWhatThePlainUnpackingDraws) {
+  std::mt19937 random(31337);
+  for (int trial = 0; trial < 150; ++trial) {
+    const EditionProfile& edition = *kEditions[trial % 3];
+    TestHost host;
+    Device dev(edition, host);
+    RandomPicture(dev, random);
+    std::vector<int16_t> block(kCopyBufferWords, 0);
+    const int x1 = static_cast<int>(random() % dev.width),
+              y1 = static_cast<int>(random() % dev.height);
+    const int w = 1 + static_cast<int>(random() % (random() % 2 ? 20 : dev.width - x1));
+    const int h = 1 + static_cast<int>(random() % (random() % 2 ? 20 : dev.height - y1));
+    GetBlock(dev, x1, y1, std::min(x1 + w, dev.width) - 1, std::min(y1 + h, dev.height) - 1, block);
+    if (block[0] == 0) continue;  // too large for the buffer
+    if (random() % 3 == 0) {
+      // Any bytes at all after the header, as a buffer not made by GetBlock may hold.
+      for (size_t i = 2; i < block.size(); ++i) block[i] = static_cast<int16_t>(random());
+    }
+    std::reverse(dev.pixels.begin(), dev.pixels.end());  // something else under the paste
+    Device plain(edition, host);
+    plain.pixels = dev.pixels;
+    const int bw = edition.planarBlocks ? block[0] : block[0] / 8;
+    const int x = static_cast<int>(random() % (dev.width - bw + 1));
+    const int y = static_cast<int>(random() % (dev.height - block[1] + 1));
+    PutBlock(dev, x, y, block);
+    ReferencePut(plain, x, y, block);
+    ASSERT_EQ(dev.pixels, plain.pixels) << "trial " << trial << ": mode " << edition.mode << ", "
+                                        << bw << "x" << block[1] << " at " << x << "," << y;
+  }
+}
+
+}  // namespace
+}  // namespace tw
