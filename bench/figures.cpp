@@ -39,9 +39,18 @@ class FigureReporter : public benchmark::ConsoleReporter {
     }
   }
 
+  // By the name the benchmark was registered under, without the options that the library adds
+  // to it ("/iterations:1", "/real_time").
   const Result* Find(const std::string& name) const {
-    if (auto m = medians.find(name); m != medians.end()) return &m->second;
-    if (auto s = singles.find(name); s != singles.end()) return &s->second;
+    for (const auto* results : {&medians, &singles}) {
+      for (const auto& [key, result] : *results) {
+        if (key == name ||
+            (key.rfind(name + "/", 0) == 0 && key.find("/iterations:") == name.size()) ||
+            key == name + "/real_time") {
+          return &result;
+        }
+      }
+    }
     return nullptr;
   }
 };
