@@ -1,6 +1,6 @@
-// The quick ways of filling, loading, saving and pasting against plain one-pixel-at-a-time ways
-// of doing the same, on random pictures and files: the pixels, the bytes written and the editor
-// variables left behind must be exactly the same.
+// The quick ways of filling, loading, saving, pasting and listing against plain ways of doing the
+// same one pixel, number or cell at a time, on random pictures, files and folders: the pixels,
+// the bytes written and the variables left behind must be exactly the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
+#include "devices/text_cursor.h"
 #include "editor/editor_state.h"
 #include "pictures/pictures.h"
 #include "scratch_directory.h"
@@ -309,6 +310,76 @@ TEST(FastPaths, PutBlockDrawsWhatThePlainUnpackingDraws) {
     ReferencePut(plain, x, y, block);
     ASSERT_EQ(dev.pixels, plain.pixels) << "trial " << trial << ": mode " << edition.mode << ", "
                                         << bw << "x" << block[1] << " at " << x << "," << y;
+  }
+}
+
+// ---- the listing ---------------------------------------------------------------------------
+
+// The listing printed a cell at a time, every row followed by a new row, from wherever the
+// cursor stands.
+void ReferenceListing(Device& dev, const std::vector<std::string>& names) {
+  size_t longest = 0;
+  for (const std::string& n : names) longest = std::max(longest, n.size());
+  const int columns = dev.edition.textColumns;
+  const int width = std::min(columns, std::max(16, static_cast<int>(longest) + 2));
+  const int perRow = std::max(1, columns / width);
+  int inRow = 0;
+  for (const std::string& n : names) {
+    std::string cell = n;
+    if (static_cast<int>(cell.size()) < width) cell.resize(static_cast<size_t>(width), ' ');
+    PrintText(dev, cell, false);
+    if (++inRow == perRow) {
+      NewTextRow(dev);
+      inRow = 0;
+    }
+  }
+  if (inRow != 0) NewTextRow(dev);
+}
+
+TEST(FastPaths, TheListingShowsWhatPrintingItCellByCellShows) {
+  ScratchDirectory scratch("tintwell-fast-list");
+  std::mt19937 random(5150);
+  std::vector<std::string> pictures;
+  std::vector<std::string> all;  // the pictures and a few names longer than a row
+  for (int trial = 0; trial < 40; ++trial) {
+    // More names each time.
+    const size_t more = random() % (trial < 20 ? 8 : 120);
+    for (size_t i = 0; i < more; ++i) {
+      const bool tooLong = random() % 30 == 0;
+      std::string name;
+      for (size_t c = 0, n = tooLong ? 60 + random() % 60 : 1 + random() % 12; c < n; ++c) {
+        name += static_cast<char>('A' + random() % 26);
+      }
+      name += tooLong ? ".LNG" : ".SSF";
+      WriteFileBytes(name, "");
+      if (!tooLong) pictures.push_back(name);
+      all.push_back(name);
+    }
+    // Every fourth listing takes every name, the long ones too.
+    const bool everything = trial % 4 == 3;
+    std::vector<std::string> sorted = everything ? all : pictures;
+    if (sorted.empty()) continue;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    const EditionProfile& edition = *kEditions[trial % 3];
+    TestHost host;
+    Device fast(edition, host);
+    RandomPicture(fast, random);
+    SetTextColour(fast, static_cast<int>(random() % 16));
+    MoveTextCursor(fast, 1 + static_cast<int>(random() % fast.edition.textRows),
+                   1 + static_cast<int>(random() % fast.edition.textColumns));
+    Device plain(edition, host);
+    plain.pixels = fast.pixels;
+    plain.textColour = fast.textColour;
+    plain.cursorRow = fast.cursorRow;
+    plain.cursorCol = fast.cursorCol;
+    ListFiles(fast, everything ? "*" : "*.ssf");
+    ReferenceListing(plain, sorted);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ": mode " << edition.mode << ", "
+                                    << sorted.size() << " names");
+    ASSERT_EQ(fast.pixels, plain.pixels);
+    EXPECT_EQ(fast.cursorRow, plain.cursorRow);
+    EXPECT_EQ(fast.cursorCol, plain.cursorCol);
   }
 }
 

@@ -1,10 +1,8 @@
-// The keyboard side of the device: key reads, line input, the timed pause, and the file listing
-// that waits on the same screen.
+// The keyboard side of the device: key reads, line input and the timed pause.
 #include <algorithm>
 #include <vector>
 
 #include "devices/device.h"
-#include "devices/files.h"
 #include "devices/text_cursor.h"
 
 namespace tw {
@@ -82,32 +80,6 @@ void Pause(Device& dev, double seconds) {
     if (elapsed < 0) elapsed += 86400.0;  // past midnight
     if (elapsed >= seconds) return;
   }
-}
-
-void ListFiles(Device& dev, std::string_view pattern) {
-  StepBoundary(dev);
-  std::vector<std::string> names = MatchingFiles(pattern);
-  if (names.empty()) {
-    RaiseError(dev, kFileNotFound);
-    return;
-  }
-  // Names in columns across the grid, as many columns as the longest name allows.
-  size_t longest = 0;
-  for (const std::string& n : names) longest = std::max(longest, n.size());
-  const int columns = dev.edition.textColumns;
-  const int width = std::min(columns, std::max(16, static_cast<int>(longest) + 2));
-  const int perRow = std::max(1, columns / width);
-  int inRow = 0;
-  for (const std::string& n : names) {
-    std::string cell = n;
-    if (static_cast<int>(cell.size()) < width) cell.resize(static_cast<size_t>(width), ' ');
-    PrintText(dev, cell, false);
-    if (++inRow == perRow) {
-      NewTextRow(dev);
-      inRow = 0;
-    }
-  }
-  if (inRow != 0) NewTextRow(dev);
 }
 
 }  // namespace tw

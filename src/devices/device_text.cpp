@@ -57,24 +57,25 @@ void DrawCells(Device& dev, int row, int col, const unsigned char* characters, s
   }
 }
 
-// Moves the screen's text rows up by one and blanks the last row.
-void ScrollUp(Device& dev) {
+}  // namespace
+
+void ScrollTextRows(Device& dev, int rows) {
+  const auto shift =
+      static_cast<size_t>(std::clamp(rows, 0, static_cast<int>(dev.edition.textRows)));
   const size_t rowBytes = static_cast<size_t>(dev.width) * dev.edition.cellHeight;
-  const size_t total =
-      static_cast<size_t>(dev.width) * dev.edition.textRows * dev.edition.cellHeight;
-  std::memmove(dev.pixels.data(), dev.pixels.data() + rowBytes, total - rowBytes);
-  std::fill(dev.pixels.begin() + static_cast<long>(total - rowBytes),
+  const size_t total = rowBytes * dev.edition.textRows;
+  const size_t moved = total - shift * rowBytes;
+  std::memmove(dev.pixels.data(), dev.pixels.data() + shift * rowBytes, moved);
+  std::fill(dev.pixels.begin() + static_cast<long>(moved),
             dev.pixels.begin() + static_cast<long>(total), 0);
 }
-
-}  // namespace
 
 void NewTextRow(Device& dev) {
   dev.cursorCol = 1;
   if (dev.cursorRow < dev.edition.textRows) {
     ++dev.cursorRow;
   } else {
-    ScrollUp(dev);
+    ScrollTextRows(dev, 1);
   }
 }
 

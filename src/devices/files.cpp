@@ -434,12 +434,23 @@ void CloseInputFile(Device& dev, InputFileHandle file) {
 }
 
 std::vector<std::string> MatchingFiles(std::string_view pattern) {
+  // The directory's own record of each entry's type tells the files from the rest; only an entry
+  // whose type it does not know, or a symbolic link, is looked up, to see what it is or leads to.
   std::vector<std::string> matches;
-  for (std::string& name : DirectoryNames()) {
-    if (!MatchesPattern(name, pattern)) continue;
-    struct stat st;
-    if (::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) matches.push_back(std::move(name));
+  DIR* dir = ::opendir(".");
+  if (dir == nullptr) return matches;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == ".." || !MatchesPattern(name, pattern)) continue;
+    bool file = entry->d_type == DT_REG;
+    if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      struct stat st;
+      file = ::stat(entry->d_name, &st) == 0 && S_ISREG(st.st_mode);
+    }
+    if (file) matches.emplace_back(name);
   }
+  ::closedir(dir);
+  std::sort(matches.begin(), matches.end());
   return matches;
 }
 
