@@ -36,13 +36,14 @@ void ScaleRow(const uint32_t* src, int width, int factor, uint32_t* out) {
     std::fill_n(out + static_cast<size_t>(x) * factor, factor, src[x]);
 }
 
-// The arrow over the screen's colours, its hot spot at the driver's position.
-void DrawPointer(const Device& dev, std::vector<uint32_t>& screen) {
-  const int w = dev.width, h = dev.height;
+// The arrow over the screen's colours, its hot spot at the driver's position, on the screen rows
+// from first to last.
+void DrawPointer(const Device& dev, std::vector<uint32_t>& screen, int first, int last) {
+  const int w = dev.width;
   const int hx = PointerColumn(dev.edition, dev.mouse.rawX), hy = dev.mouse.rawY;
   for (int r = 0; r < 16; ++r) {
     const int y = hy + r;
-    if (y < 0 || y >= h) continue;
+    if (y < first || y > last) continue;
     for (int c = 0; c < 16; ++c) {
       const int x = hx + c;
       if (x < 0 || x >= w) continue;
@@ -67,10 +68,26 @@ Colours ScreenColours(const Device& dev) {
 }
 
 void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame) {
+  BuildFrameRows(dev, colours, size, frame, 0, size.height - 1);
+}
+
+void BuildFrameRows(const Device& dev, const Colours& colours, Shown size, Frame& frame, int first,
+                    int last) {
   const int w = dev.width, h = dev.height;
+  first = std::max(first, 0);
+  last = std::min(last, size.height - 1);
+  if (first > last) return;
+  // The screen rows that the shown rows from first to last are made from, in their colours with
+  // the pointer over them.
+  const int firstUsed = static_cast<int>(static_cast<long>(first) * h / size.height);
+  const int lastUsed =
+      std::min(h - 1, static_cast<int>(static_cast<long>(last) * h / size.height) + 1);
   frame.screen.resize(static_cast<size_t>(w) * h);
-  for (size_t i = 0; i < frame.screen.size(); ++i) frame.screen[i] = colours[dev.pixels[i]];
-  if (PointerShown(dev)) DrawPointer(dev, frame.screen);
+  for (size_t i = static_cast<size_t>(firstUsed) * w; i < static_cast<size_t>(lastUsed + 1) * w;
+       ++i) {
+    frame.screen[i] = colours[dev.pixels[i]];
+  }
+  if (PointerShown(dev)) DrawPointer(dev, frame.screen, firstUsed, lastUsed);
 
   const int factor = size.width / w;
   const size_t rowLen = static_cast<size_t>(size.width);
@@ -86,7 +103,7 @@ void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& fr
   // Shown row oy covers screen rows [oy*h, (oy+1)*h) / size.height; screen row r covers
   // [r*size.height, (r+1)*size.height) in the same units. A shown row is never taller than a
   // screen row, so it meets at most two of them.
-  for (int oy = 0; oy < size.height; ++oy) {
+  for (int oy = first; oy <= last; ++oy) {
     const long top = static_cast<long>(oy) * h, bottom = top + h;
     const int r0 = static_cast<int>(top / size.height);
     const long split = static_cast<long>(r0 + 1) * size.height;

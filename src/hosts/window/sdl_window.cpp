@@ -24,13 +24,16 @@
 #include "devices/device.h"
 #include "devices/mouse.h"
 #include "hosts/common/tape_recorder.h"
+#include "hosts/window/frame_changes.h"
+#include "hosts/window/sdl_present.h"
+#include "hosts/window/sdl_renderer_choice.h"
 #include "hosts/window/sdl_window_parts.h"
+#include "hosts/window/tick_pacer.h"
 #include "hosts/window/window_host.h"
 
 namespace tw {
 namespace {
 
-using window::BuildFrame;
 using window::ButtonBit;
 using window::Frame;
 using window::KeyDown;
@@ -41,7 +44,9 @@ using window::PlaceInWindow;
 using window::Placement;
 using window::ScreenColours;
 using window::Shown;
+using window::ShownScreen;
 using window::ShownSize;
+using window::TickPacer;
 using window::WindowToDriver;
 
 using SteadyClock = std::chrono::steady_clock;
@@ -53,21 +58,19 @@ struct WindowHost : Host {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  bool keepsTarget = false;  // the renderer keeps what it drew from one frame to the next
   Placement place{};
   Shown largestTexture{16384, 16384};
   Frame frame;
 
-  // Pacing.
-  SteadyClock::duration tickPeriod{};
-  SteadyClock::time_point nextTick{};
+  // Pacing (tick_pacer.h).
+  TickPacer pacer{std::chrono::milliseconds(1), SteadyClock::now()};
   SteadyClock::time_point lastPoll{};
   SteadyClock::duration framePeriod{};
   SteadyClock::time_point lastLook{};
 
-  // What was shown last, to present only when something changed.
-  std::vector<uint8_t> shownPixels;
-  bool shownPointer = false;
-  int shownX = -1, shownY = -1;
+  // What was shown last, to present only what changed.
+  ShownScreen shown;
   bool mustPresent = true;
 
   // The clock: seconds since local midnight at the start of the current wall-clock second.
@@ -92,12 +95,12 @@ struct WindowHost : Host {
   bool Open();
   void Relayout();
   void Tick(Device& dev) override;
-  void Pace();
+  SteadyClock::time_point Pace();
   void ReadEvents(Device& dev);
   bool Apply(Device& dev, const SDL_Event& event);
   void Press(Device& dev, TapeKey key);
   void UpdateMouse(Device& dev);
-  void UpdateClock(Device& dev);
+  void UpdateClock(Device& dev, SteadyClock::time_point due);
   void PresentIfChanged(Device& dev);
 };
 
@@ -123,7 +126,9 @@ bool WindowHost::Open() {
                             wanted.width, wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window) return false;
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
-  renderer = SDL_CreateRenderer(window, -1, 0);
+  const window::RendererChoice choice = window::ChooseRenderer(window);
+  renderer = choice.renderer;
+  keepsTarget = choice.keepsTarget;
   if (!renderer) return false;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
@@ -147,9 +152,12 @@ bool WindowHost::Open() {
   framePeriod =
       std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / hz));
   if (options.passRate > 0) {
-    tickPeriod = std::chrono::duration_cast<SteadyClock::duration>(
-        std::chrono::duration<double>(1.0 / options.passRate));
+    pacer = TickPacer(std::chrono::duration_cast<SteadyClock::duration>(
+                          std::chrono::duration<double>(1.0 / options.passRate)),
+                      SteadyClock::now());
   }
+  // Waiting for input is done without SDL's marker events, which would pile up unread.
+  SDL_EventState(SDL_POLLSENTINEL, SDL_IGNORE);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   Relayout();
@@ -157,8 +165,8 @@ bool WindowHost::Open() {
   SDL_GetMouseState(&mx, &my);
   pointerX = mx;
   pointerY = my;
-  nextTick = lastPoll = SteadyClock::now();
-  lastLook = nextTick - framePeriod;
+  lastPoll = pacer.next = SteadyClock::now();
+  lastLook = lastPoll - framePeriod;
   return true;
 }
 
@@ -178,9 +186,9 @@ void WindowHost::Relayout() {
 }
 
 void WindowHost::Tick(Device& dev) {
-  Pace();
+  const SteadyClock::time_point due = Pace();
   ReadEvents(dev);
-  UpdateClock(dev);
+  UpdateClock(dev, due);
   if (recorder) {
     recorder->RecordTick(dev, tickKeys);
     tickKeys.clear();
@@ -188,31 +196,39 @@ void WindowHost::Tick(Device& dev) {
   PresentIfChanged(dev);
 }
 
-// Sleeps until the next tick is due. A run that falls behind (a long fill, a busy machine)
-// starts counting again from now rather than racing to catch up.
-void WindowHost::Pace() {
-  if (options.passRate <= 0) return;
-  const SteadyClock::time_point now = SteadyClock::now();
-  nextTick += tickPeriod;
-  if (nextTick > now) {
-    std::this_thread::sleep_until(nextTick);
-  } else if (now - nextTick > std::chrono::milliseconds(50)) {
-    nextTick = now;
+// Waits until the next tick may run and returns the time it was due (tick_pacer.h): for its own
+// moment while input keeps coming, for the end of a batch of ticks, or for input, when none has
+// come for a while.
+SteadyClock::time_point WindowHost::Pace() {
+  SteadyClock::time_point now = SteadyClock::now();
+  if (options.passRate <= 0) return now;
+  const TickPacer::Step step = pacer.NextTick(now);
+  if (step.wakeForInput) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(step.wakeAt - now).count();
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait));
+    now = SteadyClock::now();
   }
+  const SteadyClock::time_point until = step.wakeForInput ? step.due : step.wakeAt;
+  if (until > now) std::this_thread::sleep_until(until);
+  return step.due;
 }
 
 // Takes the waiting events in order. A button released that went down at this same tick stays
 // queued for the next tick, so even the shortest click is seen at one tick.
+// The window system is asked for new events at most once a millisecond: ticks that run one after
+// another in a batch take only what is already queued.
 void WindowHost::ReadEvents(Device& dev) {
   const SteadyClock::time_point now = SteadyClock::now();
-  if (options.passRate <= 0 && now - lastPoll < std::chrono::milliseconds(1)) return;
-  lastPoll = now;
-  SDL_PumpEvents();
+  if (now - lastPoll >= std::chrono::milliseconds(1)) {
+    lastPoll = now;
+    SDL_PumpEvents();
+  }
   int pressedNow = 0;
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     if (event.type == SDL_MOUSEBUTTONUP && (pressedNow & (1 << (event.button.button - 1)))) break;
     SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    pacer.InputCame(now);
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button >= 1 && event.button.button <= 3)
       pressedNow |= 1 << (event.button.button - 1);
     if (!Apply(dev, event)) throw HostStop{0};
@@ -299,11 +315,12 @@ void WindowHost::UpdateMouse(Device& dev) {
   SetMouse(dev, rawX, rawY, buttons);
 }
 
-// Seconds since local midnight. The local time is worked out once a second; within the second
-// the steady clock's fraction is added.
-void WindowHost::UpdateClock(Device& dev) {
+// Seconds since local midnight at the moment the tick was due. The local time is worked out once
+// a second; within the second the fraction is added.
+void WindowHost::UpdateClock(Device& dev, SteadyClock::time_point due) {
   using namespace std::chrono;
-  const system_clock::time_point now = system_clock::now();
+  const system_clock::time_point now =
+      system_clock::now() - duration_cast<system_clock::duration>(SteadyClock::now() - due);
   const std::time_t second = system_clock::to_time_t(now);
   if (second != clockSecond) {
     std::tm local{};
@@ -316,33 +333,14 @@ void WindowHost::UpdateClock(Device& dev) {
 }
 
 // Shows a new frame at most once a display refresh, and only when the screen or the pointer
-// changed since the last one (or the window needs drawing again).
+// changed since the last one (or the window needs drawing again); only what changed is drawn
+// (sdl_present.cpp).
 void WindowHost::PresentIfChanged(Device& dev) {
   const SteadyClock::time_point now = SteadyClock::now();
   if (now - lastLook < framePeriod) return;
   lastLook = now;  // looked at: the next look is a refresh later, changed or not
-  const bool pointer = PointerShown(dev);
-  const bool changed = mustPresent || pointer != shownPointer ||
-                       (pointer && (dev.mouse.rawX != shownX || dev.mouse.rawY != shownY)) ||
-                       shownPixels.size() != dev.pixels.size() ||
-                       std::memcmp(shownPixels.data(), dev.pixels.data(), dev.pixels.size()) != 0;
-  if (!changed) return;
+  window::PresentChanges(renderer, texture, place, keepsTarget, mustPresent, dev, frame, shown);
   mustPresent = false;
-  shownPointer = pointer;
-  shownX = dev.mouse.rawX;
-  shownY = dev.mouse.rawY;
-  shownPixels = dev.pixels;
-
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (texture) {
-    BuildFrame(dev, ScreenColours(dev), place.size, frame);
-    SDL_UpdateTexture(texture, nullptr, frame.shown.data(),
-                      place.size.width * static_cast<int>(sizeof(uint32_t)));
-    const SDL_Rect dest{place.x, place.y, place.size.width, place.size.height};
-    SDL_RenderCopy(renderer, texture, nullptr, &dest);
-  }
-  SDL_RenderPresent(renderer);
 }
 
 }  // namespace

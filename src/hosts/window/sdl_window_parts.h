@@ -74,6 +74,10 @@ struct Frame {
 // size while the driver shows it, scaled to the displayed size. The screen's own pixels are
 // only read.
 void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame);
+// Builds only the shown rows from first to last, as BuildFrame builds them; the other rows of
+// frame.shown stay as they were.
+void BuildFrameRows(const Device& dev, const Colours& colours, Shown size, Frame& frame, int first,
+                    int last);
 
 // ---- keys (sdl_keys.cpp) --------------------------------------------------------------------
 

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The window's own costs under Xvfb, as a new user meets them: TINT12 opened with no options on a
+# 1280x1024 desktop, New chosen and a name typed, then the share of one core the program takes
+# while it sits idle in the editor, and while the mouse moves over it all the time; and its
+# resident memory and threads.
+#   bench/window_cpu.sh [BUILD_DIR] [SECONDS]      (build, 10)
+# Any SDL_RENDER_DRIVER in the environment is passed on, to compare the renderers.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+seconds=${2:-10}
+if [ "${WINDOW_CPU_INSIDE:-}" != 1 ]; then
+  WINDOW_CPU_INSIDE=1 exec "$root/tests/window/with_xvfb.sh" --wm --size 1280x1024 \
+    "$0" "$build" "$seconds"
+fi
+
+work=$(mktemp -d /tmp/tintwell-window-cpu-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+cd "$work"
+"$build/tint12" &
+pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "Tintwell 12" | head -1)
+sleep 1
+read -r width _ < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, g, "x"); print g[1], g[2]}')
+factor=$((width / 640))
+[ "$factor" -ge 1 ] || factor=1
+# New on the title screen, then a name.
+xdotool mousemove --window "$window" $((310 * factor)) $((182 * factor)) click 1
+sleep 0.5
+xdotool type --delay 50 demo
+xdotool key Return
+sleep 2
+
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+share() {  # the share of one core over the time between two cpu readings
+  awk -v a="$1" -v b="$2" -v t="$ticks" -v s="$3" 'BEGIN {printf "%.3f", (b - a) / t / s}'
+}
+
+# Idle: the pointer resting over the picture.
+xdotool mousemove --window "$window" $((200 * factor)) $((200 * factor))
+sleep 1
+before=$(cpu)
+sleep "$seconds"
+idle=$(share "$before" "$(cpu)" "$seconds")
+
+# Moving: one xdotool run that moves the pointer round a circle every 5 ms.
+moves=$((seconds * 200))
+args=()
+for ((i = 0; i < moves; ++i)); do
+  x=$(awk -v i="$i" -v f="$factor" 'BEGIN {printf "%d", (320 + 150 * cos(i / 20)) * f}')
+  y=$(awk -v i="$i" -v f="$factor" 'BEGIN {printf "%d", (250 + 150 * sin(i / 20)) * f}')
+  args+=(mousemove --window "$window" "$x" "$y" sleep 0.005)
+done
+before=$(cpu)
+start=$(date +%s.%N)
+xdotool "${args[@]}"
+elapsed=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {print e - s}')
+moving=$(share "$before" "$(cpu)" "$elapsed")
+
+rss=$(awk '/^VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
+threads=$(awk '/^Threads/ {print $2}' "/proc/$pid/status")
+renderer=${SDL_RENDER_DRIVER:-the program\'s choice}
+
+printf '%-60s %s\n' "renderer" "$renderer"
+printf '%-60s %8s   goal <= 0.01\n' "window idle in the editor (share of one core)" "$idle"
+printf '%-60s %8s   goal <= 0.10\n' "window while the mouse moves all the time" "$moving"
+printf '%-60s %5s MB, %s threads   goal <= 40 MB\n' "window resident memory" "$rss" "$threads"

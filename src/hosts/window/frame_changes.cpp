@@ -1,0 +1,83 @@
+#include "hosts/window/frame_changes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "devices/device.h"
+#include "devices/mouse.h"
+
+namespace tw::window {
+namespace {
+
+constexpr int kPointerRows = 16;  // the arrow's height
+
+// Adds the rows to the runs, which are kept in order and apart.
+void AddRows(std::vector<RowSpan>& spans, RowSpan rows) {
+  std::vector<RowSpan> merged;
+  bool placed = false;
+  for (const RowSpan& s : spans) {
+    if (s.last + 1 < rows.first) {
+      merged.push_back(s);
+    } else if (rows.last + 1 < s.first) {
+      if (!placed) merged.push_back(rows);
+      placed = true;
+      merged.push_back(s);
+    } else {
+      rows = {std::min(rows.first, s.first), std::max(rows.last, s.last)};
+    }
+  }
+  if (!placed) merged.push_back(rows);
+  spans = std::move(merged);
+}
+
+void AddPointerRows(std::vector<RowSpan>& spans, int rawY, int height) {
+  const RowSpan rows{std::max(rawY, 0), std::min(rawY + kPointerRows - 1, height - 1)};
+  if (rows.first <= rows.last) AddRows(spans, rows);
+}
+
+}  // namespace
+
+std::vector<RowSpan> ChangedScreenRows(const Device& dev, const ShownScreen& shown) {
+  std::vector<RowSpan> spans;
+  if (shown.pixels.size() != dev.pixels.size()) return {{0, dev.height - 1}};
+  const size_t width = static_cast<size_t>(dev.width);
+  int runStart = -1;
+  for (int y = 0; y <= dev.height; ++y) {
+    const bool differs =
+        y < dev.height &&
+        std::memcmp(dev.pixels.data() + static_cast<size_t>(y) * width,
+                    shown.pixels.data() + static_cast<size_t>(y) * width, width) != 0;
+    if (differs && runStart < 0) runStart = y;
+    if (!differs && runStart >= 0) {
+      spans.push_back({runStart, y - 1});
+      runStart = -1;
+    }
+  }
+  const bool pointer = PointerShown(dev);
+  const bool moved = shown.rawX != dev.mouse.rawX || shown.rawY != dev.mouse.rawY;
+  if (pointer != shown.pointer || (pointer && moved)) {
+    if (shown.pointer) AddPointerRows(spans, shown.rawY, dev.height);
+    if (pointer) AddPointerRows(spans, dev.mouse.rawY, dev.height);
+  }
+  return spans;
+}
+
+void RememberShown(const Device& dev, ShownScreen& shown) {
+  shown.pixels = dev.pixels;
+  shown.pointer = PointerShown(dev);
+  shown.rawX = dev.mouse.rawX;
+  shown.rawY = dev.mouse.rawY;
+}
+
+RowSpan ShownRows(int screenHeight, int shownHeight, RowSpan screenRows) {
+  // Shown row oy covers [oy * screenHeight, (oy + 1) * screenHeight) and screen row r covers
+  // [r * shownHeight, (r + 1) * shownHeight), both in units of 1 / (screenHeight * shownHeight)
+  // of the picture's height; they meet when those overlap.
+  const long h = screenHeight;
+  const long shownH = shownHeight;
+  const long first = screenRows.first * shownH / h;
+  const long last = ((screenRows.last + 1) * shownH + h - 1) / h - 1;
+  return {static_cast<int>(std::max(first, 0L)), static_cast<int>(std::min(last, shownH - 1))};
+}
+
+}  // namespace tw::window

@@ -1,0 +1,37 @@
+// What the window showed last, so that a frame shows again only the rows that have changed since:
+// the screen rows whose pixels differ, and those the pointer left or now covers. Nothing here
+// calls SDL.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+
+struct Device;
+
+namespace window {
+
+struct ShownScreen {
+  std::vector<uint8_t> pixels;  // empty until something has been shown
+  bool pointer = false;
+  int rawX = 0;
+  int rawY = 0;
+};
+
+// A run of rows, first to last, both included.
+struct RowSpan {
+  int first;
+  int last;
+};
+
+// The screen rows that must be shown again, as runs in order, none touching another.
+std::vector<RowSpan> ChangedScreenRows(const Device& dev, const ShownScreen& shown);
+// Notes what is being shown now.
+void RememberShown(const Device& dev, ShownScreen& shown);
+// The rows of a frame `shownHeight` rows high that show something of the given screen rows of a
+// screen `screenHeight` rows high (a shown row that mixes two screen rows shows both).
+RowSpan ShownRows(int screenHeight, int shownHeight, RowSpan screenRows);
+
+}  // namespace window
+}  // namespace tw

@@ -1,0 +1,50 @@
+#include "hosts/window/sdl_present.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "devices/device.h"
+
+namespace tw::window {
+
+bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& place,
+                    bool keepsTarget, bool whole, const Device& dev, Frame& frame,
+                    ShownScreen& shown) {
+  std::vector<RowSpan> screenRows =
+      whole ? std::vector<RowSpan>{{0, dev.height - 1}} : ChangedScreenRows(dev, shown);
+  if (screenRows.empty()) return false;
+  RememberShown(dev, shown);
+
+  // The frame's changed rows, built and put in the texture.
+  const Colours colours = ScreenColours(dev);
+  const int pitch = place.size.width * static_cast<int>(sizeof(uint32_t));
+  std::vector<SDL_Rect> rows;
+  for (const RowSpan& s : screenRows) {
+    const RowSpan shownRows = ShownRows(dev.height, place.size.height, s);
+    BuildFrameRows(dev, colours, place.size, frame, shownRows.first, shownRows.last);
+    const SDL_Rect rect{0, shownRows.first, place.size.width, shownRows.last - shownRows.first + 1};
+    if (texture) {
+      SDL_UpdateTexture(texture, &rect,
+                        frame.shown.data() + static_cast<size_t>(rect.y) * place.size.width, pitch);
+    }
+    rows.push_back(rect);
+  }
+
+  if (whole || !keepsTarget) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (texture) {
+      const SDL_Rect dest{place.x, place.y, place.size.width, place.size.height};
+      SDL_RenderCopy(renderer, texture, nullptr, &dest);
+    }
+  } else if (texture) {
+    for (const SDL_Rect& r : rows) {
+      const SDL_Rect dest{place.x, place.y + r.y, r.w, r.h};
+      SDL_RenderCopy(renderer, texture, &r, &dest);
+    }
+  }
+  SDL_RenderPresent(renderer);
+  return true;
+}
+
+}  // namespace tw::window
