@@ -1,7 +1,7 @@
 # make run              build and start TINT12 in a window
 # make run EDITION=13   (or 9) start another edition
 # make test             build and run every test
-# make bench            build and run the benchmarks
+# make bench            build and run the benchmarks, and measure the window under Xvfb
 EDITION ?= 12
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -29,6 +29,7 @@ test-native: build
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/window_cpu.sh"; bench/window_cpu.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

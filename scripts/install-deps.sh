@@ -7,6 +7,8 @@ packages=(
   g++ cmake make pkg-config libsdl2-dev libpng-dev
   # the unit tests and the benchmarks
   libgtest-dev libbenchmark-dev
+  # the benchmarks' peers: OpenCV's flood fill, which the fill is measured against
+  libopencv-dev
   # the tests in a real window: a virtual display, a window manager, input from outside
   xvfb openbox xdotool x11-utils
 )
