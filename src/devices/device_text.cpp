@@ -31,16 +31,12 @@ constexpr size_t kMaxRun = 256;  // the most cells DrawCells paints at once: wid
 
 // Paints a run of text cells on one row, from column col on: each glyph in the text colour, the
 // rest of its cell in colour 0, one eight-byte store a glyph row. The run lies wholly on the
-// row, so every cell lies wholly on the screen. The cells are painted a pixel row at a time, so
-// the stores of one row follow one another in memory.
+// row, so every cell lies wholly on the screen.
 void DrawCells(Device& dev, int row, int col, const unsigned char* characters, size_t count) {
   const size_t h = static_cast<size_t>(dev.edition.cellHeight);
   const size_t width = static_cast<size_t>(dev.width);  // read once: the stores may alias it
   const uint64_t ink = ScreenColour(dev, dev.textColour) * uint64_t{0x0101010101010101};
   const uint8_t* const font = FontRows(static_cast<int>(h));
-  const uint8_t* glyphs[kMaxRun];
-  for (size_t i = 0; i < count; ++i)
-    glyphs[i] = font + static_cast<size_t>(GlyphIndex(characters[i])) * h;
   uint8_t* const first = dev.pixels.data() + h * static_cast<size_t>(row - 1) * width +
                          8 * static_cast<size_t>(col - 1);
   // The cells' rows are rarely still in the cache: ask for all of them before the first store.
@@ -48,11 +44,12 @@ void DrawCells(Device& dev, int row, int col, const unsigned char* characters, s
     __builtin_prefetch(first + r * width, 1);
     __builtin_prefetch(first + r * width + 8 * count - 1, 1);
   }
-  uint8_t* p = first;
-  for (size_t r = 0; r < h; ++r, p += width) {
-    for (size_t i = 0; i < count; ++i) {
-      const uint64_t pixels = kRowMasks[glyphs[i][r]] & ink;
-      std::memcpy(p + 8 * i, &pixels, sizeof pixels);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* glyph = font + static_cast<size_t>(GlyphIndex(characters[i])) * h;
+    uint8_t* p = first + 8 * i;
+    for (size_t r = 0; r < h; ++r, p += width) {
+      const uint64_t pixels = kRowMasks[glyph[r]] & ink;
+      std::memcpy(p, &pixels, sizeof pixels);
     }
   }
 }

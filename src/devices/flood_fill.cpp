@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "devices/fill_bytes.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -25,28 +26,6 @@ uint64_t Load8(const uint8_t* p) {
   uint64_t v;
   std::memcpy(&v, p, sizeof v);
   return v;
-}
-
-// n bytes from p set to v. Short runs, which a fill through narrow gaps paints by the thousand,
-// are a few overlapping stores; the library's memset takes the long ones.
-void FillRun(uint8_t* p, uint8_t v, size_t n) {
-  if (n >= 16) {
-    std::memset(p, v, n);
-  } else if (n >= 8) {
-    const uint64_t w = kLowBits * v;
-    std::memcpy(p, &w, 8);
-    std::memcpy(p + n - 8, &w, 8);
-  } else if (n >= 4) {
-    const uint32_t w = 0x01010101u * v;
-    std::memcpy(p, &w, 4);
-    std::memcpy(p + n - 4, &w, 4);
-  } else if (n >= 2) {
-    const auto w = static_cast<uint16_t>(0x0101u * v);
-    std::memcpy(p, &w, 2);
-    std::memcpy(p + n - 2, &w, 2);
-  } else if (n == 1) {
-    *p = v;
-  }
 }
 
 // A run of filled pixels on row y, x from left to right; the row y + dir still has to be looked
@@ -176,8 +155,8 @@ struct Region {
     Run run;
     row.RunThrough(x, run.left, run.right);
     row.Close(run.left, run.right);
-    FillRun(pixels + static_cast<size_t>(y) * width + static_cast<size_t>(run.left), paint,
-            static_cast<size_t>(run.right - run.left + 1));
+    FillBytes(pixels + static_cast<size_t>(y) * width + static_cast<size_t>(run.left), paint,
+              static_cast<size_t>(run.right - run.left + 1));
     return run;
   }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "devices/device.h"
+#include "devices/fill_bytes.h"
 
 namespace tw {
 
@@ -139,7 +140,12 @@ void FillBox(Device& dev, int x1, int y1, int x2, int y2, int colour) {
   const size_t width = static_cast<size_t>(dev.width);
   const size_t run = static_cast<size_t>(right - left + 1);
   uint8_t* p = &dev.pixels[static_cast<size_t>(top) * width + static_cast<size_t>(left)];
-  for (long long y = top; y <= bottom; ++y, p += width) std::memset(p, c, run);
+  const size_t rows = static_cast<size_t>(bottom - top + 1);
+  if (run == width) {
+    std::memset(p, c, run * rows);  // whole rows lie one after another
+    return;
+  }
+  for (size_t y = 0; y < rows; ++y, p += width) FillBytes(p, c, run);
 }
 
 }  // namespace tw

@@ -1,0 +1,32 @@
+// Setting a run of pixels to one colour: the device's boxes and the flood fill paint thousands of
+// short runs, for which a call of the library's memset costs more than the few stores it makes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace tw {
+
+// n bytes from p set to v: short runs as a few overlapping wide stores, long ones by memset.
+inline void FillBytes(uint8_t* p, uint8_t v, size_t n) {
+  if (n >= 32) {
+    std::memset(p, v, n);
+  } else if (n >= 8) {
+    const uint64_t w = uint64_t{0x0101010101010101} * v;
+    for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &w, 8);
+    std::memcpy(p + n - 8, &w, 8);
+  } else if (n >= 4) {
+    const uint32_t w = 0x01010101u * v;
+    std::memcpy(p, &w, 4);
+    std::memcpy(p + n - 4, &w, 4);
+  } else if (n >= 2) {
+    const auto w = static_cast<uint16_t>(0x0101u * v);
+    std::memcpy(p, &w, 2);
+    std::memcpy(p + n - 2, &w, 2);
+  } else if (n == 1) {
+    *p = v;
+  }
+}
+
+}  // namespace tw
