@@ -27,8 +27,6 @@ constexpr std::array<uint64_t, 256> MakeRowMasks() {
 constexpr std::array<uint64_t, 256> kRowMasks = MakeRowMasks();
 static_assert(std::endian::native == std::endian::little, "row masks are laid out little-endian");
 
-constexpr size_t kMaxRun = 256;  // the most cells DrawCells paints at once: wider than any grid
-
 // Paints a run of text cells on one row, from column col on: each glyph in the text colour, the
 // rest of its cell in colour 0, one eight-byte store a glyph row. The run lies wholly on the
 // row, so every cell lies wholly on the screen.
@@ -130,7 +128,7 @@ void PrintText(Device& dev, std::string_view text, bool endLine) {
   while (left > 0) {
     if (dev.cursorCol > dev.edition.textColumns) NewTextRow(dev);
     const size_t room = static_cast<size_t>(dev.edition.textColumns - dev.cursorCol + 1);
-    const size_t run = std::min({left, room, kMaxRun});
+    const size_t run = std::min(left, room);
     DrawCells(dev, dev.cursorRow, dev.cursorCol, next, run);
     dev.cursorCol += static_cast<int>(run);
     next += run;
