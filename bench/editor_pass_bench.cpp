@@ -13,6 +13,7 @@
 #include "editions/edition.h"
 #include "figures.h"
 #include "hosts/tape/tape_player.h"
+#include "scratch_directory.h"
 #include "shell/program.h"
 
 namespace tw {
@@ -22,22 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr long kPasses = 200000;
 
-// The tapes are written to a directory of their own, removed at the end.
-struct ScratchDirectory {
-  fs::path previous = fs::current_path();
-  fs::path dir;
-  ScratchDirectory() {
-    char pattern[] = "/tmp/tintwell-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) std::abort();
-    dir = pattern;
-    fs::current_path(dir);
-  }
-  ~ScratchDirectory() {
-    fs::current_path(previous);
-    fs::remove_all(dir);
-  }
-};
-ScratchDirectory scratch;
+bench::ScratchDirectory scratch;
 
 // New, a name, the editor; then the tool's own lines, then the passes.
 std::string Tape(const std::string& tool) {

@@ -12,7 +12,8 @@ namespace {
 
 // The median of each benchmark's runs (or its only run): seconds an iteration, items a second.
 struct Result {
-  double seconds = 0;
+  double seconds = 0;     // by the clock
+  double cpuSeconds = 0;  // the process's processor time
   double rate = 0;
 };
 
@@ -29,6 +30,7 @@ class FigureReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred || run.iterations == 0) continue;
       Result r;
       r.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      r.cpuSeconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       const auto items = run.counters.find("items_per_second");
       if (items != run.counters.end()) r.rate = items->second.value;
       if (run.run_type == Run::RT_Aggregate) {
@@ -91,8 +93,9 @@ int RunWithFigures(int argc, char** argv, const std::vector<Figure>& figures) {
     if (f.baseline.empty()) {
       std::printf("%-72s %12.0f/s  %s\n", f.label.c_str(), measured->rate, f.goal.c_str());
     } else {
-      std::printf("%-72s %13.2fx  %s\n", f.label.c_str(), measured->seconds / baseline->seconds,
-                  f.goal.c_str());
+      const double ratio = f.processorTime ? measured->cpuSeconds / baseline->cpuSeconds
+                                           : measured->seconds / baseline->seconds;
+      std::printf("%-72s %13.2fx  %s\n", f.label.c_str(), ratio, f.goal.c_str());
     }
   }
   return 0;

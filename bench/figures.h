@@ -10,10 +10,11 @@
 namespace tw::bench {
 
 struct Figure {
-  std::string label;     // what is measured against what
-  std::string measured;  // a benchmark's name
-  std::string baseline;  // a benchmark's name; empty for a rate (items a second)
-  std::string goal;      // as the figure is written: "<= 3x", ">= 1000000 /s"
+  std::string label;           // what is measured against what
+  std::string measured;        // a benchmark's name
+  std::string baseline;        // a benchmark's name; empty for a rate (items a second)
+  std::string goal;            // as the figure is written: "<= 3x", ">= 1000000 /s"
+  bool processorTime = false;  // the ratio of processor times rather than of times by the clock
 };
 
 // Runs the benchmarks of the program (with the command line's options) and prints the figures.

@@ -14,6 +14,7 @@
 
 #include "devices/device.h"
 #include "figures.h"
+#include "scratch_directory.h"
 
 extern char** environ;
 
@@ -24,15 +25,10 @@ namespace fs = std::filesystem;
 
 constexpr int kPictures = 10000;
 
-// The folder of pictures, made once and removed at the end; it is the current directory.
+// The folder of pictures, made once in a scratch directory.
 struct PictureFolder {
-  fs::path previous = fs::current_path();
-  fs::path dir;
+  bench::ScratchDirectory scratch;
   PictureFolder() {
-    char pattern[] = "/tmp/tintwell-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) std::abort();
-    dir = pattern;
-    fs::current_path(dir);
     for (int i = 0; i < kPictures; ++i) {
       char name[32];
       std::snprintf(name, sizeof name, "P%05d.SSF", (i * 7919) % kPictures);
@@ -41,10 +37,6 @@ struct PictureFolder {
       std::fputs(" 1  19  15 \r\n", f);
       std::fclose(f);
     }
-  }
-  ~PictureFolder() {
-    fs::current_path(previous);
-    fs::remove_all(dir);
   }
 };
 PictureFolder folder;

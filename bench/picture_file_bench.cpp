@@ -16,28 +16,14 @@
 #include "editor/editor_state.h"
 #include "figures.h"
 #include "pictures/pictures.h"
+#include "scratch_directory.h"
 
 namespace tw {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The benchmarks work in a directory of their own, removed at the end.
-struct ScratchDirectory {
-  fs::path previous = fs::current_path();
-  fs::path dir;
-  ScratchDirectory() {
-    char pattern[] = "/tmp/tintwell-bench-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr) std::abort();
-    dir = pattern;
-    fs::current_path(dir);
-  }
-  ~ScratchDirectory() {
-    fs::current_path(previous);
-    fs::remove_all(dir);
-  }
-};
-ScratchDirectory scratch;
+bench::ScratchDirectory scratch;
 
 struct NoHost : Host {
   void Tick(Device&) override {}
@@ -185,6 +171,7 @@ int main(int argc, char** argv) {
                  "Load/mode12", "LoadPlain/mode12", "<= 0.5x"},
           Figure{"save / one buffered write of the same bytes", "Save/mode12",
                  "SaveBaseline/mode12", "<= 1.3x"},
+          Figure{"  the same in processor time", "Save/mode12", "SaveBaseline/mode12", "", true},
           Figure{"save / the same write to a temporary file renamed over the old one",
                  "Save/mode12", "SaveBaselineReplacing/mode12", ""},
       });
