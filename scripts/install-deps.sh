@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   # the build
   g++ cmake make pkg-config libsdl2-dev libpng-dev
+  # the window: Xlib, to tell a window destroyed from outside
+  libx11-dev
   # the unit tests and the benchmarks
   libgtest-dev libbenchmark-dev
   # the tests in a real window: a virtual display, a window manager, input from outside
