@@ -48,6 +48,15 @@ void SetClock(Device& dev, double seconds) {
   dev.clockSeconds = seconds;
 }
 
+void ReportEditing(Device& dev, bool editing, const std::string& pictureName) {
+  dev.report.editing = editing;
+  if (dev.report.pictureName != pictureName) dev.report.pictureName = pictureName;
+}
+
+void ReportPictureFiled(Device& dev) {
+  ++dev.report.picturesFiled;
+}
+
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler) {
   dev.onError = std::move(handler);
 }

@@ -1,5 +1,6 @@
 // S writes the picture under its name; A asks for a new name, writes the picture under it and
-// loads it back.
+// loads it back. When A's file cannot be written, the picture stays on the screen under its old
+// name, as after a failed S.
 #include "devices/mouse.h"
 #include "pictures/pictures.h"
 
@@ -29,7 +30,8 @@ void ClearSaveNotice(Device& dev) {
 
 // Writes the picture and removes the notice. A save that did not reach the disk says so where
 // the notice stood, for three seconds or until a key, and is removed again the same way.
-void WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
+// Returns whether the picture was saved.
+bool WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
   const bool saved = WritePictureFile(ed, dev);
   ClearSaveNotice(dev);
   if (!saved) {
@@ -39,6 +41,7 @@ void WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
     Pause(dev, 3);
     ClearSaveNotice(dev);
   }
+  return saved;
 }
 
 }  // namespace
@@ -55,6 +58,7 @@ Entry SavePicture(Editor& ed, Device& dev) {
 
 Entry SavePictureAs(Editor& ed, Device& dev) {
   MouseCall(dev, ed.mouseStub, 2);
+  const std::string oldName = ed.pictureName;
   static constexpr const char* kLongPrompt = "Enter filename up to eight characters";
   static constexpr const char* kShortPrompt = "Enter filename";
   const char* prompt = PerEdition(dev.edition, kShortPrompt, kLongPrompt, kShortPrompt);
@@ -77,7 +81,10 @@ Entry SavePictureAs(Editor& ed, Device& dev) {
   SetTextColour(dev, ed.drawColour);  // not the label colour: colour 0 hides the notice
   MoveTextCursor(dev, notice.row, notice.col);
   PrintText(dev, "Saving...", true);
-  WriteAndReport(ed, dev, notice);
+  if (!WriteAndReport(ed, dev, notice)) {
+    ed.pictureName = oldName;
+    return Entry::EnterEditor;
+  }
   return Entry::LoadPicture;
 }
 
