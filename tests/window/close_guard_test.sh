@@ -30,10 +30,15 @@ expect_title() {
 }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# The message box: the one window named just "Tintwell 12" (the main window carries the name).
+# The message box: the one window named just "Tintwell 12" (the main window carries the
+# picture's name too), and its width, which tells the question from the failure's box.
 box_id() { xwininfo -root -tree | awk '/"Tintwell 12": \(\)/ && !found {print $1; found = 1}'; }
+box_width() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}'; }
+# Waits for a box, one of another width than $1 when given.
 wait_box() {
-  until_true '[ -n "$(box_id)" ]' || fail "no message box"
+  other=${1:-}
+  until_true 'b=$(box_id); [ -n "$b" ] && [ "$(box_width "$b")" != "$other" ]' ||
+    fail "no message box"
   box=$(box_id)
   xdotool windowfocus "$box" 2>/dev/null || true
   sleep 0.2
@@ -84,9 +89,9 @@ expect_title "Tintwell 12 - CAT *"
 mkdir CAT.SSF
 close_request
 wait_box
+question=$(box_width "$box")
 xdotool key Return
-sleep 0.5
-wait_box
+wait_box "$question"
 xdotool key Return
 no_box
 sleep 0.3
