@@ -49,9 +49,10 @@ expect pixel 200 200 0
 redo
 wait 2
 expect pixel 200 200 1
-# the save-as prompt
+# the save-as prompt, under the old name until the new one has been saved and read back
 key A
 wait 3
+expect title Tintwell 12 - LINE *
 type XY
 undo
 type Z
@@ -59,6 +60,7 @@ key Enter
 wait 3
 expect pixel 200 200 1
 expect text 1 40 XYZ
+expect title Tintwell 12 - XYZ
 # the starfield question: no star, the picture as it was
 key F10
 wait 3

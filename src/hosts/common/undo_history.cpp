@@ -1,6 +1,5 @@
 #include "hosts/common/undo_history.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace tw {
@@ -36,8 +35,11 @@ void SwapRows(UndoHistory& history, UndoStep& step, PictureView picture) {
   for (size_t i = 0; i < step.rows.size(); ++i) {
     uint8_t* kept = step.pixels.data() + i * history.width;
     uint8_t* shown = Row(picture, step.rows[i]);
-    std::swap_ranges(kept, kept + history.width, shown);
-    std::memcpy(CheckpointRow(history, step.rows[i]), shown, history.width);
+    uint8_t* checkpoint = CheckpointRow(history, step.rows[i]);
+    // The checkpoint holds the shown row, so it can stand in for the swap's spare row.
+    std::memcpy(shown, kept, history.width);
+    std::memcpy(kept, checkpoint, history.width);
+    std::memcpy(checkpoint, shown, history.width);
   }
 }
 

@@ -18,8 +18,8 @@ namespace tw {
 inline constexpr size_t kUndoSteps = 200;
 inline constexpr size_t kUndoBytes = size_t{64} * 1024 * 1024;
 
-// A picture of the history's size in someone else's memory: `rows` rows of `width` bytes from
-// `first`, each row `stride` bytes after the one above.
+// A picture of the history's size (its width and rows) in someone else's memory: the rows from
+// `first` on, each `stride` bytes after the one above.
 struct PictureView {
   uint8_t* first;
   size_t stride;
