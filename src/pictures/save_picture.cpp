@@ -28,20 +28,21 @@ void ClearSaveNotice(Device& dev) {
   FillBox(dev, 0, 0, 630, 17, 0);
 }
 
-// Writes the picture and removes the notice. A save that did not reach the disk says so where
-// the notice stood, for three seconds or until a key, and is removed again the same way.
-// Returns whether the picture was saved.
-bool WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
+// Writes the picture and removes the notice; returns whether the picture was saved.
+bool WriteAndClear(Editor& ed, Device& dev) {
   const bool saved = WritePictureFile(ed, dev);
   ClearSaveNotice(dev);
-  if (!saved) {
-    SetTextColour(dev, 15);
-    MoveTextCursor(dev, notice.row, notice.col);
-    PrintText(dev, "Save failed!!!", true);
-    Pause(dev, 3);
-    ClearSaveNotice(dev);
-  }
   return saved;
+}
+
+// A save that did not reach the disk says so where the notice stood, for three seconds or until
+// a key, and is removed again the same way.
+void ReportSaveFailed(Device& dev, TextPosition notice) {
+  SetTextColour(dev, 15);
+  MoveTextCursor(dev, notice.row, notice.col);
+  PrintText(dev, "Save failed!!!", true);
+  Pause(dev, 3);
+  ClearSaveNotice(dev);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ Entry SavePicture(Editor& ed, Device& dev) {
   SetTextColour(dev, ed.labelColour);
   MoveTextCursor(dev, notice.row, notice.col);
   PrintText(dev, "Saving...", true);
-  WriteAndReport(ed, dev, notice);
+  if (!WriteAndClear(ed, dev)) ReportSaveFailed(dev, notice);
   return Entry::EnterEditor;
 }
 
@@ -81,8 +82,9 @@ Entry SavePictureAs(Editor& ed, Device& dev) {
   SetTextColour(dev, ed.drawColour);  // not the label colour: colour 0 hides the notice
   MoveTextCursor(dev, notice.row, notice.col);
   PrintText(dev, "Saving...", true);
-  if (!WriteAndReport(ed, dev, notice)) {
-    ed.pictureName = oldName;
+  if (!WriteAndClear(ed, dev)) {
+    ed.pictureName = oldName;  // before the message, which a function key may leave
+    ReportSaveFailed(dev, notice);
     return Entry::EnterEditor;
   }
   return Entry::LoadPicture;
