@@ -123,6 +123,10 @@ void PressFunctionKey(Device& dev, int key);
 void SetMouse(Device& dev, int rawX, int rawY, int buttons);
 // Seconds since midnight; Clock() reads them in timer-tick steps.
 void SetClock(Device& dev, double seconds);
+// Runs `work` on the host's behalf between two of the program's steps (a save of its own): no
+// trap runs meanwhile, a function key pressed waits for the program's next step, and a failure
+// goes to no handler, so the program sees nothing of it.
+void RunForHost(Device& dev, const std::function<void()>& work);
 // The colour of the palette entry, as 8-bit red, green, blue.
 std::array<uint8_t, 3> PaletteColour(const Device& dev, int index);
 int PaletteSize(const Device& dev);

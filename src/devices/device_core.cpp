@@ -2,6 +2,7 @@
 // generator and the clock.
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "devices/device.h"
 
@@ -55,6 +56,19 @@ void ReportEditing(Device& dev, bool editing, const std::string& pictureName) {
 
 void ReportPictureFiled(Device& dev) {
   ++dev.report.picturesFiled;
+}
+
+void RunForHost(Device& dev, const std::function<void()>& work) {
+  struct Restore {
+    Device& dev;
+    bool trapsPending;
+    std::function<void(int)> handler;
+    ~Restore() {
+      dev.onError = std::move(handler);
+      dev.anyTrapPending = trapsPending;
+    }
+  } restore{dev, std::exchange(dev.anyTrapPending, false), std::exchange(dev.onError, nullptr)};
+  work();
 }
 
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler) {

@@ -9,15 +9,11 @@
 namespace tw {
 
 bool SavePictureForHost(Device& dev, const std::string& pictureName) {
-  // The host saves between two looks of the program at the keyboard: a function key pressed
-  // meanwhile waits for the program's next step, and a failure is only returned.
-  const bool trapsPending = std::exchange(dev.anyTrapPending, false);
-  std::function<void(int)> programHandler = std::exchange(dev.onError, nullptr);
+  // The host saves between two looks of the program at the keyboard; a failure is only returned.
   auto own = std::make_unique<Editor>();
   own->pictureName = pictureName;
-  const bool saved = WritePictureFile(*own, dev);
-  dev.onError = std::move(programHandler);
-  dev.anyTrapPending = trapsPending;
+  bool saved = false;
+  RunForHost(dev, [&] { saved = WritePictureFile(*own, dev); });
   return saved;
 }
 
