@@ -11,6 +11,10 @@ packages=(
   libgtest-dev libbenchmark-dev
   # the tests in a real window: a virtual display, a window manager, input from outside
   xvfb openbox xdotool x11-utils
+  # the close guard's test sends a window manager's close request through Xlib
+  python3
+  # make package and its test: the .deb's dependencies are read from the libraries it links
+  dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

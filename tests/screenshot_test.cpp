@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "hosts/common/host_session.h"
 #include "hosts/common/screenshot_names.h"
 #include "hosts/common/title_notice.h"
 #include "hosts/png/png_read.h"
@@ -64,17 +65,20 @@ TEST(ScreenshotFiles, AnExistingFileIsNeverReplaced) {
   EXPECT_EQ(error, "No such file or directory");
 }
 
-TEST(TitleNotice, ShowsAfterTheTitleForTwoSeconds) {
+TEST(TitleNotice, ShowsAfterTheSessionsTitleForTwoSeconds) {
+  TestHost host;
+  Device dev(kEdition12, host);
+  const HostSession session(kEdition12);
   TitleNotice notice;
-  EXPECT_EQ(TitleWithNotice("Tintwell 12", notice, 5.0), "Tintwell 12");
+  EXPECT_EQ(NoticeText(notice, 5.0), "");
   PostNotice(notice, "saved TINT12-0001.png", 10.0);
-  EXPECT_EQ(TitleWithNotice("Tintwell 12", notice, 10.0), "Tintwell 12 - saved TINT12-0001.png");
-  EXPECT_EQ(TitleWithNotice("Tintwell 12 - CAT *", notice, 11.9),
-            "Tintwell 12 - CAT * - saved TINT12-0001.png");
+  EXPECT_EQ(SessionTitle(session, dev, NoticeText(notice, 10.0)),
+            "Tintwell 12 - saved TINT12-0001.png");
   EXPECT_TRUE(NoticeShowing(notice, 11.9));
-  EXPECT_EQ(TitleWithNotice("Tintwell 12", notice, 12.0), "Tintwell 12");
+  EXPECT_EQ(NoticeText(notice, 12.0), "");
+  EXPECT_EQ(SessionTitle(session, dev, NoticeText(notice, 12.0)), "Tintwell 12");
   PostNotice(notice, "saved TINT12-0002.png", 11.0);  // a new notice starts its own two seconds
-  EXPECT_EQ(TitleWithNotice("Tintwell 12", notice, 12.5), "Tintwell 12 - saved TINT12-0002.png");
+  EXPECT_EQ(NoticeText(notice, 12.5), "saved TINT12-0002.png");
 }
 
 }  // namespace

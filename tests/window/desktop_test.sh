@@ -3,7 +3,8 @@
 # Print Screen and Ctrl+F5 (never replacing a file, the title saying so, the keys never reaching
 # the program, the picture without the pointer), --scale brought down to the desktop, the minimum
 # size, fullscreen with Alt+Enter and --fullscreen, the 320x200 edition painting under the
-# pointer's column in fullscreen, a window destroyed from outside ending cleanly, and no display.
+# pointer's column in fullscreen, a window destroyed from outside ending cleanly (keeping unsaved
+# work in a recovery file), and no display.
 #   tests/window/desktop_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -135,7 +136,11 @@ fullscreen_paint_under_the_pointer() {
   xdotool key s
   eventually exists ab.SSF || fail "the picture was not saved: $(ls)"
   holds ab.SSF " 101  100  1 " || fail "the click painted elsewhere: $(cat ab.SSF)"
-  destroy_and_end ""
+  # Destroyed with a change not saved: the change goes to a recovery file.
+  xdotool mousemove --sync 600 600 click 1
+  sleep 0.3
+  destroy_and_end "TINT13: ab had unsaved changes; they are in ab-recovered.SSF"
+  holds ab-recovered.SSF " 150  118  1 " || fail "the recovery file lacks the change: $(ls)"
   cd ..
 }
 

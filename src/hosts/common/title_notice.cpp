@@ -14,9 +14,9 @@ bool NoticeShowing(const TitleNotice& notice, double now) {
   return !notice.text.empty() && now < notice.until;
 }
 
-std::string TitleWithNotice(const std::string& title, const TitleNotice& notice, double now) {
-  if (!NoticeShowing(notice, now)) return title;
-  return title + " - " + notice.text;
+std::string_view NoticeText(const TitleNotice& notice, double now) {
+  if (!NoticeShowing(notice, now)) return {};
+  return notice.text;
 }
 
 }  // namespace tw

@@ -1,8 +1,10 @@
 // A short notice in the window title ("saved TINT12-0001.png"), shown for two seconds after the
-// title the host shows otherwise. Times are seconds on any steady clock the host keeps.
+// title the host shows otherwise (SessionTitle in host_session.h puts it there). Times are seconds
+// on any steady clock the host keeps.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -15,8 +17,7 @@ struct TitleNotice {
 
 void PostNotice(TitleNotice& notice, std::string text, double now);
 bool NoticeShowing(const TitleNotice& notice, double now);
-// The title with the notice after it while it shows: "Tintwell 12 - saved TINT12-0001.png";
-// the title alone otherwise.
-std::string TitleWithNotice(const std::string& title, const TitleNotice& notice, double now);
+// The notice's text while it shows; empty otherwise.
+std::string_view NoticeText(const TitleNotice& notice, double now);
 
 }  // namespace tw

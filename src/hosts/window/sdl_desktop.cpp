@@ -18,39 +18,31 @@ double Now() {
   return static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
 
-void ShowTitle(Desktop& desktop, SDL_Window* window) {
-  std::string title = TitleWithNotice(desktop.baseTitle, desktop.notice, Now());
-  if (title == desktop.shownTitle) return;
-  desktop.shownTitle = std::move(title);
-  SDL_SetWindowTitle(window, desktop.shownTitle.c_str());
-}
-
-void Notify(Desktop& desktop, SDL_Window* window, std::string text) {
+void Notify(Desktop& desktop, std::string text) {
   PostNotice(desktop.notice, std::move(text), Now());
-  ShowTitle(desktop, window);
 }
 
 // The screen as an indexed PNG under the first free name, in the current directory.
-void TakeScreenshot(Desktop& desktop, SDL_Window* window, const Device& dev) {
+void TakeScreenshot(Desktop& desktop, const Device& dev) {
   std::string error;
   const ShotOutcome outcome =
       SaveUnderFreeName(dev.edition, desktop.nextShot,
                         [&](const std::string& name) { return CreateScreenPng(dev, name, error); });
   if (outcome.saved) {
     desktop.nextShot = outcome.number + 1;
-    Notify(desktop, window, "saved " + outcome.name);
+    Notify(desktop, "saved " + outcome.name);
     return;
   }
   const std::string message = "cannot save " + outcome.name + ": " + error;
   std::fprintf(stderr, "%s: %s\n", dev.edition.deliverableName, message.c_str());
-  Notify(desktop, window, message);
+  Notify(desktop, message);
 }
 
 // Fullscreen on the display the window is on, or back to the window it was.
 void ToggleFullscreen(Desktop& desktop, SDL_Window* window) {
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-    Notify(desktop, window, std::string("cannot switch fullscreen: ") + SDL_GetError());
+    Notify(desktop, std::string("cannot switch fullscreen: ") + SDL_GetError());
 }
 
 }  // namespace
@@ -91,8 +83,6 @@ int OpeningFactor(const EditionProfile& edition, const HostOptions& options) {
 
 void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& edition,
                   const HostOptions& options) {
-  desktop.baseTitle = edition.titleLine;
-  ShowTitle(desktop, window);
   // Given again now: on X11 a minimum size given before the window is shown is dropped.
   const Shown smallest = ShownSize(edition, options.squarePixels, 1);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
@@ -111,7 +101,7 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
   if (key.repeat) return true;  // a held key does its work once
   switch (*command) {
     case HostCommand::Screenshot:
-      TakeScreenshot(desktop, window, dev);
+      TakeScreenshot(desktop, dev);
       break;
     case HostCommand::ToggleFullscreen:
       ToggleFullscreen(desktop, window);
@@ -122,14 +112,16 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
   return true;
 }
 
-bool WindowDestroyedBy(const SDL_Event& event) {
-  return IsX11WindowDestroyed(event) && X11WindowGone();
+void NoteWindowSystemEvent(const SDL_Event& event) {
+  IsX11WindowDestroyed(event);
 }
 
-bool KeepDesktop(Desktop& desktop, SDL_Window* window) {
-  if (X11WindowGone()) return false;
-  if (!desktop.notice.text.empty()) ShowTitle(desktop, window);
-  return true;
+bool KeepDesktop(const Desktop&) {
+  return !X11WindowGone();
+}
+
+std::string_view Notice(const Desktop& desktop) {
+  return NoticeText(desktop.notice, Now());
 }
 
 }  // namespace tw::window

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "editions/edition.h"
 #include "hosts/common/host_options.h"
@@ -20,10 +21,8 @@ struct Device;
 namespace window {
 
 struct Desktop {
-  std::string baseTitle;  // the title when no notice shows ("Tintwell 12")
-  TitleNotice notice;
-  std::string shownTitle;
-  int nextShot = 1;  // the screenshot number tried first
+  TitleNotice notice;  // shown after the session's title (sdl_title.cpp)
+  int nextShot = 1;    // the screenshot number tried first
 };
 
 // Before SDL starts: asks SDL for the video driver the environment has a display for. False
@@ -37,8 +36,8 @@ std::string WhyNoVideo();
 // in one line on standard error and gives the largest that fits.
 int OpeningFactor(const EditionProfile& edition, const HostOptions& options);
 
-// Once the window is shown: its title and minimum size (one whole factor), fullscreen when asked
-// for, and the watch for its being destroyed from outside.
+// Once the window is shown: its minimum size (one whole factor), fullscreen when asked for, and
+// the watch for its being destroyed from outside.
 void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& edition,
                   const HostOptions& options);
 
@@ -51,11 +50,15 @@ void EndDesktop();
 bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
                    const SDL_KeyboardEvent& key);
 
-// An event of the window system; true when it says the window was destroyed from outside.
-bool WindowDestroyedBy(const SDL_Event& event);
+// An event of the window system: notes a window destroyed from outside, which KeepDesktop
+// then tells.
+void NoteWindowSystemEvent(const SDL_Event& event);
 
-// At every tick: the title as the notice stands. False once the window is gone.
-bool KeepDesktop(Desktop& desktop, SDL_Window* window);
+// At every tick: false once the window is gone.
+bool KeepDesktop(const Desktop& desktop);
+
+// The notice to show after the title now ("saved TINT12-0001.png"), or nothing.
+std::string_view Notice(const Desktop& desktop);
 
 }  // namespace window
 }  // namespace tw
