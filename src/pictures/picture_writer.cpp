@@ -112,6 +112,10 @@ std::string PictureFileName(const Editor& ed) {
   return ed.pictureName + ".SSF";
 }
 
+PictureArea PictureFileArea(const EditionProfile& edition) {
+  return {1, 19, edition.width - 2, edition.height - 2};
+}
+
 size_t FormatRecord(int x, int y, int colour, char* out) {
   return static_cast<size_t>(AppendRecord(x, y, colour, out) - out);
 }
@@ -121,27 +125,29 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   // does not return leaves in the middle: the old picture file then stays as it was.
   OutputFileHandle file = CreateOutputFile(dev, PictureFileName(ed));
   // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
-  const int firstY = 19;
-  const int lastX = dev.width - 2;
-  const int lastY = dev.height - 2;
+  const PictureArea area = PictureFileArea(dev.edition);
+  const int lastX = area.x2;
+  const int lastY = area.y2;
   // Room for a whole column, with the eight bytes that the last field's store may reach past
   // the record.
-  const size_t columnBytes = static_cast<size_t>(lastY - firstY + 1) * kMaxRecordBytes + 8;
+  const size_t columnBytes = static_cast<size_t>(lastY - area.y1 + 1) * kMaxRecordBytes + 8;
   // A column is one step: reserving its room is a step boundary, and nothing in the column looks
   // at the keyboard, so no trap can become due before the next one. pointX and pointY stand at
   // the column's first pixel there, as the scan reaches it.
-  for (int x = 1; x <= lastX; ++x) {
+  for (int x = area.x1; x <= lastX; ++x) {
     ed.pointX = static_cast<int16_t>(x);
-    ed.pointY = static_cast<int16_t>(firstY);
+    ed.pointY = static_cast<int16_t>(area.y1);
     // The column's records are formatted straight into the file's buffer, with no copy made.
     char* const column = ReserveText(dev, file.get(), columnBytes);
     if (column == nullptr) continue;
-    char* const end = AppendColumn(dev, x, firstY, lastY, column);
+    char* const end = AppendColumn(dev, x, area.y1, lastY, column);
     CommitText(file.get(), static_cast<size_t>(end - column));
   }
   ed.pointX = static_cast<int16_t>(lastX + 1);  // where the scan's loops end
   ed.pointY = static_cast<int16_t>(lastY + 1);
-  return CloseOutputFile(dev, std::move(file));
+  const bool saved = CloseOutputFile(dev, std::move(file));
+  if (saved) ReportPictureFiled(dev);
+  return saved;
 }
 
 }  // namespace tw

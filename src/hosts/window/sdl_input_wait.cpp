@@ -1,0 +1,42 @@
+#include "hosts/window/sdl_input_wait.h"
+
+#include <SDL_syswm.h>
+#include <poll.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
+
+namespace tw::window {
+
+InputWait InputWaitFor(SDL_Window* window) {
+  InputWait wait;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    wait.display = info.info.x11.display;
+    wait.fd = ConnectionNumber(info.info.x11.display);
+  }
+#else
+  (void)window;
+#endif
+  return wait;
+}
+
+void WaitForInput(const InputWait& wait, std::chrono::steady_clock::time_point until) {
+  // What the display has already sent is taken into SDL's queue first; only with nothing there
+  // and nothing more come does the host sleep on the connection.
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || wait.fd < 0) return;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  XFlush(static_cast<Display*>(wait.display));
+#endif
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return;
+  pollfd connection{wait.fd, POLLIN, 0};
+  ::poll(&connection, 1, static_cast<int>(left.count()));
+}
+
+}  // namespace tw::window
