@@ -69,7 +69,7 @@ TEST(TickPacer, QuietTicksGoInBatchesAndStillReadTheirOwnMoments) {
   const int ticks = static_cast<int>(host.dues.size()) - ticksBefore;
   const int wakeUps = host.wakeUps - wakeUpsBefore;
   EXPECT_NEAR(ticks, 1000, 20) << "a thousand ticks a second by the clock";
-  EXPECT_LE(wakeUps, 70) << "a wake-up a batch, not a tick";
+  EXPECT_LE(wakeUps, 40) << "a wake-up a batch, not a tick";
   for (size_t i = 1; i < host.dues.size(); ++i) {
     ASSERT_EQ(host.dues[i] - host.dues[i - 1], 1ms) << "tick " << i;
   }

@@ -41,8 +41,10 @@ std::vector<RowSpan> ChangedScreenRows(const Device& dev, const ShownScreen& sho
   std::vector<RowSpan> spans;
   if (shown.pixels.size() != dev.pixels.size()) return {{0, dev.height - 1}};
   const size_t width = static_cast<size_t>(dev.width);
+  // Most looks find nothing changed: one comparison of the whole screen tells them so.
+  const bool same = shown.pixels == dev.pixels;
   int runStart = -1;
-  for (int y = 0; y <= dev.height; ++y) {
+  for (int y = same ? dev.height : 0; y <= dev.height; ++y) {
     const bool differs =
         y < dev.height &&
         std::memcmp(dev.pixels.data() + static_cast<size_t>(y) * width,

@@ -25,12 +25,12 @@ InputWait InputWaitFor(SDL_Window* window) {
 }
 
 void WaitForInput(const InputWait& wait, std::chrono::steady_clock::time_point until) {
-  // What the display has already sent is taken into SDL's queue first; only with nothing there
-  // and nothing more come does the host sleep on the connection.
-  SDL_PumpEvents();
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || wait.fd < 0) return;
+  if (wait.fd < 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
 #if defined(SDL_VIDEO_DRIVER_X11)
-  XFlush(static_cast<Display*>(wait.display));
+  // Events that Xlib has read already but SDL has not taken yet would not wake the wait below.
+  auto* display = static_cast<Display*>(wait.display);
+  if (XEventsQueued(display, QueuedAlready) > 0) return;
+  XFlush(display);
 #endif
   const auto left =
       std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());

@@ -15,7 +15,7 @@ struct TickPacer {
 
   Clock::duration period;  // between two ticks
   // How long a batch of quiet ticks lasts, and how long with no input makes the ticks quiet.
-  Clock::duration batch = std::chrono::milliseconds(16);
+  Clock::duration batch = std::chrono::milliseconds(32);
   Clock::duration quietAfter = std::chrono::milliseconds(100);
   // A run this far behind (a long fill, a busy machine) starts counting again from now rather
   // than racing to catch up.
