@@ -3,14 +3,26 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editions/edition.h"
 #include "hosts/common/program_fn.h"
+#include "hosts/tape/tape_parser.h"
 
 namespace tw {
 
+struct Device;
+
 // Exit status 0 when every check held, 1 at the first one that failed, 2 for a tape that cannot
-// be read or has a bad line.
+// be read (a missing file, a folder, a FIFO, anything but a regular file) or has a bad line.
 int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program);
+
+// Plays the lines of a tape already read; `name` is the tape's name in messages. With a
+// `tickLimit` above 0 the run ends after that many ticks, as if the tape were used up there.
+int PlayTapeLines(const EditionProfile& edition, const std::string& name,
+                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit = 0);
+
+// Carries out one input line (mouse, key, type, clock) on the device; other lines do nothing.
+void FeedTapeLine(Device& dev, const TapeLine& line);
 
 }  // namespace tw
