@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   # the tests in a real window: a virtual display, a window manager, input from outside
   xvfb openbox xdotool x11-utils
+  # the sanitizer build and the fuzzers: clang with its sanitizer and libFuzzer runtimes
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do
