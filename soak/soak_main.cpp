@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
   std::printf("soak of %s: %ld ticks from seed %llu in %s\n", options.edition->deliverableName,
               options.ticks, static_cast<unsigned long long>(options.seed),
               options.workdir.c_str());
+  std::fflush(stdout);
   const auto start = std::chrono::steady_clock::now();
   const tw::soak::SoakResult result = tw::soak::RunSoak(options);
   const double seconds =
