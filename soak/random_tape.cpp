@@ -133,8 +133,10 @@ std::vector<std::string> RandomTape::NextAction() {
     MenuClick(lines);
   } else if (pick < 48) {
     Drag(lines);
-  } else if (pick < 78) {
+  } else if (pick < 75) {
     lines.push_back("key " + AnyKeyName());
+  } else if (pick < 78) {
+    lines.push_back(Below(3) == 0 ? "redo" : "undo");
   } else if (pick < 88) {
     TypedName(lines);
   } else if (pick < 90) {

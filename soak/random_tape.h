@@ -1,8 +1,9 @@
 // Random tapes for the soak: an endless stream of tape lines from a fixed seed, one action at a
 // time (the lines of the action, then a wait). The actions are those of a user in a hurry: the
 // mouse anywhere on the screen, on the picture and off it, with every button mask; clicks on
-// the title menu and drags; every key the tape format names; picture names typed at the
-// prompts; long waits through the program's timed messages; and jumps of the clock.
+// the title menu and drags; every key the tape format names, and the host's undo and redo;
+// picture names typed at the prompts; long waits through the program's timed messages; and
+// jumps of the clock.
 #pragma once
 
 #include <cstdint>

@@ -15,7 +15,8 @@ namespace tw::soak {
 // free (so that only memory in use counts).
 long ResidentBytes();
 
-// The memory whose growth fails the soak. Without a sanitizer it is the resident memory. Under
+// The memory whose growth fails the soak (less what the undo history holds, which has limits of
+// its own). Without a sanitizer it is the resident memory. Under
 // AddressSanitizer the resident memory also holds the sanitizer's own books (the call stacks of
 // every allocation seen, freed blocks held back, the shadow), which grow as new paths run, so
 // there it is what the program holds allocated.

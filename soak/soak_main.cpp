@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
-      "soak of %s: %ld ticks in %.1f s, %d runs of the program, %d picture files; %s "
-      "%.2f MiB at most in the first tenth, %.2f MiB in the last\n",
+      "soak of %s: %ld ticks in %.1f s, %d runs of the program, %d picture files; %s less the "
+      "undo history %.2f MiB at most in the first tenth, %.2f MiB in the last\n",
       options.edition->deliverableName, result.ticks, seconds, result.runs, result.pictures,
       result.measured.c_str(), static_cast<double>(result.measuredFirst) / (1 << 20),
       static_cast<double>(result.measuredLast) / (1 << 20));

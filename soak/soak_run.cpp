@@ -1,5 +1,6 @@
-// The soak's host: like the tape player it carries out tape lines at the ticks they are due and
-// moves the clock on by a tick's length, but its lines come from the random tape without end.
+// The soak's host: like the tape player it keeps a host session, carries out tape lines at the
+// ticks they are due and moves the clock on by a tick's length, but its lines come from the
+// random tape without end.
 // The lines of each run are written to workdir/run.tape, and the scratch folder as the run found
 // it is kept (as hard links) in workdir/run-start, so that a failed run can be played again with
 // --play in a copy of that folder.
@@ -18,6 +19,7 @@
 #include "devices/device.h"
 #include "devices/files.h"
 #include "hosts/common/host_clock.h"
+#include "hosts/common/host_session.h"
 #include "hosts/tape/tape_parser.h"
 #include "hosts/tape/tape_player.h"
 #include "shell/program.h"
@@ -59,18 +61,25 @@ struct Soak {
     for (const std::string& fault : PicturesThatDoNotReadBack(*options.edition)) Fault(fault);
   }
 
-  void AtTick() {
+  // Every tick, with the undo history of the run: it may hold up to its limits, so what it
+  // holds is left out of the memory that must not grow, and the limits are checked instead.
+  void AtTick(const UndoHistory& history) {
     const long t = ++ticks;
+    if (history.steps.size() > history.maxSteps || history.bytes > history.maxBytes)
+      Fault("the undo history outgrew its limits");
     const long every = std::max(1L, options.ticks / kSamples);
     if (t % every == 0) {
       resident = ResidentBytes();
-      measured.push_back(MeasuredBytes());
+      measured.push_back(MeasuredBytes() - static_cast<long>(history.bytes));
     }
     if (t % std::max(1L, options.ticks / 10) == 0) {
       CheckFolders();
-      std::printf("  tick %ld: run %d, resident %.2f MiB, %s %.2f MiB\n", t, result.runs,
-                  static_cast<double>(resident) / (1 << 20), MeasuredWhat(),
-                  static_cast<double>(measured.empty() ? 0 : measured.back()) / (1 << 20));
+      std::printf(
+          "  tick %ld: run %d, resident %.2f MiB, undo history %.2f MiB, %s less the "
+          "history %.2f MiB\n",
+          t, result.runs, static_cast<double>(resident) / (1 << 20),
+          static_cast<double>(history.bytes) / (1 << 20), MeasuredWhat(),
+          static_cast<double>(measured.empty() ? 0 : measured.back()) / (1 << 20));
       std::fflush(stdout);
     }
   }
@@ -79,11 +88,12 @@ struct Soak {
 struct SoakHost : Host {
   Soak& soak;
   std::ofstream& log;
+  HostSession session;  // the undo history and the unsaved mark, as the tape player keeps them
   std::deque<std::string> pending;  // lines of the action under way
   long tick = 0;
   long resumeAt = 0;
 
-  SoakHost(Soak& s, std::ofstream& l) : soak(s), log(l) {}
+  SoakHost(Soak& s, std::ofstream& l) : soak(s), log(l), session(*s.options.edition) {}
 
   // One line as the tape player would read it from the tape.
   TapeLine Parse(const std::string& text) {
@@ -97,8 +107,9 @@ struct SoakHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
+    SessionTick(session, dev);
     SetClock(dev, dev.clockSeconds + kTickSeconds);
-    soak.AtTick();
+    soak.AtTick(session.history);
     if (soak.ticks >= soak.options.ticks || !soak.result.faults.empty()) throw HostStop{0};
     if (tick < resumeAt) return;
     for (;;) {
@@ -114,7 +125,7 @@ struct SoakHost : Host {
         log.flush();
         return;
       }
-      FeedTapeLine(dev, line);
+      FeedTapeLine(session, dev, line);
     }
   }
 };

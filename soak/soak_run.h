@@ -1,7 +1,8 @@
 // One soak of one edition: the program plays random tapes (random_tape.h) in a scratch folder,
 // started again whenever it ends by itself, until the ticks are used up. It fails on a hang (no
 // tick for a minute), on memory that grows from the first to the last tenth of the ticks (the
-// resident memory; the heap in use under AddressSanitizer, see soak_checks.h), on a file made
+// resident memory; the heap in use under AddressSanitizer, see soak_checks.h; both less what the
+// undo history holds, which must keep to its limits instead), on a file made
 // outside the scratch folder, on a picture file that does not read back and on a temporary file
 // left behind; a crash or a sanitizer report ends the process by itself.
 #pragma once

@@ -18,7 +18,10 @@
 #include "devices/device.h"
 #include "devices/font.h"
 #include "devices/mouse.h"
+#include "hosts/common/end_signals.h"
 #include "hosts/common/host_clock.h"
+#include "hosts/common/host_session.h"
+#include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 
 namespace tw {
@@ -138,6 +141,7 @@ bool CellShows(const Device& dev, int x0, int y0, unsigned char ch, std::string&
 struct TapeHost : Host {
   std::string path;
   const std::vector<TapeLine>& lines;
+  HostSession session;
   size_t next = 0;     // the next line to carry out
   long tick = 0;       // ticks so far
   long resumeAt = 0;   // a pending wait: no line is carried out before this tick
@@ -145,7 +149,8 @@ struct TapeHost : Host {
   bool ended = false;  // the program has ended by itself
   int status = kAllHeld;
 
-  TapeHost(std::string p, const std::vector<TapeLine>& l) : path(std::move(p)), lines(l) {}
+  TapeHost(std::string p, const std::vector<TapeLine>& l, const EditionProfile& edition)
+      : path(std::move(p)), lines(l), session(edition) {}
 
   // The tape's own text in a message is printed escaped: it may hold control characters.
   void Fail(const TapeLine& line, const std::string& expected, const std::string& found) {
@@ -180,6 +185,12 @@ struct TapeHost : Host {
         if (shown == line.shown) return true;
         Fail(line, line.shown ? "the pointer shown" : "the pointer hidden",
              shown ? "it shown" : "it hidden");
+        return false;
+      }
+      case TapeCommand::ExpectTitle: {
+        const std::string title = SessionTitle(session, dev);
+        if (title == line.text) return true;
+        Fail(line, "the title \"" + line.text + "\"", "\"" + title + "\"");
         return false;
       }
       case TapeCommand::ExpectEnded:
@@ -233,6 +244,7 @@ struct TapeHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
+    SessionTick(session, dev);
     SetClock(dev, dev.clockSeconds + kTickSeconds);
     if (tickLimit > 0 && tick > tickLimit) throw HostStop{kAllHeld};
     if (tick < resumeAt) return;
@@ -243,7 +255,7 @@ struct TapeHost : Host {
         return;
       }
       if (NeedsRunningProgram(line.command)) {
-        FeedTapeLine(dev, line);
+        FeedTapeLine(session, dev, line);
       } else if (!Check(dev, line)) {
         throw HostStop{status};
       }
@@ -264,13 +276,16 @@ struct TapeHost : Host {
 
 }  // namespace
 
-void FeedTapeLine(Device& dev, const TapeLine& line) {
+void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line) {
   switch (line.command) {
-    case TapeCommand::Mouse:
-      SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y,
-               line.buttons >= 0 ? line.buttons : dev.mouse.buttons);
+    case TapeCommand::Mouse: {
+      const int buttons = line.buttons >= 0 ? line.buttons : dev.mouse.buttons;
+      if (buttons != 0) BeforeInput(session, dev);
+      SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y, buttons);
       break;
+    }
     case TapeCommand::Key:
+      BeforeInput(session, dev);
       for (const TapeKey& key : line.keys) {
         if (key.functionKey != 0) {
           PressFunctionKey(dev, key.functionKey);
@@ -280,7 +295,14 @@ void FeedTapeLine(Device& dev, const TapeLine& line) {
       }
       break;
     case TapeCommand::Type:
+      BeforeInput(session, dev);
       for (char c : line.text) PressKey(dev, std::string(1, c));
+      break;
+    case TapeCommand::HostCommand:
+      if (!RunHostCommand(session, dev, line.hostCommand)) {
+        BeforeInput(session, dev);
+        PressKey(dev, KeyOfCommand(line.hostCommand));
+      }
       break;
     case TapeCommand::Clock:
       SetClock(dev, line.seconds);
@@ -292,15 +314,20 @@ void FeedTapeLine(Device& dev, const TapeLine& line) {
 
 int PlayTapeLines(const EditionProfile& edition, const std::string& name,
                   const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit) {
-  TapeHost host(name, lines);
+  TapeHost host(name, lines, edition);
   host.tickLimit = tickLimit;
   Device dev(edition, host);
+  // Ctrl+C, SIGTERM and SIGHUP end the run at its next tick, with what is unsaved written out.
+  CatchEndSignals();
+  int status = kAllHeld;
   try {
     program(dev);
+    status = host.Finish(dev);
   } catch (const HostStop& stop) {
-    return stop.status;
+    status = stop.status;
   }
-  return host.Finish(dev);
+  ReleaseEndSignals();
+  return status;
 }
 
 int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {

@@ -12,6 +12,7 @@
 namespace tw {
 
 struct Device;
+struct HostSession;
 
 // Exit status 0 when every check held, 1 at the first one that failed, 2 for a tape that cannot
 // be read (a missing file, a folder, a FIFO, anything but a regular file) or has a bad line.
@@ -22,7 +23,8 @@ int PlayTape(const EditionProfile& edition, const std::string& tapePath, Program
 int PlayTapeLines(const EditionProfile& edition, const std::string& name,
                   const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit = 0);
 
-// Carries out one input line (mouse, key, type, clock) on the device; other lines do nothing.
-void FeedTapeLine(Device& dev, const TapeLine& line);
+// Carries out one input line (mouse, key, type, undo, redo, clock) on the device, with the host
+// session's checkpoints before the input; other lines do nothing.
+void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line);
 
 }  // namespace tw

@@ -5,7 +5,8 @@
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
 // tape would deliver it. The placement, the frame and the key table are in sdl_layout.cpp,
 // sdl_frame.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
-// recorder (tape_recorder.cpp).
+// recorder (tape_recorder.cpp). The undo keys, the title and the close guard are the session's
+// (window_session.h).
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,9 +24,13 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "hosts/common/end_signals.h"
+#include "hosts/common/host_session.h"
 #include "hosts/common/tape_recorder.h"
+#include "hosts/window/sdl_desktop.h"
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/window_host.h"
+#include "hosts/window/window_session.h"
 
 namespace tw {
 namespace {
@@ -82,7 +87,14 @@ struct WindowHost : Host {
   TapeRecorder* recorder = nullptr;
   std::vector<TapeKey> tickKeys;
 
-  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o) {}
+  // Undo, the unsaved mark in the title, the close guard and recovery.
+  HostSession session;
+  window::ShownTitle shownTitle;
+
+  // The title's notices, screenshots, fullscreen (sdl_desktop.cpp).
+  window::Desktop desktop;
+
+  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o), session(e) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -105,15 +117,7 @@ bool WindowHost::Open() {
   // The factor asked for, or the largest that fits the desktop. The window is made at that size
   // from the start: a window resized under a renderer that already exists is not always redrawn
   // at its new size (an X server with no window manager keeps the old drawable).
-  int factor = options.scale;
-  if (factor <= 0) {
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-      usable.w = 1024;
-      usable.h = 768;
-    }
-    factor = LargestFactor(edition, options.squarePixels, usable.w, usable.h);
-  }
+  int factor = window::OpeningFactor(edition, options);
   // Within the usual texture limit before the renderer tells its own.
   factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
                                           largestTexture.height));
@@ -140,6 +144,7 @@ bool WindowHost::Open() {
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(window);
+  window::StartDesktop(desktop, window, edition, options);
 
   int hz = 60;
   SDL_DisplayMode mode;
@@ -179,7 +184,10 @@ void WindowHost::Relayout() {
 
 void WindowHost::Tick(Device& dev) {
   Pace();
+  SessionTick(session, dev);
   ReadEvents(dev);
+  if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
+  window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop));
   UpdateClock(dev);
   if (recorder) {
     recorder->RecordTick(dev, tickKeys);
@@ -228,11 +236,13 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
   keyGiven = false;
   switch (event.type) {
     case SDL_QUIT:
-      return false;
+      if (window::MayClose(window, session, dev)) return false;
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          return false;
+          if (window::MayClose(window, session, dev)) return false;
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           Relayout();
           break;
@@ -246,7 +256,15 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
           break;
       }
       break;
+    case SDL_SYSWMEVENT:
+      window::NoteWindowSystemEvent(event);  // a window destroyed ends the run at this tick
+      break;
     case SDL_KEYDOWN: {
+      if (window::HandleHostKey(desktop, window, dev, event.key)) break;
+      if (window::TakeUndoKey(session, dev, recorder, event.key.keysym)) {
+        keyGiven = true;
+        break;
+      }
       std::optional<KeyDown> key = KeyFromKeyDown(event.key.keysym);
       if (!key) break;
       keyGiven = true;
@@ -279,6 +297,7 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
 
 // A key into the device: a function key to its trap, any other into the keyboard buffer.
 void WindowHost::Press(Device& dev, TapeKey key) {
+  BeforeInput(session, dev);
   if (recorder) tickKeys.push_back(key);
   if (key.functionKey != 0) {
     PressFunctionKey(dev, key.functionKey);
@@ -296,6 +315,7 @@ void WindowHost::UpdateMouse(Device& dev) {
   const double py = winH > 0 ? pointerY * outH / winH : pointerY;
   int rawX = 0, rawY = 0;
   WindowToDriver(edition, place, px, py, rawX, rawY);
+  if (buttons != 0) BeforeInput(session, dev);
   SetMouse(dev, rawX, rawY, buttons);
 }
 
@@ -348,9 +368,16 @@ void WindowHost::PresentIfChanged(Device& dev) {
 }  // namespace
 
 int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
+  std::string noDisplay;
+  if (!window::PrepareVideoDriver(noDisplay)) {
+    std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
+                 noDisplay.c_str());
+    return 1;
+  }
+  window::SetSessionHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
-                 SDL_GetError());
+                 window::WhyNoVideo().c_str());
     return 1;
   }
   // With no display SDL falls back on drawing nowhere; a window nobody sees would run on
@@ -374,6 +401,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       return 2;
     }
   }
+  CatchEndSignals();
   int status = 0;
   {
     WindowHost host(edition, options);
@@ -392,6 +420,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       recorder.Finish();
     }
   }
+  window::EndDesktop();
   SDL_Quit();
   return status;
 }

@@ -47,9 +47,9 @@ struct Placement {
 };
 Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int outW, int outH);
 
-// A window position (in drawable pixels) to the driver's position: rows in screen pixels,
-// columns in the driver's horizontal range (twice the pixel columns in mode 13). Positions off
-// the picture are brought to its nearest edge.
+// A window position (in drawable pixels) to the driver's position: rows in screen pixels, and
+// the driver's reading for the column under the position (twice the column in mode 13, so only
+// even readings). Positions off the picture are brought to its nearest edge.
 void WindowToDriver(const EditionProfile& edition, const Placement& place, double px, double py,
                     int& rawX, int& rawY);
 
