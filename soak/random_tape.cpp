@@ -17,8 +17,9 @@ constexpr std::array<std::string_view, 15> kNamedKeys = {
 // The letters the editor and numpad mode act on, in both cases, and the numpad digits.
 constexpr std::string_view kCommandKeys = "sSaArRqQyYnNcCfFeE123456789+-";
 
-// Names typed at the prompts: good ones, too long ones, and ones a file system may refuse.
-constexpr std::array<std::string_view, 18> kNames = {"soak",
+// Lines typed at the prompts: picture names good, too long and odd for a file system, and the
+// answers to the starfield's question.
+constexpr std::array<std::string_view, 21> kNames = {"soak",
                                                      "a",
                                                      "PIC1",
                                                      "eightchr",
@@ -35,7 +36,10 @@ constexpr std::array<std::string_view, 18> kNames = {"soak",
                                                      "-",
                                                      "#~%",
                                                      "aaaaaaaaaaaaaaaaaaaa",
-                                                     "../up"};
+                                                     "../up",
+                                                     "y",
+                                                     "Y",
+                                                     "n"};
 
 // The middle of each title-menu item (New, Load, List, Exit) on the screen.
 struct MenuItems {
@@ -127,21 +131,24 @@ std::vector<std::string> RandomTape::NextAction() {
   std::vector<std::string> lines;
   int wait = Between(1, 5);
   const int pick = Below(100);
-  if (pick < 30) {
+  if (pick < 28) {
     Mouse(lines);
-  } else if (pick < 40) {
+  } else if (pick < 38) {
     MenuClick(lines);
-  } else if (pick < 48) {
+  } else if (pick < 46) {
     Drag(lines);
-  } else if (pick < 75) {
+  } else if (pick < 71) {
     lines.push_back("key " + AnyKeyName());
-  } else if (pick < 78) {
+  } else if (pick < 74) {
+    // Escape on its own as well: back to the title screen, from where the menu is reached.
+    lines.push_back("key Esc");
+  } else if (pick < 77) {
     lines.push_back(Below(3) == 0 ? "redo" : "undo");
-  } else if (pick < 88) {
+  } else if (pick < 87) {
     TypedName(lines);
-  } else if (pick < 90) {
+  } else if (pick < 89) {
     wait = Between(1000, 4000);  // through a three-second message, or a while in the editor
-  } else if (pick < 92) {
+  } else if (pick < 91) {
     Clock(lines);
   }
   lines.push_back("wait " + std::to_string(wait));
