@@ -1,7 +1,8 @@
 // The folder a fuzz target works in: made on first use and made current, emptied before each
-// input so that every input runs alike, and removed when the process ends. It lies in /dev/shm
-// when that is there, where the flushes of a durable save cost nothing, else in the system's
-// temporary folder.
+// input so that every input runs alike, and removed when the process ends. It lies in the folder
+// that TINTWELL_FUZZ_SCRATCH names (fuzz/run_fuzzers.sh gives one, and removes it with whatever
+// killed processes left in it), else in /dev/shm when that is there, where the flushes of a
+// durable save cost nothing, else in the system's temporary folder.
 #pragma once
 
 #include <stdlib.h>
@@ -19,9 +20,11 @@ class Scratch {
  public:
   Scratch() {
     std::error_code error;
+    const char* given = std::getenv("TINTWELL_FUZZ_SCRATCH");
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
+    std::filesystem::path base =
         ::access(shm.c_str(), W_OK) == 0 ? shm : std::filesystem::temp_directory_path(error);
+    if (given != nullptr && *given != '\0') base = given;
     std::string pattern = (base / "tintwell-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       std::perror("tintwell fuzz: no scratch folder");

@@ -12,6 +12,14 @@ seconds=$2
 jobs=$3
 tree=$(realpath "$(dirname "$0")")
 
+# The targets' scratch folders go into one folder of this run (in /dev/shm when it is there), so
+# that those of processes killed when the time is up go with it.
+shm=/dev/shm
+[ -w "$shm" ] || shm=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$shm/tintwell-fuzzing-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TINTWELL_FUZZ_SCRATCH=$scratch
+
 declare -A dict=([picture_file]=picture.dict [tape_parser]=tape.dict [program]=tape.dict)
 declare -A maxlen=([picture_file]=65536 [tape_parser]=8192 [program]=8192)
 summary=()
