@@ -3,8 +3,9 @@
 // the program's own loops never wait.
 //
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
-// tape would deliver it. The placement, the frame and the key table are in sdl_layout.cpp,
-// sdl_frame.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
+// tape would deliver it. The placement and the frame are shared with the other hosts
+// (hosts/common/screen_placement.h, shown_frame.h); the buttons and the key table are in
+// sdl_buttons.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
 // recorder (tape_recorder.cpp).
 #include <SDL.h>
 
@@ -23,6 +24,8 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_recorder.h"
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/window_host.h"
@@ -30,19 +33,10 @@
 namespace tw {
 namespace {
 
-using window::BuildFrame;
 using window::ButtonBit;
-using window::Frame;
 using window::KeyDown;
 using window::KeyFromKeyDown;
 using window::KeysFromText;
-using window::LargestFactor;
-using window::PlaceInWindow;
-using window::Placement;
-using window::ScreenColours;
-using window::Shown;
-using window::ShownSize;
-using window::WindowToDriver;
 
 using SteadyClock = std::chrono::steady_clock;
 // ---- the host -------------------------------------------------------------------------------
