@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,6 +23,7 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "hosts/common/local_clock.h"
 #include "hosts/common/screen_placement.h"
 #include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_recorder.h"
@@ -64,9 +64,7 @@ struct WindowHost : Host {
   int shownX = -1, shownY = -1;
   bool mustPresent = true;
 
-  // The clock: seconds since local midnight at the start of the current wall-clock second.
-  std::time_t clockSecond = -1;
-  double clockBase = 0.0;
+  LocalClock clock;
 
   int buttons = 0;
   bool keyGiven = false;                  // the last event was a key-down that gave a key
@@ -293,20 +291,8 @@ void WindowHost::UpdateMouse(Device& dev) {
   SetMouse(dev, rawX, rawY, buttons);
 }
 
-// Seconds since local midnight. The local time is worked out once a second; within the second
-// the steady clock's fraction is added.
 void WindowHost::UpdateClock(Device& dev) {
-  using namespace std::chrono;
-  const system_clock::time_point now = system_clock::now();
-  const std::time_t second = system_clock::to_time_t(now);
-  if (second != clockSecond) {
-    std::tm local{};
-    localtime_r(&second, &local);
-    clockSecond = second;
-    clockBase = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  }
-  const double fraction = duration<double>(now - system_clock::from_time_t(second)).count();
-  SetClock(dev, clockBase + std::clamp(fraction, 0.0, 0.999999));
+  SetClock(dev, clock.SecondsSinceMidnight());
 }
 
 // Shows a new frame at most once a display refresh, and only when the screen or the pointer
