@@ -1,0 +1,27 @@
+// The keys the browser's key-down events give the program, as the window's keys give them: the
+// PC's extended keys, Enter, Escape, Backspace, Tab, Ctrl with a letter, the function keys and the
+// printable characters the keyboard layout makes. What gives nothing here is left to the browser.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "hosts/common/tape_keys.h"
+
+namespace tw::web {
+
+// A key-down as the browser reports it (KeyboardEvent): the key's value ("a", "A", "Enter",
+// "F5", "ArrowUp", "Clear", "Dead", ...), the physical key ("KeyA", "Numpad5", ...) and the
+// modifiers held.
+struct BrowserKeyDown {
+  std::string_view key;
+  std::string_view code;
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;
+};
+
+// The key the program gets for a key-down; nothing for the keys the program does not take.
+std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down);
+
+}  // namespace tw::web

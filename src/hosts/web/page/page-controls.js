@@ -1,0 +1,80 @@
+// The controls beside the canvas: the downloads, opening a picture from the user's disk, full
+// screen, help, and the question before leaving while a picture is still on its way to the
+// browser's storage.
+"use strict";
+
+const PageControls = (() => {
+  // A file name from the user's disk as a picture name the program can be given: plain printable
+  // characters, no path, the extension .SSF.
+  function pictureNameFor(fileName) {
+    const base = fileName.replace(/\.[^.]*$/, "").replace(/[^\x20-\x7e]|[\/\\]/g, "_").trim();
+    return `${base.replace(/^\.+/, "") || "PICTURE"}.SSF`;
+  }
+
+  function connect({canvas, stage, edition, folder, command, say}) {
+    const button = (id, action) => document.getElementById(id).addEventListener("click", action);
+
+    button("export-ssf", () => command("exportPicture"));
+    button("export-png", () => command("screenshot"));
+
+    // Opening: the file joins the pictures, and Load on the title screen draws it.
+    const chooser = document.getElementById("open-file");
+    button("open", () => chooser.click());
+    chooser.addEventListener("change", async () => {
+      const file = chooser.files[0];
+      chooser.value = "";
+      canvas.focus();
+      if (!file) return;
+      if (!/\.ssf$/i.test(file.name)) {
+        say(`${file.name} is not an SSF picture file.`, "trouble");
+        return;
+      }
+      const name = pictureNameFor(file.name);
+      if (folder.has(name) && !window.confirm(`There is a picture ${name} already. Replace it?`)) return;
+      folder.write(name, new Uint8Array(await file.arrayBuffer()));
+      const picture = name.slice(0, -4);
+      say(`${file.name} is now the picture ${picture}: choose Load on the title screen and type ${picture}.`);
+    });
+
+    // Full screen: the stage alone; where the browser allows it the page then holds the whole
+    // keyboard, so that Escape reaches the program (holding Escape leaves full screen).
+    button("fullscreen", async () => {
+      try {
+        if (document.fullscreenElement) await document.exitFullscreen();
+        else await stage.requestFullscreen();
+      } catch (error) {
+        say(`Full screen is not available: ${error.message}`, "trouble");
+      }
+      canvas.focus();
+    });
+    document.addEventListener("fullscreenchange", () => {
+      const keyboard = navigator.keyboard;
+      if (document.fullscreenElement && keyboard && keyboard.lock) keyboard.lock().catch(() => {});
+      else if (keyboard && keyboard.unlock) keyboard.unlock();
+    });
+
+    const help = document.getElementById("help");
+    button("show-help", () => help.showModal());
+    help.addEventListener("close", () => canvas.focus());
+
+    button("start-again", () => window.location.reload());
+
+    // Another tab of the site may have stored pictures meanwhile.
+    const refresh = () => folder.refresh().catch((error) => say(`The stored pictures could not be read: ${error.message}`, "trouble"));
+    window.addEventListener("focus", refresh);
+    document.addEventListener("visibilitychange", () => {
+      if (document.visibilityState === "visible") refresh();
+    });
+
+    window.addEventListener("beforeunload", (event) => {
+      if (!folder.busy()) return;
+      event.preventDefault();
+      event.returnValue = "";
+    });
+
+    document.getElementById("notice").addEventListener("click", (event) => (event.currentTarget.hidden = true));
+    canvas.focus();
+  }
+
+  return {connect, pictureNameFor};
+})();

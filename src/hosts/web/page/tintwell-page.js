@@ -1,0 +1,199 @@
+// The page of one edition: checks that the browser can run it, fills the program's folder from
+// the browser's storage, starts the program (tintNN.js and .wasm) and gives it the page: the
+// canvas it draws on, the stage it sits in, the buttons beside it. The program's own host code
+// (src/hosts/web/) reads the keys and the mouse and paces the ticks; this script does what only
+// the page can: show frames, hand files to the user and take files from them, full screen,
+// help, and the page's own messages.
+"use strict";
+
+(() => {
+  const edition = document.body.dataset.edition;
+  const program = `tint${edition}`;
+  const canvas = document.getElementById("screen");
+  const stage = document.getElementById("stage");
+  const notice = document.getElementById("notice");
+
+  // The page's numbers for its commands, as the page host reads them (page_host.cpp).
+  const commands = {exportPicture: 1, screenshot: 2};
+
+  // What the tests read (and nothing else uses): when the first screen was shown, how many
+  // frames have been, the screen's colour numbers, whether the storage has caught up.
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false};
+  window.tintwell = hook;
+  let shown = null;
+  const firstFrame = new Promise((resolve) => (shown = resolve));
+  let started = null;
+  hook.ready = new Promise((resolve) => (started = resolve));
+
+  // ---- failure ------------------------------------------------------------------------------
+
+  function fail(reason, detail) {
+    document.body.classList.add("failed");
+    document.getElementById("failure-reason").textContent = reason;
+    document.getElementById("failure-detail").textContent = detail || "";
+    document.getElementById("failure").hidden = false;
+    hook.failure = reason;
+  }
+
+  function say(message, kind) {
+    notice.textContent = message;
+    notice.className = kind || "";
+    notice.hidden = false;
+  }
+
+  // ---- the stage and the canvas -------------------------------------------------------------
+
+  let stageBox = null;
+  function measureStage() {
+    const box = stage.getBoundingClientRect();
+    stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1};
+  }
+  new ResizeObserver(measureStage).observe(stage);
+  window.addEventListener("resize", measureStage);
+
+  const context = canvas.getContext("2d", {alpha: false});
+
+  // One canvas pixel a device pixel: the frame is already scaled (shown_frame.cpp), and its
+  // corner is given in the page's device pixels.
+  function showFrame(pixels, width, height, left, top, ratio) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    canvas.style.left = `${left / ratio}px`;
+    canvas.style.top = `${top / ratio}px`;
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    ++hook.framesShown;
+    if (hook.firstScreenMs === null) {
+      hook.firstScreenMs = performance.now();
+      document.body.classList.add("running");
+      shown();
+    }
+  }
+
+  canvas.addEventListener("mousedown", () => canvas.focus());
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // ---- the page's commands ------------------------------------------------------------------
+
+  const waiting = [];
+  function command(name) {
+    waiting.push(commands[name]);
+    canvas.focus();
+  }
+
+  function stamp() {
+    const now = new Date();
+    const two = (n) => String(n).padStart(2, "0");
+    return `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
+           `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
+  }
+
+  function handOut(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    hook.lastHandedOut = {name, blob};
+  }
+
+  function handOutPictureFile(bytes) {
+    handOut(new Blob([bytes], {type: "application/octet-stream"}), `${program}-${stamp()}.SSF`);
+  }
+
+  // The screen at one pixel a pixel, through the browser's own PNG encoder.
+  function handOutScreenshot(pixels, width, height) {
+    const picture = document.createElement("canvas");
+    picture.width = width;
+    picture.height = height;
+    picture.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    const name = `${program}-${stamp()}.png`;
+    picture.toBlob((blob) => {
+      if (blob) handOut(blob, name);
+      else say("The browser could not make the PNG picture.", "trouble");
+    }, "image/png");
+  }
+
+  // ---- start --------------------------------------------------------------------------------
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} could not be loaded`));
+      document.head.appendChild(script);
+    });
+  }
+
+  async function start() {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+      fail("This browser cannot run WebAssembly, which Tintwell is made of.",
+           "Use a current version of Firefox, Chromium, Chrome, Edge or Safari, with WebAssembly allowed.");
+      return;
+    }
+    let storage, records;
+    try {
+      storage = await PictureStorage.open();
+      records = await storage.all();
+    } catch (error) {
+      fail("This browser does not let the page keep pictures (IndexedDB is not available).",
+           `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
+      return;
+    }
+    try {
+      await loadScript(`${program}.js`);
+    } catch (error) {
+      fail("Tintwell could not be loaded.", error.message);
+      return;
+    }
+    let folder = null;
+    const page = {
+      stage: () => stageBox,
+      showFrame,
+      takeCommand: () => (waiting.length ? waiting.shift() : -1),
+      handOutPictureFile,
+      handOutScreenshot,
+      publishScreen: (pointer, width, height) => (hook.screenAt = {pointer, width, height}),
+      publishTickCount: (pointer) => (hook.ticksAt = pointer),
+      programEnded() {
+        hook.ended = true;
+        document.getElementById("ended").hidden = false;
+      },
+    };
+    let module = null;
+    try {
+      module = await createTintwell({
+        tintwellPage: page,
+        preRun: [(m) => {
+          folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
+          folder.fill(records);
+          folder.watch();
+        }],
+        onAbort: (what) => fail("Tintwell stopped with an error.", String(what)),
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+      });
+    } catch (error) {
+      fail("Tintwell could not be started.", error.message || String(error));
+      return;
+    }
+    hook.screen = () => {
+      const at = hook.screenAt;
+      return {width: at.width, height: at.height, pixels: Array.from(module.HEAPU8.subarray(at.pointer, at.pointer + at.width * at.height))};
+    };
+    hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
+    hook.folder = folder;
+    PageControls.connect({canvas, stage, edition, folder, command, say});
+    await firstFrame;
+    started();
+  }
+
+  measureStage();
+  start();
+})();

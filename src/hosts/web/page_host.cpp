@@ -1,0 +1,182 @@
+// The page host's ticks: the pace, the page's input into the device, the clock, the page's own
+// commands and the frame on the canvas.
+#include "hosts/web/page_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "devices/mouse.h"
+#include "hosts/common/host_command.h"
+#include "hosts/common/picture_text.h"
+#include "hosts/web/page_calls.h"
+
+namespace tw::web {
+namespace {
+
+// A look at the screen once a display refresh at most.
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+// The page script's numbers for its commands (the `commands` of tintwell-page.js).
+struct PageCommand {
+  int number;
+  HostCommand command;
+};
+constexpr PageCommand kPageCommands[] = {
+    {1, HostCommand::ExportPicture},
+    {2, HostCommand::Screenshot},
+};
+
+std::optional<HostCommand> CommandFromPage(int number) {
+  for (const PageCommand& c : kPageCommands) {
+    if (c.number == number) return c.command;
+  }
+  return std::nullopt;
+}
+
+void HandOutScreen(const Device& dev) {
+  const Colours colours = CanvasColours(dev);
+  std::vector<uint32_t> image(dev.pixels.size());
+  for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
+  HandOutScreenshot(image.data(), dev.width, dev.height);
+}
+
+}  // namespace
+
+void PageHost::Tick(Device& dev) {
+  if (ticks++ == 0) PublishTickCount(&ticks);
+  Pace();
+  TakeInput(dev);
+  SetClock(dev, clock.SecondsSinceMidnight());
+  ServeCommands(dev);
+  if (dev.pixels.data() != publishedScreen) {
+    publishedScreen = dev.pixels.data();
+    PublishScreen(publishedScreen, dev.width, dev.height);
+  }
+  Present(dev);
+}
+
+// Gives the browser its turn when the tick comes early, or when the program has run for long
+// without one; the program's whole stack waits meanwhile.
+void PageHost::Pace() {
+  const std::optional<double> sleep = pacer.BeforeTick(emscripten_get_now());
+  if (!sleep) return;
+  emscripten_sleep(static_cast<unsigned>(std::lround(*sleep)));
+  pacer.Resumed(emscripten_get_now());
+}
+
+// Takes the waiting events in order. A button released that went down at this same tick stays
+// waiting for the next tick, so even the shortest click is seen at one tick.
+void PageHost::TakeInput(Device& dev) {
+  int pressedNow = 0;
+  while (!pointerEvents.empty()) {
+    const PointerEvent event = pointerEvents.front();
+    if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
+    pointerEvents.pop_front();
+    if (event.kind == PointerEvent::kReleaseAll) {
+      buttons = 0;  // a button let go elsewhere would otherwise stay down
+      continue;
+    }
+    pointerX = event.x;
+    pointerY = event.y;
+    if (event.kind == PointerEvent::kDown) {
+      buttons |= event.bit;
+      pressedNow |= event.bit;
+    } else if (event.kind == PointerEvent::kUp) {
+      buttons &= ~event.bit;
+    }
+  }
+  while (!keys.empty()) {
+    TapeKey key = std::move(keys.front());
+    keys.pop_front();
+    if (key.functionKey != 0) {
+      PressFunctionKey(dev, key.functionKey);
+    } else {
+      PressKey(dev, std::move(key.key));
+    }
+  }
+  // The pointer's page position to the driver's, through the same scaling as the picture.
+  if (layout.place.size.width == 0) Relayout(StageOfPage());
+  int rawX = 0, rawY = 0;
+  WindowToDriver(edition, layout.place, pointerX * layout.ratio - layout.roomX,
+                 pointerY * layout.ratio - layout.roomY, rawX, rawY);
+  SetMouse(dev, rawX, rawY, buttons);
+}
+
+void PageHost::ServeCommands(Device& dev) {
+  for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
+    const std::optional<HostCommand> command = CommandFromPage(number);
+    if (!command) continue;
+    switch (*command) {
+      case HostCommand::ExportPicture: {
+        const std::string text = PictureFileText(dev);
+        HandOutPictureFile(text.data(), static_cast<int>(text.size()));
+        break;
+      }
+      case HostCommand::Screenshot:
+        HandOutScreen(dev);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// Places the screen on the stage: the largest whole factor that fits its whole device pixels,
+// so that every canvas pixel falls on one device pixel.
+void PageHost::Relayout(const PageStage& stage) {
+  const double r = stage.ratio;
+  const int x0 = static_cast<int>(std::ceil(stage.left * r));
+  const int y0 = static_cast<int>(std::ceil(stage.top * r));
+  const int roomW = std::max(1, static_cast<int>(std::floor((stage.left + stage.width) * r)) - x0);
+  const int roomH = std::max(1, static_cast<int>(std::floor((stage.top + stage.height) * r)) - y0);
+  layout = {r, x0, y0, PlaceInWindow(edition, false, roomW, roomH)};
+  shownStage = stage;
+  shownPixels.clear();  // shown again at the new size
+}
+
+// Shows a new frame at most once a display refresh, and only when the screen or the pointer
+// changed since the last one (or the stage changed its place or size).
+void PageHost::Present(Device& dev) {
+  const double now = emscripten_get_now();
+  if (now - lastLookMs < kFrameMs) return;
+  lastLookMs = now;
+  const PageStage stage = StageOfPage();
+  if (std::memcmp(&stage, &shownStage, sizeof stage) != 0) Relayout(stage);
+  const bool pointer = PointerShown(dev);
+  const bool changed = pointer != shownPointer ||
+                       (pointer && (dev.mouse.rawX != shownX || dev.mouse.rawY != shownY)) ||
+                       shownPixels.size() != dev.pixels.size() ||
+                       std::memcmp(shownPixels.data(), dev.pixels.data(), dev.pixels.size()) != 0;
+  if (!changed) return;
+  shownPointer = pointer;
+  shownX = dev.mouse.rawX;
+  shownY = dev.mouse.rawY;
+  shownPixels = dev.pixels;
+  BuildFrame(dev, CanvasColours(dev), layout.place.size, frame);
+  ShowFrameOnPage(frame.shown.data(), layout.place.size.width, layout.place.size.height,
+                  layout.roomX + layout.place.x, layout.roomY + layout.place.y, layout.ratio);
+}
+
+int RunWebPage(const EditionProfile& edition, ProgramFn program) {
+  PageHost host(edition);
+  ListenToPage(host);
+  int status = 0;
+  {
+    Device dev(edition, host);
+    try {
+      program(dev);
+    } catch (const HostStop& stop) {
+      status = stop.status;
+    }
+  }
+  TellPageProgramEnded();
+  return status;
+}
+
+}  // namespace tw::web

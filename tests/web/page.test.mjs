@@ -1,0 +1,91 @@
+// The page of each edition in a real browser: it loads with no console error and shows the
+// title screen the tape player shows at the same moment; a function key goes to the program and
+// not to the browser; nothing is drawn while nothing changes; and where WebAssembly or the
+// browser's storage is missing the page says so.
+import assert from "node:assert/strict";
+import {after, before, test} from "node:test";
+
+import * as t from "./support.mjs";
+
+let server, browser;
+before(async () => {
+  server = await t.serveSite();
+  browser = await t.launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function expectNativeScreen(page, edition, tape, shotName) {
+  const shot = t.readShot(t.playNative(edition, `${tape}shot ${shotName}\n`), shotName);
+  const screen = await t.screenOf(page);
+  assert.equal(screen.width, shot.width);
+  assert.equal(screen.height, shot.height);
+  assert.deepEqual(t.differences(screen.width, screen.pixels, Array.from(shot.indexes)), []);
+}
+
+for (const edition of t.editions) {
+  test(`TINT${edition}: the page loads with no console error and shows the tape player's title screen`, async () => {
+    const page = await t.newPage(browser);
+    await t.openEdition(page, server.url, edition);
+    assert.equal(await page.title(), `Tintwell ${edition}`);
+    await expectNativeScreen(page, edition, "wait 3\n", "title.png");
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}
+
+for (const edition of ["13", "12"]) {
+  test(`TINT${edition}: F5 reaches the program, which shows the tape player's screen, and the page stays`, async () => {
+    const page = await t.newPage(browser);
+    await t.openEdition(page, server.url, edition);
+    await page.evaluate(() => (window.stillTheSamePage = true));
+    const steps = [...t.newPicture(edition, "pic"), {key: "F5"}, {key: "Backspace"}];
+    await t.playInPage(page, edition, steps);
+    await expectNativeScreen(page, edition, t.tapeOf(steps), "spray.png");
+    assert.equal(await page.evaluate(() => window.stillTheSamePage), true);
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}
+
+test("idle in the editor the page draws no frame until something changes", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  await t.playInPage(page, "12", t.newPicture("12", "pic"));
+  await t.moveTo(page, "12", 300, 300);
+  await t.afterTicks(page, 50);
+  const frames = await page.evaluate(() => window.tintwell.framesShown);
+  await t.afterTicks(page, 500);
+  assert.equal(await page.evaluate(() => window.tintwell.framesShown), frames);
+  // The pointer moves: the next look shows it.
+  await t.moveTo(page, "12", 310, 300);
+  await t.afterTicks(page, 50);
+  assert.ok((await page.evaluate(() => window.tintwell.framesShown)) > frames);
+  await page.context().close();
+});
+
+const failures = [
+  {what: "without WebAssembly", setUp: () => delete window.WebAssembly, says: /WebAssembly/},
+  {what: "without IndexedDB", setUp: () => Object.defineProperty(window, "indexedDB", {value: undefined}), says: /IndexedDB/},
+  {
+    what: "where the storage is refused",
+    setUp: () => (IDBFactory.prototype.open = () => {
+      throw new DOMException("The user denied permission to access the database.", "SecurityError");
+    }),
+    says: /keep pictures/,
+  },
+];
+for (const failure of failures) {
+  test(`${failure.what} the page says why Tintwell cannot run instead of staying blank`, async () => {
+    const page = await t.newPage(browser);
+    await page.context().addInitScript(failure.setUp);
+    await page.goto(`${server.url}tint12.html`);
+    await page.locator("#failure").waitFor({state: "visible"});
+    assert.match(await page.locator("#failure").innerText(), failure.says);
+    assert.equal(await page.locator("#stage").isVisible(), false);
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}
