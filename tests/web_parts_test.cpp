@@ -99,8 +99,10 @@ TEST(KeyFromBrowser, GivesThePcKeysAndLeavesTheRestToTheBrowser) {
 
 // ---- the pace -------------------------------------------------------------------------------
 
-// A page whose timers never fire sooner than the browser's shortest nested delay.
+// A page whose timers fire a little late, and never sooner than the browser's shortest nested
+// delay.
 constexpr double kBrowserShortestDelayMs = 4.0;
+constexpr double kTimerLateMs = 0.3;
 
 struct PacedRun {
   long ticks = 0;
@@ -115,7 +117,7 @@ PacedRun RunFor(TickPacer& pacer, double& now, double endMs, double tickCostMs) 
   while (now < endMs) {
     if (const std::optional<double> sleep = pacer.BeforeTick(now)) {
       run.longestRunMs = std::max(run.longestRunMs, now - runningSince);
-      now += std::max(*sleep, kBrowserShortestDelayMs);
+      now += std::max(*sleep, kBrowserShortestDelayMs) + kTimerLateMs;
       ++run.yields;
       pacer.Resumed(now);
       runningSince = now;
@@ -127,15 +129,16 @@ PacedRun RunFor(TickPacer& pacer, double& now, double endMs, double tickCostMs) 
   return run;
 }
 
-TEST(TickPacer, KeepsAThousandTicksASecondWithTheBrowsersCoarseTimers) {
+TEST(TickPacer, KeepsAThousandTicksASecondWakingAboutOnceAFrame) {
   TickPacer pacer;
   double now = 5000.0;
   const PacedRun run = RunFor(pacer, now, 6000.0, 0.01);
-  EXPECT_GE(run.ticks, 995);
+  // All but the ticks of the last burst, which the second's end cuts off.
+  EXPECT_GE(run.ticks, 1000 - static_cast<long>(kBurstMs) - 2);
   EXPECT_LE(run.ticks, 1005);
-  // A few ticks run back to back after each sleep: a few hundred wake-ups, not a thousand.
-  EXPECT_GE(run.yields, 200);
-  EXPECT_LE(run.yields, 260);
+  // The ticks of a frame's time run back to back: some sixty wake-ups, not a thousand.
+  EXPECT_GE(run.yields, 55);
+  EXPECT_LE(run.yields, 61);
 }
 
 TEST(TickPacer, AProgramBehindTheClockStillYieldsEverySixteenMilliseconds) {
@@ -143,7 +146,7 @@ TEST(TickPacer, AProgramBehindTheClockStillYieldsEverySixteenMilliseconds) {
   double now = 0.0;
   const PacedRun run = RunFor(pacer, now, 1000.0, 3.0);  // every tick takes three milliseconds
   EXPECT_LE(run.longestRunMs, kLongestRunMs + 3.0);
-  EXPECT_GE(run.yields, 1000 / (16 + 3 + 4));  // each run, then the shortest sleep
+  EXPECT_GE(run.yields, 1000 / (16 + 3 + 5));  // each run, then the shortest delay
 }
 
 TEST(TickPacer, ARunFarBehindStartsCountingAgainFromNow) {
@@ -151,10 +154,10 @@ TEST(TickPacer, ARunFarBehindStartsCountingAgainFromNow) {
   double now = 0.0;
   RunFor(pacer, now, 100.0, 0.01);
   now += 400.0;  // one long step: a fill, a busy machine
-  // The ticks that fell due meanwhile are not raced through: within 50 ms the run is paced
-  // again, sleeping until each tick is due.
+  // The ticks that fell due meanwhile are not raced through: within 50 ms the run keeps the
+  // pace again.
   const PacedRun after = RunFor(pacer, now, now + 100.0, 0.01);
-  EXPECT_GE(after.ticks, 90);
+  EXPECT_GE(after.ticks, 80);
   EXPECT_LE(after.ticks, 100 + static_cast<long>(kMostBehindMs) + 5);
 }
 

@@ -19,9 +19,6 @@
 namespace tw::web {
 namespace {
 
-// A look at the screen once a display refresh at most.
-constexpr double kFrameMs = 1000.0 / 60.0;
-
 // The page script's numbers for its commands (the `commands` of tintwell-page.js).
 struct PageCommand {
   int number;
@@ -50,7 +47,7 @@ void HandOutScreen(const Device& dev) {
 
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
-  Pace();
+  Pace(dev);
   TakeInput(dev);
   SetClock(dev, clock.SecondsSinceMidnight());
   ServeCommands(dev);
@@ -58,14 +55,15 @@ void PageHost::Tick(Device& dev) {
     publishedScreen = dev.pixels.data();
     PublishScreen(publishedScreen, dev.width, dev.height);
   }
-  Present(dev);
 }
 
 // Gives the browser its turn when the tick comes early, or when the program has run for long
-// without one; the program's whole stack waits meanwhile.
-void PageHost::Pace() {
+// without one; the program's whole stack waits meanwhile. The screen as the ticks so far left it
+// is shown first.
+void PageHost::Pace(Device& dev) {
   const std::optional<double> sleep = pacer.BeforeTick(emscripten_get_now());
   if (!sleep) return;
+  Present(dev);
   emscripten_sleep(static_cast<unsigned>(std::lround(*sleep)));
   pacer.Resumed(emscripten_get_now());
 }
@@ -140,12 +138,9 @@ void PageHost::Relayout(const PageStage& stage) {
   shownPixels.clear();  // shown again at the new size
 }
 
-// Shows a new frame at most once a display refresh, and only when the screen or the pointer
-// changed since the last one (or the stage changed its place or size).
+// Shows a new frame when the screen or the pointer changed since the last one (or the stage
+// changed its place or size).
 void PageHost::Present(Device& dev) {
-  const double now = emscripten_get_now();
-  if (now - lastLookMs < kFrameMs) return;
-  lastLookMs = now;
   const PageStage stage = StageOfPage();
   if (std::memcmp(&stage, &shownStage, sizeof stage) != 0) Relayout(stage);
   const bool pointer = PointerShown(dev);

@@ -44,7 +44,7 @@ struct PageHost : Host {
   explicit PageHost(const EditionProfile& e) : edition(e) {}
 
   void Tick(Device& dev) override;
-  void Pace();
+  void Pace(Device& dev);
   void TakeInput(Device& dev);
   void ServeCommands(Device& dev);
   void Present(Device& dev);
@@ -67,7 +67,6 @@ struct PageHost : Host {
   std::vector<uint8_t> shownPixels;
   bool shownPointer = false;
   int shownX = -1, shownY = -1;
-  double lastLookMs = -1e9;
   const uint8_t* publishedScreen = nullptr;
   uint32_t ticks = 0;
 };

@@ -1,6 +1,8 @@
 // Pacing the ticks against the page's clock.
 #include "hosts/web/tick_pacer.h"
 
+#include <algorithm>
+
 namespace tw::web {
 
 std::optional<double> TickPacer::BeforeTick(double nowMs) {
@@ -10,7 +12,8 @@ std::optional<double> TickPacer::BeforeTick(double nowMs) {
     return std::nullopt;
   }
   nextTickMs += periodMs;
-  if (nextTickMs - nowMs >= kShortestSleepMs) return nextTickMs - nowMs;
+  const double ahead = nextTickMs - nowMs;
+  if (ahead >= kShortestSleepMs) return std::max(ahead, runningSinceMs + kBurstMs - nowMs);
   if (nowMs - nextTickMs > kMostBehindMs) nextTickMs = nowMs;
   if (nowMs - runningSinceMs >= kLongestRunMs) return 0.0;
   return std::nullopt;

@@ -1,10 +1,10 @@
 // The pace of the page's ticks. A browser runs the page only between its own tasks, so the
-// program's loop, which never waits, must give control back to it: at a tick that comes early
-// the host sleeps until the tick is due, and a program that runs behind the clock still yields
-// now and then, so that the page takes input and draws.
-//
-// The browser's timers are coarse (a few milliseconds once they follow one another), so after a
-// sleep the ticks that fell due meanwhile run back to back, and the rate stays the one asked for.
+// program's loop, which never waits, must give control back to it. Ticks go in bursts, about one
+// a display frame: at a tick that comes early the host sleeps until a frame's time has passed
+// since it last woke, and the ticks that fell due meanwhile then run back to back, so the rate
+// stays the one asked for while the tab wakes some sixty times a second instead of a thousand.
+// A program that runs behind the clock still yields now and then, so that the page takes input
+// and draws.
 #pragma once
 
 #include <optional>
@@ -24,8 +24,10 @@ struct TickPacer {
   bool started = false;
 };
 
-// A sleep shorter than this is not taken: the tick runs at once.
+// A tick due sooner than this after now goes on at once.
 inline constexpr double kShortestSleepMs = 1.0;
+// The ticks of this long run in one burst: a display frame at 60 Hz.
+inline constexpr double kBurstMs = 1000.0 / 60.0;
 // A run further behind than this starts counting again from now rather than racing to catch up.
 inline constexpr double kMostBehindMs = 50.0;
 // A run that never comes early yields at least this often.
