@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   # the tests in a real window: a virtual display, a window manager, input from outside
   xvfb openbox xdotool x11-utils
+  # the close guard's test sends a window manager's close request through Xlib
+  python3
   # the web page: emscripten (its optimizer needs node-acorn); its tests: the browser, and npm
   # for the pinned test driver
   emscripten node-acorn chromium npm

@@ -44,10 +44,12 @@ TEST(TapeParser, ReadsEachCommandsArguments) {
       "shot out/a.png\n"
       "expect pixel 10 20 15\n"
       "expect pointer hidden\n"
-      "expect ended\n",
+      "expect ended\n"
+      "undo\n"
+      "redo\n",
       kEdition12);
   ASSERT_FALSE(tape.error) << tape.error->reason;
-  ASSERT_EQ(tape.lines.size(), 7u);
+  ASSERT_EQ(tape.lines.size(), 9u);
   const TapeLine& m = tape.lines[0];
   EXPECT_EQ(m.command, TapeCommand::Mouse);
   EXPECT_EQ(m.x, 639);
@@ -62,6 +64,9 @@ TEST(TapeParser, ReadsEachCommandsArguments) {
   EXPECT_EQ(tape.lines[5].command, TapeCommand::ExpectPointer);
   EXPECT_FALSE(tape.lines[5].shown);
   EXPECT_EQ(tape.lines[6].command, TapeCommand::ExpectEnded);
+  EXPECT_EQ(tape.lines[7].command, TapeCommand::HostCommand);
+  EXPECT_EQ(tape.lines[7].hostCommand, HostCommand::Undo);
+  EXPECT_EQ(tape.lines[8].hostCommand, HostCommand::Redo);
 }
 
 TEST(TapeParser, TextArgumentsKeepEveryBlankAfterTheOneSeparatingSpace) {
@@ -77,6 +82,8 @@ TEST(TapeParser, TextArgumentsKeepEveryBlankAfterTheOneSeparatingSpace) {
       {"expect text 3 33 Tintwell 12", TapeCommand::ExpectText, "Tintwell 12"},
       {"expect text 1 18 Line  ", TapeCommand::ExpectText, "Line  "},
       {"expect text 2 1    ", TapeCommand::ExpectText, "   "},
+      {"expect title Tintwell 12 - CAT *", TapeCommand::ExpectTitle, "Tintwell 12 - CAT *"},
+      {"expect title  x ", TapeCommand::ExpectTitle, " x "},
   };
   for (const Case& c : cases) {
     const Tape tape = ParseTape(c.line, kEdition12);
@@ -134,6 +141,11 @@ TEST(TapeParser, NamesTheFirstBadLine) {
       {"expect pointer", "shown or hidden"},
       {"expect pointer visible", "shown or hidden"},
       {"expect ended now", "nothing more"},
+      {"expect title", "expect title needs"},
+      {"expect title ", "expect title needs"},
+      {"undo 2", "undo takes nothing more"},
+      {"redo all", "redo takes nothing more"},
+      {"Undo", "unknown command"},
   };
   for (const Case& c : cases) {
     const Tape tape =

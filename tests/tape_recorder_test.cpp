@@ -13,6 +13,8 @@
 #include "devices/device.h"
 #include "devices/mouse.h"
 #include "hosts/common/host_clock.h"
+#include "hosts/common/host_session.h"
+#include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_player.h"
 #include "scratch_directory.h"
@@ -51,7 +53,8 @@ TEST(TapeKeyName, KeysWithoutATapeNameHaveNone) {
 struct Input {
   long tick;
   int rawX = -1, rawY = 0, buttons = 0;
-  std::vector<TapeKey> keys;
+  std::vector<TapeKey> keys{};
+  std::vector<HostCommand> commands{};  // after the keys, as Ctrl+Z and Ctrl+Y in the window
 };
 
 TapeKey K(const std::string& key) {
@@ -76,34 +79,51 @@ double JumpyClock(long tick) {
   return 7.0 + 0.05 * (t - 400);
 }
 
-// Feeds the script like the window does (input first, then the clock) and records each tick.
-// At closeAt the window is closed.
+// Feeds the script like the window does (the keys and the host commands in order, then the
+// mouse, then the clock) with a host session of its own, and records each tick. At closeAt the
+// window is closed.
 struct ScriptHost : Host {
   TapeRecorder& recorder;
   const std::vector<Input>& script;
   ClockFn clock;
   long closeAt;
+  HostSession session;
   long tick = 0;
   size_t next = 0;
 
-  ScriptHost(TapeRecorder& r, const std::vector<Input>& s, ClockFn c, long close)
-      : recorder(r), script(s), clock(c), closeAt(close) {}
+  ScriptHost(TapeRecorder& r, const std::vector<Input>& s, ClockFn c, long close,
+             const EditionProfile& edition)
+      : recorder(r), script(s), clock(c), closeAt(close), session(edition) {}
+
+  void Press(Device& dev, const TapeKey& key, std::vector<TapeKey>& keys) {
+    BeforeInput(session, dev);
+    if (key.functionKey != 0) {
+      PressFunctionKey(dev, key.functionKey);
+    } else {
+      PressKey(dev, key.key);
+    }
+    keys.push_back(key);
+  }
 
   void Tick(Device& dev) override {
     ++tick;
     if (tick == closeAt) throw HostStop{0};
+    SessionTick(session, dev);
     std::vector<TapeKey> keys;
     if (next < script.size() && script[next].tick == tick) {
       const Input& in = script[next++];
-      if (in.rawX >= 0) SetMouse(dev, in.rawX, in.rawY, in.buttons);
-      for (const TapeKey& key : in.keys) {
-        if (key.functionKey != 0) {
-          PressFunctionKey(dev, key.functionKey);
+      for (const TapeKey& key : in.keys) Press(dev, key, keys);
+      for (HostCommand command : in.commands) {
+        if (RunHostCommand(session, dev, command)) {
+          recorder.RecordCommand(command);
         } else {
-          PressKey(dev, key.key);
+          Press(dev, TapeKey{0, KeyOfCommand(command)}, keys);
         }
       }
-      keys = in.keys;
+      if (in.rawX >= 0) {
+        if (in.buttons != 0) BeforeInput(session, dev);
+        SetMouse(dev, in.rawX, in.rawY, in.buttons);
+      }
     }
     SetClock(dev, clock(tick));
     recorder.RecordTick(dev, keys);
@@ -157,7 +177,7 @@ Session RecordAndReplay(const EditionProfile& edition, ProgramFn program,
     TapeRecorder recorder;
     std::string error;
     EXPECT_TRUE(recorder.Open("session.tape", edition, error)) << error;
-    ScriptHost host(recorder, script, clock, closeAt);
+    ScriptHost host(recorder, script, clock, closeAt, edition);
     Device dev(edition, host);
     try {
       program(dev);
@@ -340,6 +360,58 @@ TEST(TapeRecorder, ProgramSessionsWithPencilAndSprayReplayExactly) {
     EXPECT_EQ(s.replayStatus, 0) << c.edition.titleLine << "\n" << s.replayErrors;
     EXPECT_EQ(s.replayShot, s.windowShot) << c.edition.titleLine << "\n" << s.tape;
   }
+}
+
+TEST(TapeRecorder, ProgramSessionsWithUndoAndRedoReplayExactly) {
+  using enum HostCommand;
+  const Input undo{.tick = 0, .commands = {Undo}};
+  const auto at = [](long tick, Input in) {
+    in.tick = tick;
+    return in;
+  };
+  const std::vector<Input> script = {
+      {4, 310, 182, 1, {}},
+      {5, 310, 182, 0, {}},
+      {8, -1, 0, 0, {K("c"), K("a"), K("t"), K("\r")}},
+      {11, 100, 100, 1, {}},
+      {12, 100, 100, 0, {}},
+      {15, 120, 150, 1, {}},
+      {16, 120, 150, 0, {}},
+      at(20, undo),
+      {22, -1, 0, 0, {}, {Redo, Undo}},
+      // a new dot drops the second one's redo
+      {25, 140, 150, 1, {}},
+      {26, 140, 150, 0, {}},
+      {28, -1, 0, 0, {}, {Redo}},
+      // the Text tool: Ctrl+Z in its line goes to the program
+      {30, -1, 0, 0, {F(9)}},
+      {33, 200, 300, 1, {}},
+      {34, 200, 300, 0, {K("h")}},
+      {36, -1, 0, 0, {K("i")}, {Undo}},
+      {38, -1, 0, 0, {K("\r")}},
+      at(41, undo),
+      // Escape, New, and undo brings the picture back
+      {44, -1, 0, 0, {K("\x1b")}},
+      {48, 310, 182, 1, {}},
+      {49, 310, 182, 0, {}},
+      {52, -1, 0, 0, {K("d"), K("o"), K("g"), K("\r")}},
+      at(56, undo),
+      // one undo more takes the third dot back, and a press at the same tick draws a fourth
+      {58, 160, 160, 1, {}, {Undo}},
+      {59, 160, 160, 0, {}},
+  };
+  const Session s = RecordAndReplay(kEdition12, RunProgram, script, SteadyClock, 70);
+  const auto pixel = [&s](int x, int y) { return s.windowPixels[y * 640 + x]; };
+  EXPECT_EQ(pixel(100, 100), 1);
+  EXPECT_EQ(pixel(120, 150), 0);
+  EXPECT_EQ(pixel(140, 150), 0);
+  EXPECT_EQ(pixel(160, 160), 1);
+  // the undo in the Text tool's line is the key Ctrl+Z gives, which has no tape name
+  EXPECT_EQ(CountLines(s.tape, "undo"), 5) << s.tape;
+  EXPECT_EQ(CountLines(s.tape, "redo"), 2) << s.tape;
+  EXPECT_EQ(CountLines(s.tape, "# skipped a key with no tape name"), 1) << s.tape;
+  EXPECT_EQ(s.replayStatus, 0) << s.replayErrors;
+  EXPECT_EQ(s.replayShot, s.windowShot) << s.tape;
 }
 
 TEST(TapeRecorder, WithoutItsClockLinesTheSprayLandsElsewhere) {

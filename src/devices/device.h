@@ -52,6 +52,16 @@ struct MouseDriver {
   int buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
 };
 
+// What the program tells its host about itself, for what a host does on its own (the undo
+// history, the window title, the close guard, recovery). The program only writes it and never
+// reads it back; readingLine the device keeps itself.
+struct ProgramReport {
+  bool editing = false;      // a picture is being edited: the editor, numpad mode, their commands
+  std::string pictureName;   // that picture's name
+  long picturesFiled = 0;    // saves and loads that succeeded, counted
+  bool readingLine = false;  // ReadLine is waiting for a line
+};
+
 // The PC timer ticks 1193182 / 65536 times a second; Clock() moves in those steps.
 inline constexpr double kTimerTickSeconds = 65536.0 / 1193182.0;
 
@@ -95,6 +105,8 @@ struct Device {
 
   MouseDriver mouse;
 
+  ProgramReport report;
+
   // The installed error handler, and whether an error is being handled (then no trap runs).
   std::function<void(int)> onError;
   bool errorBeingHandled = false;
@@ -111,11 +123,20 @@ void PressFunctionKey(Device& dev, int key);
 void SetMouse(Device& dev, int rawX, int rawY, int buttons);
 // Seconds since midnight; Clock() reads them in timer-tick steps.
 void SetClock(Device& dev, double seconds);
+// Runs `work` on the host's behalf between two of the program's steps (a save of its own): no
+// trap runs meanwhile, a function key pressed waits for the program's next step, and a failure
+// goes to no handler, so the program sees nothing of it.
+void RunForHost(Device& dev, const std::function<void()>& work);
 // The colour of the palette entry, as 8-bit red, green, blue.
 std::array<uint8_t, 3> PaletteColour(const Device& dev, int index);
 int PaletteSize(const Device& dev);
 
 // ---- program side: the operations -----------------------------------------------------------
+// What the program tells its host (ProgramReport): whether a picture is being edited and its name,
+// and that the picture on the screen is now the picture file's, after a save or a load.
+void ReportEditing(Device& dev, bool editing, const std::string& pictureName);
+void ReportPictureFiled(Device& dev);
+
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler);
 // While an error is being handled no trap runs; the handling ends where the program says so.
 void BeginErrorHandling(Device& dev);

@@ -2,6 +2,7 @@
 // generator and the clock.
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "devices/device.h"
 
@@ -46,6 +47,28 @@ void SetMouse(Device& dev, int rawX, int rawY, int buttons) {
 
 void SetClock(Device& dev, double seconds) {
   dev.clockSeconds = seconds;
+}
+
+void ReportEditing(Device& dev, bool editing, const std::string& pictureName) {
+  dev.report.editing = editing;
+  if (dev.report.pictureName != pictureName) dev.report.pictureName = pictureName;
+}
+
+void ReportPictureFiled(Device& dev) {
+  ++dev.report.picturesFiled;
+}
+
+void RunForHost(Device& dev, const std::function<void()>& work) {
+  struct Restore {
+    Device& dev;
+    bool trapsPending;
+    std::function<void(int)> handler;
+    ~Restore() {
+      dev.onError = std::move(handler);
+      dev.anyTrapPending = trapsPending;
+    }
+  } restore{dev, std::exchange(dev.anyTrapPending, false), std::exchange(dev.onError, nullptr)};
+  work();
 }
 
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler) {

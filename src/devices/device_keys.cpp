@@ -16,6 +16,20 @@ bool Printable(const std::string& key) {
   return key.size() == 1 && key[0] >= 32 && key[0] <= 126;
 }
 
+// Marks the device as reading a line for as long as ReadLine runs, however it is left (a function
+// key's handler may leave it by a transfer); a line read inside another one's handler leaves the
+// outer one marked.
+struct ReadingLine {
+  Device& dev;
+  bool outer;
+  explicit ReadingLine(Device& d) : dev(d), outer(d.report.readingLine) {
+    dev.report.readingLine = true;
+  }
+  ~ReadingLine() { dev.report.readingLine = outer; }
+  ReadingLine(const ReadingLine&) = delete;
+  ReadingLine& operator=(const ReadingLine&) = delete;
+};
+
 }  // namespace
 
 std::string TakeKey(Device& dev) {
@@ -32,6 +46,7 @@ std::string ReadKey(Device& dev) {
 }
 
 std::string ReadLine(Device& dev, std::string_view prompt, bool questionMark) {
+  const ReadingLine reading(dev);
   std::string shown(prompt);
   if (questionMark) shown += "? ";
   PrintText(dev, shown, false);

@@ -24,6 +24,7 @@ Entry LoadPicture(Editor& ed, Device& dev) {
   };
   loadingNotice(15);
   ReadPictureFile(ed, dev, file.get());
+  ReportPictureFiled(dev);  // the screen holds what the file gives
   loadingNotice(0);
   CloseInputFile(dev, std::move(file));
   // In numpad mode the 640 x 480 edition goes straight back to it, leaving the pointer as it is.

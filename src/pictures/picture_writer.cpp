@@ -67,6 +67,10 @@ std::string PictureFileName(const Editor& ed) {
   return ed.pictureName + ".SSF";
 }
 
+PictureArea PictureFileArea(const EditionProfile& edition) {
+  return {1, 19, edition.width - 2, edition.height - 2};
+}
+
 size_t FormatRecord(int x, int y, int colour, char* out) {
   return static_cast<size_t>(AppendRecord(x, y, colour, out) - out);
 }
@@ -75,19 +79,19 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   // An open file is closed, and an unfinished one removed, by its handle if a handler that
   // does not return leaves in the middle: the old picture file then stays as it was.
   OutputFileHandle file = CreateOutputFile(dev, PictureFileName(ed));
-  // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
-  const int lastX = dev.width - 2;
-  const int lastY = dev.height - 2;
-  const size_t columnBytes = static_cast<size_t>(lastY - 19 + 1) * kMaxRecordBytes;
+  const PictureArea area = PictureFileArea(dev.edition);
+  const int lastX = area.x2;
+  const int lastY = area.y2;
+  const size_t columnBytes = static_cast<size_t>(lastY - area.y1 + 1) * kMaxRecordBytes;
   // pointX and pointY follow the scan; the loops count in locals of their own, so that the next
   // pixel does not wait for the last store to the editor variables.
-  for (int x = 1; x <= lastX; ++x) {
+  for (int x = area.x1; x <= lastX; ++x) {
     ed.pointX = static_cast<int16_t>(x);
     // Room for the whole column in the file's buffer; its records are formatted straight into
     // it, with no copy made.
     char* const column = ReserveText(dev, file.get(), columnBytes);
     char* out = column;
-    for (int y = 19; y <= lastY; ++y) {
+    for (int y = area.y1; y <= lastY; ++y) {
       ed.pointY = static_cast<int16_t>(y);
       const int colour = GetPixel(dev, x, y);
       if (colour > 0 && column != nullptr) out = AppendRecord(x, y, colour, out);
@@ -96,7 +100,9 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   }
   ed.pointX = static_cast<int16_t>(lastX + 1);  // where the scan's loops end
   ed.pointY = static_cast<int16_t>(lastY + 1);
-  return CloseOutputFile(dev, std::move(file));
+  const bool saved = CloseOutputFile(dev, std::move(file));
+  if (saved) ReportPictureFiled(dev);
+  return saved;
 }
 
 }  // namespace tw

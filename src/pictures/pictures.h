@@ -13,6 +13,13 @@ namespace tw {
 // The file name of the picture: pictureName + ".SSF".
 std::string PictureFileName(const Editor& ed);
 
+// The part of the screen a picture file holds: the inside of the picture frame, below the status
+// bar. The frame, the status bar and column 0 are not part of the picture.
+struct PictureArea {
+  int x1, y1, x2, y2;  // both corners included
+};
+PictureArea PictureFileArea(const EditionProfile& edition);
+
 // Writes the picture inside the frame; returns whether the file was written and put in place.
 bool WritePictureFile(Editor& ed, Device& dev);
 // Draws every record of an open picture file.

@@ -1,5 +1,6 @@
 // S writes the picture under its name; A asks for a new name, writes the picture under it and
-// loads it back.
+// loads it back. When A's file cannot be written, the picture stays on the screen under its old
+// name, as after a failed S.
 #include "devices/mouse.h"
 #include "pictures/pictures.h"
 
@@ -27,18 +28,21 @@ void ClearSaveNotice(Device& dev) {
   FillBox(dev, 0, 0, 630, 17, 0);
 }
 
-// Writes the picture and removes the notice. A save that did not reach the disk says so where
-// the notice stood, for three seconds or until a key, and is removed again the same way.
-void WriteAndReport(Editor& ed, Device& dev, TextPosition notice) {
+// Writes the picture and removes the notice; returns whether the picture was saved.
+bool WriteAndClear(Editor& ed, Device& dev) {
   const bool saved = WritePictureFile(ed, dev);
   ClearSaveNotice(dev);
-  if (!saved) {
-    SetTextColour(dev, 15);
-    MoveTextCursor(dev, notice.row, notice.col);
-    PrintText(dev, "Save failed!!!", true);
-    Pause(dev, 3);
-    ClearSaveNotice(dev);
-  }
+  return saved;
+}
+
+// A save that did not reach the disk says so where the notice stood, for three seconds or until
+// a key, and is removed again the same way.
+void ReportSaveFailed(Device& dev, TextPosition notice) {
+  SetTextColour(dev, 15);
+  MoveTextCursor(dev, notice.row, notice.col);
+  PrintText(dev, "Save failed!!!", true);
+  Pause(dev, 3);
+  ClearSaveNotice(dev);
 }
 
 }  // namespace
@@ -49,12 +53,13 @@ Entry SavePicture(Editor& ed, Device& dev) {
   SetTextColour(dev, ed.labelColour);
   MoveTextCursor(dev, notice.row, notice.col);
   PrintText(dev, "Saving...", true);
-  WriteAndReport(ed, dev, notice);
+  if (!WriteAndClear(ed, dev)) ReportSaveFailed(dev, notice);
   return Entry::EnterEditor;
 }
 
 Entry SavePictureAs(Editor& ed, Device& dev) {
   MouseCall(dev, ed.mouseStub, 2);
+  const std::string oldName = ed.pictureName;
   static constexpr const char* kLongPrompt = "Enter filename up to eight characters";
   static constexpr const char* kShortPrompt = "Enter filename";
   const char* prompt = PerEdition(dev.edition, kShortPrompt, kLongPrompt, kShortPrompt);
@@ -77,7 +82,11 @@ Entry SavePictureAs(Editor& ed, Device& dev) {
   SetTextColour(dev, ed.drawColour);  // not the label colour: colour 0 hides the notice
   MoveTextCursor(dev, notice.row, notice.col);
   PrintText(dev, "Saving...", true);
-  WriteAndReport(ed, dev, notice);
+  if (!WriteAndClear(ed, dev)) {
+    ed.pictureName = oldName;  // before the message, which a function key may leave
+    ReportSaveFailed(dev, notice);
+    return Entry::EnterEditor;
+  }
   return Entry::LoadPicture;
 }
 

@@ -7,6 +7,28 @@
 #include "shell/program.h"
 
 namespace tw {
+namespace {
+
+// The entry points at which a picture is on the screen being edited: the editor, numpad mode
+// and the commands they start.
+bool EditsPicture(Entry entry) {
+  switch (entry) {
+    case Entry::EnterEditor:
+    case Entry::EditorPass:
+    case Entry::EditorPassFromColourKeys:
+    case Entry::ClearScreenConfirmation:
+    case Entry::EnterNumpadMode:
+    case Entry::NumpadPass:
+    case Entry::LoadPicture:
+    case Entry::SavePicture:
+    case Entry::SavePictureAs:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 Entry RunEntry(Editor& ed, Device& dev, Entry entry) {
   switch (entry) {
@@ -51,6 +73,7 @@ Entry RunEntry(Editor& ed, Device& dev, Entry entry) {
 void DispatchLoop(Editor& ed, Device& dev, Entry first) {
   Entry entry = first;
   while (entry != Entry::Exit) {
+    ReportEditing(dev, EditsPicture(entry), ed.pictureName);
     try {
       entry = RunEntry(ed, dev, entry);
     } catch (const Transfer& transfer) {

@@ -1,5 +1,6 @@
 # TINT9: a failed S is reported at row 1, column 55 and a failed A at row 1, column 50; a good
-# save-as reads the picture back and S then writes under the new name.
+# save-as reads the picture back and S then writes under the new name; a failed save-as keeps the
+# picture and its name.
 wait 3
 mouse 310 117 1
 wait 1
@@ -48,6 +49,13 @@ type c\d
 key Enter
 wait 3
 expect text 1 50 Save failed!!!
+# the picture stays in the editor under its old name
 key Space
 wait 3
-expect text 1 1 File not found!!!
+expect text 1 50               
+expect text 1 18 Pencil
+expect pixel 200 200 1
+expect pixel 250 250 1
+key N
+wait 3
+expect text 1 43 pic

@@ -14,6 +14,7 @@
 #include "devices/device.h"
 #include "devices/mouse.h"
 #include "hosts/common/host_clock.h"
+#include "hosts/common/tape_host_commands.h"
 #include "hosts/common/tape_words.h"
 
 namespace tw {
@@ -63,6 +64,10 @@ bool TapeRecorder::Open(const std::string& path, const EditionProfile& ed, std::
   return true;
 }
 
+void TapeRecorder::RecordCommand(HostCommand command) {
+  if (file && TapeWordOf(command)) tickCommands.push_back(command);
+}
+
 void TapeRecorder::RecordTick(const Device& dev, const std::vector<TapeKey>& keys) {
   if (!file) return;
   ++ticks;
@@ -90,6 +95,11 @@ void TapeRecorder::RecordTick(const Device& dev, const std::vector<TapeKey>& key
     mouseButtons = buttons;
     mouseWritten = true;
   }
+
+  // Within a tick the order of the commands and the keys does not matter: the program sees them
+  // only after the tick, and both begin with the same checkpoint.
+  for (HostCommand command : tickCommands) lines += std::string(*TapeWordOf(command)) + "\n";
+  tickCommands.clear();
 
   std::string named;
   for (const TapeKey& key : keys) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editions/edition.h"
+#include "hosts/common/host_command.h"
 #include "hosts/common/tape_keys.h"
 
 namespace tw {
@@ -30,6 +31,10 @@ struct TapeRecorder {
   // cannot be created.
   bool Open(const std::string& path, const EditionProfile& edition, std::string& error);
 
+  // A host command given at this tick (Undo, Redo), written with the tick's other input; commands
+  // with no tape word are left out.
+  void RecordCommand(HostCommand command);
+
   // One tick: the device as the program will see it at this tick, and the keys pressed at this
   // tick in order.
   void RecordTick(const Device& dev, const std::vector<TapeKey>& keys);
@@ -45,6 +50,7 @@ struct TapeRecorder {
   double playerClock = 0;  // the clock the player will hold at the last tick recorded
   int mouseX = 0, mouseY = 0, mouseButtons = 0;  // the player's mouse as last written
   bool mouseWritten = false;
+  std::vector<HostCommand> tickCommands;  // given at the tick being recorded
 };
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "hosts/common/tape_host_commands.h"
 #include "hosts/common/tape_words.h"
 
 namespace tw {
@@ -109,6 +110,15 @@ Reason ReadClock(const Line& line, TapeLine& out) {
   return std::nullopt;
 }
 
+// undo, redo: the host's own commands, as Ctrl+Z and Ctrl+Y in the window.
+Reason ReadHostCommand(const Line& line, TapeLine& out) {
+  const std::string word = line.WordText(0);
+  if (line.size() != 1) return word + " takes nothing more";
+  out.command = TapeCommand::HostCommand;
+  out.hostCommand = *HostCommandFromTapeWord(word);
+  return std::nullopt;
+}
+
 Reason ReadShot(const Line& line, TapeLine& out) {
   if (line.size() != 2) return "shot needs one file name: shot FILE";
   out.command = TapeCommand::Shot;
@@ -146,6 +156,13 @@ Reason ReadExpectPointer(const Line& line, TapeLine& out) {
   return std::nullopt;
 }
 
+Reason ReadExpectTitle(const Line& line, TapeLine& out) {
+  out.command = TapeCommand::ExpectTitle;
+  out.text = line.size() >= 3 ? line.RestAfter(1) : std::string();
+  if (out.text.empty()) return "expect title needs the title";
+  return std::nullopt;
+}
+
 Reason ReadExpectEnded(const Line& line, TapeLine& out) {
   if (line.size() != 2) return "expect ended takes nothing more";
   out.command = TapeCommand::ExpectEnded;
@@ -157,19 +174,22 @@ struct Reader {
   Reason (*read)(const Line&, TapeLine&);
 };
 
-constexpr std::array<Reader, 6> kCommands{{
+constexpr std::array<Reader, 8> kCommands{{
     {"wait", ReadWait},
     {"mouse", ReadMouse},
     {"key", ReadKeys},
     {"type", ReadType},
     {"clock", ReadClock},
+    {"undo", ReadHostCommand},
+    {"redo", ReadHostCommand},
     {"shot", ReadShot},
 }};
 
-constexpr std::array<Reader, 4> kExpectations{{
+constexpr std::array<Reader, 5> kExpectations{{
     {"pixel", ReadExpectPixel},
     {"text", ReadExpectText},
     {"pointer", ReadExpectPointer},
+    {"title", ReadExpectTitle},
     {"ended", ReadExpectEnded},
 }};
 
@@ -178,7 +198,7 @@ Reason ReadExpect(const Line& line, TapeLine& out) {
   for (const Reader& reader : kExpectations) {
     if (reader.name == what) return reader.read(line, out);
   }
-  return "expect needs pixel, text, pointer or ended";
+  return "expect needs pixel, text, pointer, title or ended";
 }
 
 // Reads one command line into `out`; returns the reason when the line is bad.
@@ -201,6 +221,7 @@ bool NeedsRunningProgram(TapeCommand command) {
     case TapeCommand::Key:
     case TapeCommand::Type:
     case TapeCommand::Clock:
+    case TapeCommand::HostCommand:
       return true;
     default:
       return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editions/edition.h"
+#include "hosts/common/host_command.h"
 #include "hosts/common/tape_keys.h"
 
 namespace tw {
@@ -19,10 +20,12 @@ enum class TapeCommand {
   Key,            // key NAME...
   Type,           // type TEXT
   Clock,          // clock S
+  HostCommand,    // undo, redo
   Shot,           // shot FILE
   ExpectPixel,    // expect pixel X Y C
   ExpectText,     // expect text ROW COL TEXT
   ExpectPointer,  // expect pointer shown|hidden
+  ExpectTitle,    // expect title TEXT
   ExpectEnded,    // expect ended
 };
 
@@ -30,14 +33,15 @@ struct TapeLine {
   int number = 0;      // 1-based line number in the file
   std::string source;  // the line as written
   TapeCommand command = TapeCommand::Wait;
-  int ticks = 0;              // wait
-  int x = 0, y = 0;           // mouse, expect pixel
-  int buttons = -1;           // mouse: the button mask, -1 to leave the buttons as they are
-  int colour = 0;             // expect pixel
-  int row = 0, col = 0;       // expect text
-  double seconds = 0;         // clock
-  bool shown = false;         // expect pointer
-  std::string text;           // type: the characters; shot: the file; expect text: the cells' text
+  int ticks = 0;         // wait
+  int x = 0, y = 0;      // mouse, expect pixel
+  int buttons = -1;      // mouse: the button mask, -1 to leave the buttons as they are
+  int colour = 0;        // expect pixel
+  int row = 0, col = 0;  // expect text
+  double seconds = 0;    // clock
+  bool shown = false;    // expect pointer
+  HostCommand hostCommand = HostCommand::Undo;  // undo, redo
+  std::string text;           // type: the characters; shot: the file; expect text, title: the text
   std::vector<TapeKey> keys;  // key
 };
 

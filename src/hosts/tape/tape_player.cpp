@@ -14,7 +14,10 @@
 #include "devices/device.h"
 #include "devices/font.h"
 #include "devices/mouse.h"
+#include "hosts/common/end_signals.h"
 #include "hosts/common/host_clock.h"
+#include "hosts/common/host_session.h"
+#include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_parser.h"
 
@@ -110,13 +113,15 @@ bool CellShows(const Device& dev, int x0, int y0, unsigned char ch, std::string&
 struct TapeHost : Host {
   std::string path;
   const std::vector<TapeLine>& lines;
+  HostSession session;
   size_t next = 0;     // the next line to carry out
   long tick = 0;       // ticks so far
   long resumeAt = 0;   // a pending wait: no line is carried out before this tick
   bool ended = false;  // the program has ended by itself
   int status = kAllHeld;
 
-  TapeHost(std::string p, const std::vector<TapeLine>& l) : path(std::move(p)), lines(l) {}
+  TapeHost(std::string p, const std::vector<TapeLine>& l, const EditionProfile& edition)
+      : path(std::move(p)), lines(l), session(edition) {}
 
   void Fail(const TapeLine& line, const std::string& expected, const std::string& found) {
     std::fprintf(stderr, "%s:%d: expected %s, found %s\n    (line: %s)\n", path.c_str(),
@@ -149,6 +154,12 @@ struct TapeHost : Host {
         if (shown == line.shown) return true;
         Fail(line, line.shown ? "the pointer shown" : "the pointer hidden",
              shown ? "it shown" : "it hidden");
+        return false;
+      }
+      case TapeCommand::ExpectTitle: {
+        const std::string title = SessionTitle(session, dev);
+        if (title == line.text) return true;
+        Fail(line, "the title \"" + line.text + "\"", "\"" + title + "\"");
         return false;
       }
       case TapeCommand::ExpectEnded:
@@ -202,11 +213,14 @@ struct TapeHost : Host {
 
   void Feed(Device& dev, const TapeLine& line) {
     switch (line.command) {
-      case TapeCommand::Mouse:
-        SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y,
-                 line.buttons >= 0 ? line.buttons : dev.mouse.buttons);
+      case TapeCommand::Mouse: {
+        const int buttons = line.buttons >= 0 ? line.buttons : dev.mouse.buttons;
+        if (buttons != 0) BeforeInput(session, dev);
+        SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y, buttons);
         break;
+      }
       case TapeCommand::Key:
+        BeforeInput(session, dev);
         for (const TapeKey& key : line.keys) {
           if (key.functionKey != 0) {
             PressFunctionKey(dev, key.functionKey);
@@ -216,7 +230,14 @@ struct TapeHost : Host {
         }
         break;
       case TapeCommand::Type:
+        BeforeInput(session, dev);
         for (char c : line.text) PressKey(dev, std::string(1, c));
+        break;
+      case TapeCommand::HostCommand:
+        if (!RunHostCommand(session, dev, line.hostCommand)) {
+          BeforeInput(session, dev);
+          PressKey(dev, KeyOfCommand(line.hostCommand));
+        }
         break;
       case TapeCommand::Clock:
         SetClock(dev, line.seconds);
@@ -228,6 +249,7 @@ struct TapeHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
+    SessionTick(session, dev);
     SetClock(dev, dev.clockSeconds + kTickSeconds);
     if (tick < resumeAt) return;
     while (next < lines.size()) {
@@ -271,14 +293,19 @@ int PlayTape(const EditionProfile& edition, const std::string& tapePath, Program
                  tape.error->number, tape.error->reason.c_str(), tape.error->source.c_str());
     return kBadTape;
   }
-  TapeHost host(tapePath, tape.lines);
+  TapeHost host(tapePath, tape.lines, edition);
   Device dev(edition, host);
+  // Ctrl+C, SIGTERM and SIGHUP end the run at its next tick, with what is unsaved written out.
+  CatchEndSignals();
+  int status = kAllHeld;
   try {
     program(dev);
+    status = host.Finish(dev);
   } catch (const HostStop& stop) {
-    return stop.status;
+    status = stop.status;
   }
-  return host.Finish(dev);
+  ReleaseEndSignals();
+  return status;
 }
 
 }  // namespace tw

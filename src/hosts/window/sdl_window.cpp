@@ -6,7 +6,8 @@
 // tape would deliver it. The placement and the frame are shared with the other hosts
 // (hosts/common/screen_placement.h, shown_frame.h); the buttons and the key table are in
 // sdl_buttons.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
-// recorder (tape_recorder.cpp).
+// recorder (tape_recorder.cpp). The undo keys, the title and the close guard are the session's
+// (window_session.h).
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,12 +24,15 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "hosts/common/end_signals.h"
+#include "hosts/common/host_session.h"
 #include "hosts/common/local_clock.h"
 #include "hosts/common/screen_placement.h"
 #include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_recorder.h"
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/window_host.h"
+#include "hosts/window/window_session.h"
 
 namespace tw {
 namespace {
@@ -74,7 +78,11 @@ struct WindowHost : Host {
   TapeRecorder* recorder = nullptr;
   std::vector<TapeKey> tickKeys;
 
-  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o) {}
+  // Undo, the unsaved mark in the title, the close guard and recovery.
+  HostSession session;
+  window::ShownTitle shownTitle;
+
+  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o), session(e) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -171,7 +179,9 @@ void WindowHost::Relayout() {
 
 void WindowHost::Tick(Device& dev) {
   Pace();
+  SessionTick(session, dev);
   ReadEvents(dev);
+  window::ShowSessionTitle(window, session, dev, shownTitle);
   UpdateClock(dev);
   if (recorder) {
     recorder->RecordTick(dev, tickKeys);
@@ -220,11 +230,13 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
   keyGiven = false;
   switch (event.type) {
     case SDL_QUIT:
-      return false;
+      if (window::MayClose(window, session, dev)) return false;
+      break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          return false;
+          if (window::MayClose(window, session, dev)) return false;
+          break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           Relayout();
           break;
@@ -239,6 +251,10 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN: {
+      if (window::TakeUndoKey(session, dev, recorder, event.key.keysym)) {
+        keyGiven = true;
+        break;
+      }
       std::optional<KeyDown> key = KeyFromKeyDown(event.key.keysym);
       if (!key) break;
       keyGiven = true;
@@ -271,6 +287,7 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
 
 // A key into the device: a function key to its trap, any other into the keyboard buffer.
 void WindowHost::Press(Device& dev, TapeKey key) {
+  BeforeInput(session, dev);
   if (recorder) tickKeys.push_back(key);
   if (key.functionKey != 0) {
     PressFunctionKey(dev, key.functionKey);
@@ -288,6 +305,7 @@ void WindowHost::UpdateMouse(Device& dev) {
   const double py = winH > 0 ? pointerY * outH / winH : pointerY;
   int rawX = 0, rawY = 0;
   WindowToDriver(edition, place, px, py, rawX, rawY);
+  if (buttons != 0) BeforeInput(session, dev);
   SetMouse(dev, rawX, rawY, buttons);
 }
 
@@ -328,6 +346,7 @@ void WindowHost::PresentIfChanged(Device& dev) {
 }  // namespace
 
 int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
+  window::SetSessionHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
                  SDL_GetError());
@@ -354,6 +373,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       return 2;
     }
   }
+  CatchEndSignals();
   int status = 0;
   {
     WindowHost host(edition, options);

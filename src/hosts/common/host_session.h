@@ -1,0 +1,63 @@
+// What every host does beside feeding the program its input, in one place: the undo history and
+// its checkpoints, the copy of the picture as it was last saved or loaded (the unsaved mark), the
+// title that shows both, and recovery when a signal ends the run. The window, the tape player and
+// the web page each keep one session and call these at the same moments of their ticks.
+//
+// The picture is the part of the screen a picture file holds (PictureFileArea): the status bar
+// and the frame, which the editor draws again on every pass, are not part of it.
+//
+// A step of the history is every change of the picture between two resting moments. A resting
+// moment is a look at the keyboard at which a picture is being edited, no mouse button is down
+// and no line is being read: before a host gives the device a key, a function key or a mouse
+// press at such a moment, BeforeInput records the change since the last checkpoint as one step.
+// So one stroke, one fill, one paste, a Q answered Y, a load or a starfield is one step, and a
+// line of text is one step once it has been entered.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devices/device.h"
+#include "editions/edition.h"
+#include "hosts/common/host_command.h"
+#include "hosts/common/undo_history.h"
+
+namespace tw {
+
+struct HostSession {
+  explicit HostSession(const EditionProfile& edition);
+
+  const EditionProfile& edition;
+  UndoHistory history;
+  std::vector<uint8_t> filed;  // the picture as last saved or loaded, row after row
+  bool filedBlank = true;      // filed is all 0: a new picture, or none
+  long filedSeen = 0;          // the program's count of saves and loads that filed follows
+};
+
+// At the start of every tick, before its input: takes a copy of the picture after each save or
+// load the program made, and a blank one away from the editor. When a signal asked the run to end
+// (end_signals.h), writes an unsaved picture to a recovery file, says so on standard error and
+// ends the run (throws HostStop with status 128 + the signal's number).
+void SessionTick(HostSession& session, Device& dev);
+
+// Before a host gives the device a key, a function key, or mouse buttons that go down.
+void BeforeInput(HostSession& session, Device& dev);
+
+// The host's own Undo and Redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z in the window). They are taken
+// while a picture is being edited and no line is being read; then the picture goes back to the
+// last checkpoint before this step or on to the next, and true is returned. Otherwise nothing
+// happens and false is returned: the host gives the program the key instead, as it always has.
+// The program is not told: its next pass draws the status bar as always.
+bool RunHostCommand(HostSession& session, Device& dev, HostCommand command);
+
+// Whether the picture being edited differs from its copy as last saved or loaded (or from a
+// blank picture, when it never was).
+bool Unsaved(const HostSession& session, const Device& dev);
+
+// The title the window shows: "Tintwell 12 - CAT", with " *" while the picture is unsaved; just
+// "Tintwell 12" away from the editor. A notice ("saved TINT12-0001.png") is added at the end.
+std::string SessionTitle(const HostSession& session, const Device& dev,
+                         std::string_view notice = {});
+
+}  // namespace tw

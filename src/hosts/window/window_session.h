@@ -1,0 +1,55 @@
+// The window's part of the host session (hosts/common/host_session.h): the undo keys, the
+// window title, and the close guard with the platform's own message boxes. The window host calls
+// these from its tick; the session itself is shared with every other host.
+#pragma once
+
+#include <SDL_keyboard.h>
+#include <SDL_video.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "hosts/common/host_command.h"
+#include "hosts/common/host_session.h"
+#include "hosts/common/tape_recorder.h"
+
+namespace tw::window {
+
+// ---- the undo keys (sdl_undo_keys.cpp, no display needed) ------------------------------------
+
+// Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo. Nothing for any other key.
+std::optional<HostCommand> UndoKeyCommand(const SDL_Keysym& keysym);
+
+// A key-down that is an undo key the session takes: undoes or redoes (and records it), and
+// returns true. Otherwise false, and the key goes to the program as any other key does: so in a
+// line input Ctrl+Z reaches the program as it always has.
+bool TakeUndoKey(HostSession& session, Device& dev, TapeRecorder* recorder,
+                 const SDL_Keysym& keysym);
+
+// ---- the title (sdl_title.cpp) ----------------------------------------------------------------
+
+struct ShownTitle {
+  std::string text;
+  std::chrono::steady_clock::time_point lastLook{};
+};
+
+// Shows the session's title (SessionTitle) when it changed, looking at most ten times a second.
+void ShowSessionTitle(SDL_Window* window, const HostSession& session, const Device& dev,
+                      ShownTitle& shown, std::string_view notice = {});
+
+// ---- closing (sdl_close_guard.cpp) ------------------------------------------------------------
+
+// SDL's hints for a run with a session, set before SDL_Init: SDL installs no signal handlers of
+// its own (the session's end signals take their place) and sends no quit event of its own when
+// the window is closed (the close guard answers the close).
+void SetSessionHints();
+
+// Whether the window may close. With nothing unsaved, at once. Otherwise a message box asks
+// "Save CAT before closing?": Save writes CAT.SSF and closes only when that worked (a failure is
+// said in a second box, and the window stays); Don't Save closes; Cancel, or closing the box,
+// keeps the window.
+bool MayClose(SDL_Window* window, HostSession& session, Device& dev);
+
+}  // namespace tw::window

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The close guard in a real window, under Xvfb with openbox (run it through with_xvfb.sh --wm):
+# the title carries the picture's name and the unsaved mark; closing with unsaved changes asks
+# "Save CAT before closing?" in a message box, answered here by key (Escape: Cancel, Return:
+# Save) and, for Don't Save, by a click, since SDL's box takes only those two keys; a save that
+# fails is said in a second box and the window stays; with nothing unsaved the window closes at
+# once. Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as
+# keys, which the recorded session shows when it is replayed.
+#   tests/window/close_guard_test.sh TINT12 WORKDIR
+set -euo pipefail
+program=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null; exit 1; }
+
+# Polls a condition for up to five seconds.
+until_true() {
+  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
+  return 1
+}
+
+title() { xdotool getwindowname "$wid" 2>/dev/null; }
+expect_title() {
+  wanted=$1
+  until_true '[ "$(title)" = "$wanted" ]' || fail "title \"$(title)\", not \"$wanted\""
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# The message box: the one window named just "Tintwell 12" (the main window carries the
+# picture's name too), and its width, which tells the question from the failure's box.
+box_id() { xwininfo -root -tree | awk '/"Tintwell 12": \(\)/ && !found {print $1; found = 1}'; }
+box_width() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}'; }
+# Waits for a box, one of another width than $1 when given.
+wait_box() {
+  other=${1:-}
+  until_true 'b=$(box_id); [ -n "$b" ] && [ "$(box_width "$b")" != "$other" ]' ||
+    fail "no message box"
+  box=$(box_id)
+  xdotool windowfocus "$box" 2>/dev/null || true
+  sleep 0.2
+}
+no_box() { until_true '[ -z "$(box_id)" ]' || fail "the message box stayed"; }
+
+start() {
+  "$program" --scale 1 "$@" 2>said.txt &
+  pid=$!
+  until_true '[ -n "$(xdotool search --name "^Tintwell 12" 2>/dev/null)" ]' || fail "no window"
+  wid=$(xdotool search --name "^Tintwell 12" | awk 'NR == 1')
+  sleep 0.3
+}
+
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; sleep 0.2; }
+new_picture() {
+  click 310 182
+  xdotool type "$1"
+  xdotool key Return
+  expect_title "Tintwell 12 - $1"
+}
+close_request() { python3 "$here/guard_close_request.py" "$wid"; }
+
+# Waits for the program to end and sets status; says how long it took after the last answer.
+wait_exit() {
+  local began
+  began=$(date +%s%N)
+  until_true '! alive' || fail "the program did not end"
+  status=0
+  wait "$pid" || status=$?
+  echo "ended $(( ($(date +%s%N) - began) / 1000000 )) ms after the close was answered"
+}
+
+# ---- Cancel, a save that fails, a save that works ------------------------------------------
+start
+new_picture CAT
+click 200 200
+expect_title "Tintwell 12 - CAT *"
+close_request
+wait_box
+xdotool key Escape
+no_box
+sleep 0.3
+alive || fail "Cancel closed the window"
+expect_title "Tintwell 12 - CAT *"
+[ ! -e CAT.SSF ] || fail "Cancel saved"
+
+mkdir CAT.SSF
+close_request
+wait_box
+question=$(box_width "$box")
+xdotool key Return
+wait_box "$question"
+xdotool key Return
+no_box
+sleep 0.3
+alive || fail "a failed save closed the window"
+[ -d CAT.SSF ] || fail "the folder in the way was replaced"
+rmdir CAT.SSF
+
+close_request
+wait_box
+xdotool key Return
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Save"
+[ "$(cat CAT.SSF)" = $' 200  200  1 \r' ] || fail "CAT.SSF holds: $(cat -A CAT.SSF)"
+
+# ---- undo keys, a line input, Don't Save ------------------------------------------------------
+start --record dog.tape
+new_picture DOG
+click 200 200
+expect_title "Tintwell 12 - DOG *"
+xdotool key ctrl+z
+expect_title "Tintwell 12 - DOG"
+xdotool key ctrl+y
+expect_title "Tintwell 12 - DOG *"
+# the Text tool's line: Ctrl+Z is a key the line ignores
+xdotool key F9
+sleep 0.2
+click 128 300
+xdotool type ab
+xdotool key ctrl+z
+xdotool type c
+xdotool key Return
+sleep 0.3
+close_request
+wait_box
+w=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
+h=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+# Don't Save is the middle one of three buttons of one width, centred in the box's bottom part:
+# clicks down the middle column from the bottom hit it and nothing else.
+for y in $(seq $((h - 3)) -4 $((h / 2))); do
+  xdotool mousemove --window "$box" $((w / 2)) "$y" click 1
+  sleep 0.1
+  alive || break
+done
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Don't Save"
+[ ! -e DOG.SSF ] || fail "Don't Save saved"
+grep -qx undo dog.tape || fail "the recorded tape has no undo"
+grep -qx redo dog.tape || fail "the recorded tape has no redo"
+printf 'expect pixel 200 200 1\nexpect text 20 16 abc\nexpect title Tintwell 12 - DOG *\n' >> dog.tape
+"$program" --play dog.tape || fail "the recorded session does not replay as it ran"
+
+# ---- nothing unsaved: the window closes at once ----------------------------------------------
+start
+new_picture EMPTY
+close_request
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status with nothing unsaved"
+[ -z "$(box_id)" ] || fail "a box was shown with nothing unsaved"
+echo "close guard: Cancel, a failed Save, Save, Don't Save and a close with nothing unsaved"
