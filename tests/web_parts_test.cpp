@@ -97,6 +97,32 @@ TEST(KeyFromBrowser, GivesThePcKeysAndLeavesTheRestToTheBrowser) {
   }
 }
 
+struct UndoKeyCase {
+  BrowserKeyDown down;
+  std::optional<HostCommand> gives;
+};
+
+TEST(UndoKeyFromBrowser, CtrlZUndoesCtrlYAndCtrlShiftZRedo) {
+  const UndoKeyCase cases[] = {
+      {{"z", "KeyZ", true}, HostCommand::Undo},
+      {{"Z", "KeyZ", true, false, false, true}, HostCommand::Redo},
+      {{"y", "KeyY", true}, HostCommand::Redo},
+      {{"Z", "KeyZ", true}, HostCommand::Undo},  // Caps Lock: still Ctrl+Z
+      {{"\xd1\x8f", "KeyZ", true}, HostCommand::Undo},  // a layout whose letters are not Latin
+      {{"Y", "KeyY", true, false, false, true}, std::nullopt},
+      {{"z", "KeyZ"}, std::nullopt},
+      {{"z", "KeyZ", true, true}, std::nullopt},
+      {{"z", "KeyZ", false, false, true}, std::nullopt},
+      {{"x", "KeyX", true}, std::nullopt},
+  };
+  for (const UndoKeyCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "key \"" << c.down.key << "\" ctrl " << c.down.ctrl
+                                    << " alt " << c.down.alt << " meta " << c.down.meta
+                                    << " shift " << c.down.shift);
+    EXPECT_EQ(UndoKeyFromBrowser(c.down), c.gives);
+  }
+}
+
 // ---- the pace -------------------------------------------------------------------------------
 
 // A page whose timers fire a little late, and never sooner than the browser's shortest nested

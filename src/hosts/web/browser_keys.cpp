@@ -84,4 +84,12 @@ std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down) {
   return std::nullopt;
 }
 
+std::optional<HostCommand> UndoKeyFromBrowser(const BrowserKeyDown& down) {
+  if (!down.ctrl || down.alt || down.meta) return std::nullopt;
+  const std::optional<char> letter = ControlLetter(down);
+  if (letter == 'z') return down.shift ? HostCommand::Redo : HostCommand::Undo;
+  if (letter == 'y' && !down.shift) return HostCommand::Redo;
+  return std::nullopt;
+}
+
 }  // namespace tw::web

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "hosts/common/host_command.h"
 #include "hosts/common/tape_keys.h"
 
 namespace tw::web {
@@ -19,9 +20,15 @@ struct BrowserKeyDown {
   bool ctrl = false;
   bool alt = false;
   bool meta = false;
+  bool shift = false;
 };
 
 // The key the program gets for a key-down; nothing for the keys the program does not take.
 std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down);
+
+// The undo keys, as in the window: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. Nothing for any
+// other key. (When the session does not take them, they reach the program as their control
+// characters, as they always have.)
+std::optional<HostCommand> UndoKeyFromBrowser(const BrowserKeyDown& down);
 
 }  // namespace tw::web

@@ -41,6 +41,10 @@ EM_JS(void, JsPublishScreen, (const uint8_t* pixels, int width, int height), {
   Module["tintwellPage"].publishScreen(pixels, width, height);
 });
 
+EM_JS(void, JsShowPageTitle, (const char* title, bool unsaved), {
+  Module["tintwellPage"].showTitle(UTF8ToString(title), unsaved);
+});
+
 EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
   Module["tintwellPage"].publishTickCount(ticks);
 });
@@ -77,6 +81,10 @@ void HandOutScreenshot(const uint32_t* image, int width, int height) {
 
 void PublishScreen(const uint8_t* pixels, int width, int height) {
   JsPublishScreen(pixels, width, height);
+}
+
+void ShowPageTitle(const char* title, bool unsaved) {
+  JsShowPageTitle(title, unsaved);
 }
 
 void PublishTickCount(const uint32_t* ticks) {

@@ -20,10 +20,11 @@ PageHost& HostOf(void* data) {
 // A key the program takes is held back from the browser (F5 does not reload, Backspace does not
 // go back); any other is left to it.
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
-  std::optional<TapeKey> key = KeyFromBrowser(
-      {event->key, event->code, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
+  const BrowserKeyDown down{event->key,         event->code,         event->ctrlKey != 0,
+                            event->altKey != 0, event->metaKey != 0, event->shiftKey != 0};
+  std::optional<TapeKey> key = KeyFromBrowser(down);
   if (!key) return EM_FALSE;
-  HostOf(data).keys.push_back(std::move(*key));
+  HostOf(data).keys.push_back(PageKey{std::move(*key), UndoKeyFromBrowser(down)});
   return EM_TRUE;
 }
 

@@ -27,7 +27,12 @@ struct PageCommand {
 constexpr PageCommand kPageCommands[] = {
     {1, HostCommand::ExportPicture},
     {2, HostCommand::Screenshot},
+    {3, HostCommand::Undo},
+    {4, HostCommand::Redo},
 };
+
+// The title is looked at ten times a second at most.
+constexpr double kTitleLookMs = 100.0;
 
 std::optional<HostCommand> CommandFromPage(int number) {
   for (const PageCommand& c : kPageCommands) {
@@ -48,9 +53,11 @@ void HandOutScreen(const Device& dev) {
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
   Pace(dev);
+  SessionTick(session, dev);
   TakeInput(dev);
   SetClock(dev, clock.SecondsSinceMidnight());
   ServeCommands(dev);
+  ShowTitle(dev);
   if (dev.pixels.data() != publishedScreen) {
     publishedScreen = dev.pixels.data();
     PublishScreen(publishedScreen, dev.width, dev.height);
@@ -90,20 +97,29 @@ void PageHost::TakeInput(Device& dev) {
     }
   }
   while (!keys.empty()) {
-    TapeKey key = std::move(keys.front());
+    PageKey key = std::move(keys.front());
     keys.pop_front();
-    if (key.functionKey != 0) {
-      PressFunctionKey(dev, key.functionKey);
-    } else {
-      PressKey(dev, std::move(key.key));
-    }
+    Press(dev, std::move(key));
   }
   // The pointer's page position to the driver's, through the same scaling as the picture.
   if (layout.place.size.width == 0) Relayout(StageOfPage());
   int rawX = 0, rawY = 0;
   WindowToDriver(edition, layout.place, pointerX * layout.ratio - layout.roomX,
                  pointerY * layout.ratio - layout.roomY, rawX, rawY);
+  if (buttons != 0) BeforeInput(session, dev);
   SetMouse(dev, rawX, rawY, buttons);
+}
+
+// A key into the device: an undo key to the session when it takes it, a function key to its
+// trap, any other into the keyboard buffer.
+void PageHost::Press(Device& dev, PageKey key) {
+  if (key.undo && RunHostCommand(session, dev, *key.undo)) return;
+  BeforeInput(session, dev);
+  if (key.key.functionKey != 0) {
+    PressFunctionKey(dev, key.key.functionKey);
+  } else {
+    PressKey(dev, std::move(key.key.key));
+  }
 }
 
 void PageHost::ServeCommands(Device& dev) {
@@ -119,10 +135,28 @@ void PageHost::ServeCommands(Device& dev) {
       case HostCommand::Screenshot:
         HandOutScreen(dev);
         break;
+      case HostCommand::Undo:
+      case HostCommand::Redo:
+        RunHostCommand(session, dev, *command);  // nothing happens away from the editor
+        break;
       default:
         break;
     }
   }
+}
+
+// The page's title with the picture's name and the unsaved mark, and whether the browser should
+// ask before the page is left.
+void PageHost::ShowTitle(const Device& dev) {
+  const double now = emscripten_get_now();
+  if (now - lastTitleLookMs < kTitleLookMs) return;
+  lastTitleLookMs = now;
+  std::string title = SessionTitle(session, dev);
+  const bool unsaved = Unsaved(session, dev);
+  if (title == shownTitle && unsaved == shownUnsaved) return;
+  shownTitle = std::move(title);
+  shownUnsaved = unsaved;
+  ShowPageTitle(shownTitle.c_str(), shownUnsaved);
 }
 
 // Places the screen on the stage: the largest whole factor that fits its whole device pixels,

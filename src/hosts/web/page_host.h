@@ -10,10 +10,14 @@
 #pragma once
 
 #include <deque>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "devices/device.h"
 #include "editions/edition.h"
+#include "hosts/common/host_command.h"
+#include "hosts/common/host_session.h"
 #include "hosts/common/local_clock.h"
 #include "hosts/common/program_fn.h"
 #include "hosts/common/screen_placement.h"
@@ -23,6 +27,13 @@
 #include "hosts/web/tick_pacer.h"
 
 namespace tw::web {
+
+// A key-down of the page: the key the program gets, and the undo command it stands for when it is
+// an undo key (which the session takes if it can; otherwise the key goes to the program).
+struct PageKey {
+  TapeKey key;
+  std::optional<HostCommand> undo;
+};
 
 // A mouse event of the page, in the page's CSS pixels.
 struct PointerEvent {
@@ -41,21 +52,24 @@ struct PageLayout {
 };
 
 struct PageHost : Host {
-  explicit PageHost(const EditionProfile& e) : edition(e) {}
+  explicit PageHost(const EditionProfile& e) : edition(e), session(e) {}
 
   void Tick(Device& dev) override;
   void Pace(Device& dev);
   void TakeInput(Device& dev);
+  void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);
+  void ShowTitle(const Device& dev);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 
   const EditionProfile& edition;
   TickPacer pacer;
   LocalClock clock;
+  HostSession session;  // undo, redo and the unsaved mark
 
   // Input waiting for the next tick, in the order it came.
-  std::deque<TapeKey> keys;
+  std::deque<PageKey> keys;
   std::deque<PointerEvent> pointerEvents;
   int buttons = 0;
   double pointerX = 0.0, pointerY = 0.0;  // CSS pixels
@@ -68,6 +82,9 @@ struct PageHost : Host {
   bool shownPointer = false;
   int shownX = -1, shownY = -1;
   const uint8_t* publishedScreen = nullptr;
+  std::string shownTitle;
+  bool shownUnsaved = false;
+  double lastTitleLookMs = -1e9;
   uint32_t ticks = 0;
 };
 

@@ -1,6 +1,6 @@
-// The controls beside the canvas: the downloads, opening a picture from the user's disk, full
-// screen, help, and the question before leaving while a picture is still on its way to the
-// browser's storage.
+// The controls beside the canvas: undo and redo, the downloads, opening a picture from the
+// user's disk, full screen, help, and the browser's question before leaving while the picture
+// has unsaved changes or is still on its way to the browser's storage.
 "use strict";
 
 const PageControls = (() => {
@@ -11,9 +11,11 @@ const PageControls = (() => {
     return `${base.replace(/^\.+/, "") || "PICTURE"}.SSF`;
   }
 
-  function connect({canvas, stage, edition, folder, command, say}) {
+  function connect({canvas, stage, edition, folder, command, say, unsaved}) {
     const button = (id, action) => document.getElementById(id).addEventListener("click", action);
 
+    button("undo", () => command("undo"));
+    button("redo", () => command("redo"));
     button("export-ssf", () => command("exportPicture"));
     button("export-png", () => command("screenshot"));
 
@@ -67,7 +69,7 @@ const PageControls = (() => {
     });
 
     window.addEventListener("beforeunload", (event) => {
-      if (!folder.busy()) return;
+      if (!unsaved() && !folder.busy()) return;
       event.preventDefault();
       event.returnValue = "";
     });

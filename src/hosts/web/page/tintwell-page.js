@@ -14,11 +14,11 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
-  const hook = {firstScreenMs: null, framesShown: 0, ended: false};
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false};
   window.tintwell = hook;
   let shown = null;
   const firstFrame = new Promise((resolve) => (shown = resolve));
@@ -161,6 +161,11 @@
       handOutScreenshot,
       publishScreen: (pointer, width, height) => (hook.screenAt = {pointer, width, height}),
       publishTickCount: (pointer) => (hook.ticksAt = pointer),
+      // "Tintwell 12 - CAT *": the picture's name, and the mark while it has unsaved changes.
+      showTitle(title, unsaved) {
+        document.title = title;
+        hook.unsaved = unsaved;
+      },
       programEnded() {
         hook.ended = true;
         document.getElementById("ended").hidden = false;
@@ -189,7 +194,7 @@
     };
     hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
     hook.folder = folder;
-    PageControls.connect({canvas, stage, edition, folder, command, say});
+    PageControls.connect({canvas, stage, edition, folder, command, say, unsaved: () => hook.unsaved});
     await firstFrame;
     started();
   }
