@@ -15,6 +15,14 @@ set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/png;hosts/window")
 set(ALLOWED_hosts/web "${PROGRAM};hosts/common;hosts/web")
 set(ALLOWED_main "${PROGRAM};hosts/common;hosts/png;hosts/tape;hosts/window;hosts/web;main")
 
+# The host libraries, each used by its own layer only: SDL by the window, libpng by the PNG shots,
+# emscripten by the web page. The main functions of the web page include emscripten's headers
+# through hosts/web only.
+set(LIBRARY_HEADERS "SDL;png;emscripten")
+set(LIBRARIES_hosts/window "SDL")
+set(LIBRARIES_hosts/png "png")
+set(LIBRARIES_hosts/web "emscripten")
+
 set(FAULTS "")
 foreach(FOLDER editions devices shell editor tools pictures extras hosts/common hosts/png
                hosts/tape hosts/window hosts/web main)
@@ -28,8 +36,17 @@ foreach(FOLDER editions devices shell editor tools pictures extras hosts/common 
         string(APPEND FAULTS "\n  ${FILE}: ${LINE}")
       endif()
     endforeach()
+    file(STRINGS ${FILE} LINES REGEX "^#include <")
+    foreach(LINE ${LINES})
+      string(REGEX REPLACE "^#include <([A-Za-z]+).*" "\\1" LIBRARY "${LINE}")
+      list(FIND LIBRARY_HEADERS "${LIBRARY}" KNOWN)
+      list(FIND LIBRARIES_${FOLDER} "${LIBRARY}" AT)
+      if(NOT KNOWN EQUAL -1 AND AT EQUAL -1)
+        string(APPEND FAULTS "\n  ${FILE}: ${LINE}")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 if(FAULTS)
-  message(FATAL_ERROR "includes that go up a layer:${FAULTS}")
+  message(FATAL_ERROR "includes that go up a layer, or of a library another layer owns:${FAULTS}")
 endif()

@@ -30,8 +30,8 @@ void HandOutScreenshot(const uint32_t* image, int width, int height);
 // Where the screen's colour numbers are, for the page to read (its test hook reads them).
 void PublishScreen(const uint8_t* pixels, int width, int height);
 
-// The page's title; and whether a picture has changes not saved, which makes the browser ask
-// before the page is left.
+// The page's title, and whether a picture has changes not saved, which makes the browser ask
+// before the page is left: told a few times a second, also when neither changed.
 void ShowPageTitle(const char* title, bool unsaved);
 
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).

@@ -31,8 +31,9 @@ constexpr PageCommand kPageCommands[] = {
     {4, HostCommand::Redo},
 };
 
-// The title is looked at ten times a second at most.
-constexpr double kTitleLookMs = 100.0;
+// The title is looked at five times a second at most (the page script asks before leaving also
+// when input came since).
+constexpr double kTitleLookMs = 200.0;
 
 std::optional<HostCommand> CommandFromPage(int number) {
   for (const PageCommand& c : kPageCommands) {
@@ -151,11 +152,16 @@ void PageHost::ShowTitle(const Device& dev) {
   const double now = emscripten_get_now();
   if (now - lastTitleLookMs < kTitleLookMs) return;
   lastTitleLookMs = now;
-  std::string title = SessionTitle(session, dev);
+  // The title follows from these three; the picture is compared once a look. The page is told of
+  // every look, so that it knows which input came after it.
   const bool unsaved = Unsaved(session, dev);
-  if (title == shownTitle && unsaved == shownUnsaved) return;
-  shownTitle = std::move(title);
-  shownUnsaved = unsaved;
+  if (unsaved != shownUnsaved || dev.report.editing != shownEditing ||
+      dev.report.pictureName != shownName || shownTitle.empty()) {
+    shownUnsaved = unsaved;
+    shownEditing = dev.report.editing;
+    shownName = dev.report.pictureName;
+    shownTitle = SessionTitle(session, dev);
+  }
   ShowPageTitle(shownTitle.c_str(), shownUnsaved);
 }
 

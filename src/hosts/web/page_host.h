@@ -84,6 +84,8 @@ struct PageHost : Host {
   const uint8_t* publishedScreen = nullptr;
   std::string shownTitle;
   bool shownUnsaved = false;
+  bool shownEditing = false;
+  std::string shownName;
   double lastTitleLookMs = -1e9;
   uint32_t ticks = 0;
 };

@@ -73,7 +73,16 @@
     }
   }
 
-  canvas.addEventListener("mousedown", () => canvas.focus());
+  // The program's title reports come a few times a second; input since the last one may have
+  // changed the picture too.
+  let lastInputMs = -Infinity;
+  let lastReportMs = -Infinity;
+  const noteInput = () => (lastInputMs = performance.now());
+  canvas.addEventListener("keydown", noteInput);
+  canvas.addEventListener("mousedown", () => {
+    noteInput();
+    canvas.focus();
+  });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // ---- the page's commands ------------------------------------------------------------------
@@ -163,8 +172,9 @@
       publishTickCount: (pointer) => (hook.ticksAt = pointer),
       // "Tintwell 12 - CAT *": the picture's name, and the mark while it has unsaved changes.
       showTitle(title, unsaved) {
-        document.title = title;
+        if (document.title !== title) document.title = title;
         hook.unsaved = unsaved;
+        lastReportMs = performance.now();
       },
       programEnded() {
         hook.ended = true;
@@ -194,7 +204,8 @@
     };
     hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
     hook.folder = folder;
-    PageControls.connect({canvas, stage, edition, folder, command, say, unsaved: () => hook.unsaved});
+    const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
+    PageControls.connect({canvas, stage, edition, folder, command, say, unsaved});
     await firstFrame;
     started();
   }
