@@ -3,6 +3,8 @@
 // not to the browser; nothing is drawn while nothing changes; and where WebAssembly or the
 // browser's storage is missing the page says so.
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
 import {after, before, test} from "node:test";
 
 import * as t from "./support.mjs";
@@ -63,6 +65,22 @@ test("idle in the editor the page draws no frame until something changes", async
   await t.moveTo(page, "12", 310, 300);
   await t.afterTicks(page, 50);
   assert.ok((await page.evaluate(() => window.tintwell.framesShown)) > frames);
+  await page.context().close();
+});
+
+test("the program of each edition weighs at most 1 MB of WebAssembly", () => {
+  for (const edition of t.editions) {
+    const bytes = fs.statSync(path.join(t.site, `tint${edition}.wasm`)).size;
+    assert.ok(bytes <= 1024 * 1024, `tint${edition}.wasm has ${bytes} bytes`);
+  }
+});
+
+test("when the program cannot be fetched the page says so instead of staying blank", async () => {
+  const page = await t.newPage(browser);
+  await page.route("**/tint12.wasm", (route) => route.fulfill({status: 404, body: "not here"}));
+  await page.goto(`${server.url}tint12.html`);
+  await page.locator("#failure").waitFor({state: "visible"});
+  assert.match(await page.locator("#failure").innerText(), /Tintwell (could not be started|stopped)/);
   await page.context().close();
 });
 

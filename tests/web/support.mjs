@@ -16,7 +16,7 @@ import {readPng} from "./png.mjs";
 
 const here = path.dirname(new URL(import.meta.url).pathname);
 const root = path.resolve(here, "../..");
-const site = process.env.TINTWELL_SITE || path.join(root, "build-web/site");
+export const site = process.env.TINTWELL_SITE || path.join(root, "build-web/site");
 const nodeModules = process.env.TINTWELL_NODE_MODULES || path.join(root, "build-web/node/node_modules");
 const native = process.env.TINTWELL_NATIVE || path.join(root, "build");
 const {chromium} = createRequire(path.join(nodeModules, "/"))("playwright-core");
