@@ -5,12 +5,16 @@ set -euo pipefail
 packages=(
   # the build
   g++ cmake make pkg-config libsdl2-dev libpng-dev
+  # the window: Xlib, to tell a window destroyed from outside
+  libx11-dev
   # the unit tests and the benchmarks
   libgtest-dev libbenchmark-dev
   # the tests in a real window: a virtual display, a window manager, input from outside
   xvfb openbox xdotool x11-utils
   # the close guard's test sends a window manager's close request through Xlib
   python3
+  # make package and its test: the .deb's dependencies are read from the libraries it links
+  dpkg-dev
   # the web page: emscripten (its optimizer needs node-acorn); its tests: the browser, and npm
   # for the pinned test driver
   emscripten node-acorn chromium npm

@@ -34,6 +34,7 @@ TEST(HostOptions, BadValuesNameTheOptionAndWhatItTakes) {
       {{"--play", ""}, "--play needs a file name"},
       {{"--record", ""}, "--record needs a file name"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
+      {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
       {{"--scale", "2", "extra"}, "unknown option 'extra'"},
   };
   for (const Case& c : cases) {
@@ -48,10 +49,11 @@ TEST(HostOptions, BadValuesNameTheOptionAndWhatItTakes) {
 
 TEST(HostOptions, GoodValuesReachTheOptions) {
   const ParsedOptions parsed = Parse({"--scale", "3", "--square-pixels", "--pass-rate", "0",
-                                      "--record", "s.tape", "--play", "t.tape"});
+                                      "--record", "s.tape", "--play", "t.tape", "--fullscreen"});
   ASSERT_FALSE(parsed.endNow) << parsed.text;
   EXPECT_EQ(parsed.options.scale, 3);
   EXPECT_TRUE(parsed.options.squarePixels);
+  EXPECT_TRUE(parsed.options.fullscreen);
   EXPECT_EQ(parsed.options.passRate, 0);
   EXPECT_EQ(parsed.options.recordPath, "s.tape");
   EXPECT_EQ(parsed.options.playPath, "t.tape");
@@ -59,6 +61,8 @@ TEST(HostOptions, GoodValuesReachTheOptions) {
   const ParsedOptions none = Parse({});
   ASSERT_FALSE(none.endNow);
   EXPECT_EQ(none.options.scale, 0);
+  EXPECT_FALSE(none.options.squarePixels);
+  EXPECT_FALSE(none.options.fullscreen);
   EXPECT_EQ(none.options.passRate, 1000);
   EXPECT_TRUE(none.options.playPath.empty());
 }
@@ -69,6 +73,7 @@ TEST(HostOptions, HelpAndVersionEndAtOnceWithStatusZero) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.text.find("--scale N"), std::string::npos);
   EXPECT_NE(help.text.find("from 1 to 100000"), std::string::npos);
+  EXPECT_NE(help.text.find("--fullscreen"), std::string::npos);
   const ParsedOptions version = Parse({"--version"});
   EXPECT_TRUE(version.endNow);
   EXPECT_EQ(version.status, 0);

@@ -129,16 +129,19 @@ TEST(WindowToDriver, MapsThroughTheScalingAndClampsAtTheEdges) {
       {&kEdition12, twelveLetterboxed, 900, 700, 639, 479},   // on the bar below and right
       {&kEdition12, twelveLetterboxed, -40, 300, 0, 190},     // left of the window
       {&kEdition12, twelveLetterboxed, 2000, 300, 639, 190},  // right of the window
-      // 320x200 at factor 4: the driver's 0..639, two window pixels a step; rows 4.8 high.
+      // 320x200 at factor 4: four window pixels a column, and the driver's even reading for
+      // the column (twice it), so halving it never gives the next column; rows 4.8 high.
       {&kEdition13, thirteenAt4, 10, 20, 0, 0},
       {&kEdition13, thirteenAt4, 11, 24, 0, 0},
-      {&kEdition13, thirteenAt4, 12, 25, 1, 1},
+      {&kEdition13, thirteenAt4, 12, 25, 0, 1},
+      {&kEdition13, thirteenAt4, 13.9, 20, 0, 0},
       {&kEdition13, thirteenAt4, 14, 29.7, 2, 2},
-      {&kEdition13, thirteenAt4, 10 + 1279, 20 + 959, 639, 199},
-      {&kEdition13, thirteenAt4, 5000, 5000, 639, 199},
-      // 320x200 at factor 1: each window column covers two of the driver's steps.
+      {&kEdition13, thirteenAt4, 17.9, 20, 2, 0},  // the right half of column 1 is still 1
+      {&kEdition13, thirteenAt4, 10 + 1279, 20 + 959, 638, 199},
+      {&kEdition13, thirteenAt4, 5000, 5000, 638, 199},
+      // 320x200 at factor 1: one window column a screen column.
       {&kEdition13, thirteenAt1, 1, 1.5, 2, 1},
-      {&kEdition13, thirteenAt1, 319.5, 239.9, 639, 199},
+      {&kEdition13, thirteenAt1, 319.5, 239.9, 638, 199},
       // 640x350 at factor 2, 4:3.
       {&kEdition9, nineAt2, 3, 960 - 0.1, 1, 349},
       {&kEdition9, nineAt2, 1279, 480, 639, 175},

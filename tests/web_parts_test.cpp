@@ -1,14 +1,20 @@
-// The page host's pieces that need no browser: the keys its key-down events give, and the pace
-// of its ticks against the page's clock.
+// The page host's pieces that need no browser: the keys its key-down events give, the pace of
+// its ticks against the page's clock, and a PNG the user opens made a picture file as the
+// converter makes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "convert/convert.h"
 #include "devices/device.h"
+#include "hosts/png/png_shot.h"
 #include "hosts/web/browser_keys.h"
+#include "hosts/web/opened_picture.h"
 #include "hosts/web/tick_pacer.h"
+#include "scratch_directory.h"
+#include "test_host.h"
 
 namespace tw::web {
 namespace {
@@ -107,7 +113,7 @@ TEST(UndoKeyFromBrowser, CtrlZUndoesCtrlYAndCtrlShiftZRedo) {
       {{"z", "KeyZ", true}, HostCommand::Undo},
       {{"Z", "KeyZ", true, false, false, true}, HostCommand::Redo},
       {{"y", "KeyY", true}, HostCommand::Redo},
-      {{"Z", "KeyZ", true}, HostCommand::Undo},  // Caps Lock: still Ctrl+Z
+      {{"Z", "KeyZ", true}, HostCommand::Undo},         // Caps Lock: still Ctrl+Z
       {{"\xd1\x8f", "KeyZ", true}, HostCommand::Undo},  // a layout whose letters are not Latin
       {{"Y", "KeyY", true, false, false, true}, std::nullopt},
       {{"z", "KeyZ"}, std::nullopt},
@@ -116,9 +122,9 @@ TEST(UndoKeyFromBrowser, CtrlZUndoesCtrlYAndCtrlShiftZRedo) {
       {{"x", "KeyX", true}, std::nullopt},
   };
   for (const UndoKeyCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "key \"" << c.down.key << "\" ctrl " << c.down.ctrl
-                                    << " alt " << c.down.alt << " meta " << c.down.meta
-                                    << " shift " << c.down.shift);
+    SCOPED_TRACE(testing::Message()
+                 << "key \"" << c.down.key << "\" ctrl " << c.down.ctrl << " alt " << c.down.alt
+                 << " meta " << c.down.meta << " shift " << c.down.shift);
     EXPECT_EQ(UndoKeyFromBrowser(c.down), c.gives);
   }
 }
@@ -185,6 +191,91 @@ TEST(TickPacer, ARunFarBehindStartsCountingAgainFromNow) {
   const PacedRun after = RunFor(pacer, now, now + 100.0, 0.01);
   EXPECT_GE(after.ticks, 80);
   EXPECT_LE(after.ticks, 100 + static_cast<long>(kMostBehindMs) + 5);
+}
+
+// ---- an opened picture ----------------------------------------------------------------------
+
+struct OpenedCase {
+  const EditionProfile* edition;
+  int width, height;
+  bool ownPalette;  // the image's palette is the edition's
+};
+
+OpenedImage Sized(int width, int height) {
+  OpenedImage image;
+  image.width = width;
+  image.height = height;
+  return image;
+}
+
+// A palette image with every colour of its palette scattered over it, a third of it colour 0.
+OpenedImage PaletteImage(const OpenedCase& c) {
+  TestHost host;
+  Device dev(*c.edition, host);
+  OpenedImage image = Sized(c.width, c.height);
+  image.palette = EditionPalette(dev);
+  if (!c.ownPalette) {
+    for (size_t i = 0; i < image.palette.size(); ++i)  // colours between the edition's
+      image.palette[i] = {static_cast<uint8_t>(i * 37 % 256), static_cast<uint8_t>(i * 11 % 256),
+                          static_cast<uint8_t>(255 - i * 5 % 256)};
+  }
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x)
+      image.indices.push_back(static_cast<uint8_t>(
+          (x * 5 + y * 3) % 3 == 0 ? 0 : (x + 7 * y) % static_cast<int>(image.palette.size())));
+  return image;
+}
+
+TEST(PictureFileFromImage, IsWhatTheConverterWritesForThePng) {
+  const OpenedCase cases[] = {
+      {&kEdition12, 640, 480, true},
+      {&kEdition13, 320, 200, true},  // the blacks numbered 16 and 248..255 keep their numbers
+      {&kEdition13, 200, 150, false},
+      {&kEdition9, 100, 60, false},
+  };
+  ScratchDirectory scratch("tintwell-opened-picture");
+  for (const OpenedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition->titleLine << " " << c.width << "x" << c.height
+                                    << " own palette " << c.ownPalette);
+    OpenedImage image = PaletteImage(c);
+    std::string error;
+    ASSERT_TRUE(WriteIndexedPng("in.png", {c.width, c.height, image.indices, image.palette}, error))
+        << error;
+    const ConvertRun run =
+        RunConvert({"in.png", "OUT.SSF", "--edition", std::to_string(c.edition->mode)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string converted = ReadFileBytes("OUT.SSF");
+    ASSERT_GT(converted.size(), 1000u);
+
+    std::string text;
+    image.indexed = true;
+    ASSERT_TRUE(PictureFileFromImage(*c.edition, image, text, error)) << error;
+    EXPECT_TRUE(text == converted) << "from the palette image";
+    // The same image as colours, as the page has it from an image without a palette of the
+    // edition's: the nearest colours, as the converter takes them from any other palette.
+    if (!c.ownPalette) {
+      OpenedImage colours = Sized(c.width, c.height);
+      for (uint8_t index : image.indices) colours.pixels.push_back(image.palette[index]);
+      ASSERT_TRUE(PictureFileFromImage(*c.edition, colours, text, error)) << error;
+      EXPECT_TRUE(text == converted) << "from the colours";
+    }
+  }
+}
+
+TEST(PictureFileFromImage, RefusesAnImageLargerThanTheScreenOrShortOfPixels) {
+  std::string text, error;
+  OpenedImage wide = Sized(641, 10);
+  wide.pixels.resize(6410);
+  EXPECT_FALSE(PictureFileFromImage(kEdition9, wide, text, error));
+  EXPECT_EQ(error, "it is 641 x 10, larger than the 640 x 350 screen of Tintwell 9");
+  OpenedImage tall = Sized(10, 201);
+  tall.pixels.resize(2010);
+  EXPECT_FALSE(PictureFileFromImage(kEdition13, tall, text, error));
+  OpenedImage shortOfPixels = Sized(10, 10);
+  shortOfPixels.pixels.resize(99);
+  EXPECT_FALSE(PictureFileFromImage(kEdition12, shortOfPixels, text, error));
+  EXPECT_EQ(error, "its pixels do not match its size");
+  EXPECT_EQ(text, "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ import fs from "node:fs";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
+import {readPng} from "./png.mjs";
 import * as t from "./support.mjs";
 
 let server, browser;
@@ -72,7 +73,7 @@ for (const edition of t.editions) {
     await t.openEdition(page, server.url, edition);
     await t.playInPage(page, edition, steps);
     const file = await t.downloaded(page, () => page.click("#export-ssf"));
-    assert.match(file.name, new RegExp(`^tint${edition}-\\d{8}-\\d{6}\\.SSF$`));
+    assert.equal(file.name, "pic.SSF");
     assert.ok(file.bytes.equals(native), "the download is the native save");
     // S on the page writes the same bytes into the browser's storage.
     await t.playInPage(page, edition, [{key: "S"}]);
@@ -82,13 +83,14 @@ for (const edition of t.editions) {
   });
 }
 
-test("Download PNG is the screen at one pixel a pixel, in the edition's colours", async () => {
+test("Download PNG is the screen at one pixel a pixel, under screenshot names never given twice", async () => {
   const shot = t.readShot(t.playNative("9", "wait 3\nshot title.png\n"), "title.png");
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "9");
   const file = await t.downloaded(page, () => page.click("#export-png"));
-  assert.match(file.name, /^tint9-\d{8}-\d{6}\.png$/);
-  const png = (await import("./png.mjs")).readPng(file.bytes);
+  assert.equal(file.name, "TINT9-0001.png");
+  await page.waitForFunction(() => document.title === "Tintwell 9 - saved TINT9-0001.png");
+  const png = readPng(file.bytes);
   assert.equal(png.width, 640);
   assert.equal(png.height, 350);
   const wrong = [];
@@ -98,6 +100,10 @@ test("Download PNG is the screen at one pixel a pixel, in the edition's colours"
     }
   }
   assert.deepEqual(wrong, []);
+  assert.equal((await t.downloaded(page, () => page.click("#export-png"))).name, "TINT9-0002.png");
+  await page.reload();
+  await page.evaluate(() => window.tintwell.ready);
+  assert.equal((await t.downloaded(page, () => page.click("#export-png"))).name, "TINT9-0003.png");
   await page.context().close();
 });
 
@@ -119,5 +125,56 @@ test("an SSF file opened from the disk joins the pictures, and Load draws it", a
   await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "castle"}, {key: "Enter"}]);
   await expectPicture(page, expected);
   assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+// A drawing of the native program, as a picture file and as the converter's palette PNG of it.
+function nativeDrawing(name) {
+  const steps = [...t.newPicture("12", name), {click: [100, 100]}, {key: "C"}, {click: [120, 110]}, {key: "F3"},
+                 {click: [300, 200]}, {key: "S"}];
+  const folder = t.playNative("12", t.tapeOf(steps));
+  t.runNative("tintwell-convert", [`${name}.SSF`, "drawn.png", "--edition", "12"], folder);
+  return folder;
+}
+
+async function openFromDisk(page, name, buffer) {
+  await page.setInputFiles("#open-file", {name, mimeType: "application/octet-stream", buffer});
+  await page.locator("#notice").waitFor({state: "visible"});
+  const said = await page.locator("#notice").innerText();
+  await page.evaluate(() => window.tintwell.folder.idle());
+  return said;
+}
+
+test("a PNG opened from the disk is the picture file the converter makes of it, from a palette or from colours", async () => {
+  const folder = nativeDrawing("disk");
+  const palettePng = fs.readFileSync(path.join(folder, "drawn.png"));
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  assert.match(await openFromDisk(page, "drawn.png", palettePng), /drawn/);
+  t.runNative("tintwell-convert", ["drawn.png", "BACK.SSF", "--edition", "12"], folder);
+  const converted = fs.readFileSync(path.join(folder, "BACK.SSF"));
+  assert.ok((await t.storedPicture(page, "drawn.SSF")).equals(converted), "the palette PNG");
+
+  // The browser's own PNG of the screen holds colours only.
+  await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "drawn"}, {key: "Enter"}]);
+  await t.afterTicks(page, 50);
+  const colourPng = (await t.downloaded(page, () => page.click("#export-png"))).bytes;
+  fs.writeFileSync(path.join(folder, "colours.png"), colourPng);
+  t.runNative("tintwell-convert", ["colours.png", "COLOURS.SSF", "--edition", "12"], folder);
+  await openFromDisk(page, "colours.png", colourPng);
+  assert.ok((await t.storedPicture(page, "colours.SSF")).equals(fs.readFileSync(path.join(folder, "COLOURS.SSF"))), "the colour PNG");
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+test("a PNG larger than the screen, or a file of another kind, is refused with the reason", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "13");
+  const folder = nativeDrawing("big");
+  assert.match(await openFromDisk(page, "big.png", fs.readFileSync(path.join(folder, "drawn.png"))),
+               /big\.png cannot be opened: it is 640 x 480, larger than the 320 x 200 screen/);
+  assert.match(await openFromDisk(page, "notes.txt", Buffer.from("hello")), /notes\.txt cannot be opened: it is neither/);
+  assert.match(await openFromDisk(page, "fake.png", Buffer.from("hello")), /fake\.png cannot be opened: it is not a PNG file/);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
   await page.context().close();
 });

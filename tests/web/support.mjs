@@ -128,6 +128,12 @@ export function playNative(edition, tape) {
   return folder;
 }
 
+// Runs a native program (tintwell-convert) in a folder; fails the test when it fails.
+export function runNative(program, args, folder) {
+  const run = spawnSync(path.join(native, program), args, {cwd: folder, encoding: "utf8"});
+  if (run.status !== 0) throw new Error(`${program} ${args.join(" ")} failed (${run.status}): ${run.stderr}`);
+}
+
 export function readShot(folder, name) {
   return readPng(fs.readFileSync(path.join(folder, name)));
 }

@@ -13,6 +13,17 @@ namespace {
 
 constexpr int kBadOption = 2;
 
+// An option that is on or off.
+struct FlagOption {
+  std::string_view name;
+  bool HostOptions::*field;
+};
+
+constexpr std::array<FlagOption, 2> kFlagOptions{{
+    {"--square-pixels", &HostOptions::squarePixels},
+    {"--fullscreen", &HostOptions::fullscreen},
+}};
+
 // An option that takes a whole number in a range.
 struct CountOption {
   std::string_view name;
@@ -50,8 +61,10 @@ std::string Help(const EditionProfile& edition, const char* program) {
       "Usage: %s [options]\n"
       "\n"
       "  --scale N         show each screen pixel N times as wide, N from 1 to 100000\n"
-      "                    (default: the largest whole factor that fits the desktop)\n"
+      "                    (default, and the most: the largest whole factor that fits\n"
+      "                    the desktop)\n"
       "  --square-pixels   do not stretch 320x200 and 640x350 to 4:3\n"
+      "  --fullscreen      start fullscreen (Alt+Enter switches to and fro)\n"
       "  --pass-rate N     ticks a second, N from 0 to 100000 (default %d; 0 for as fast\n"
       "                    as possible)\n"
       "  --play FILE       run headless, taking input from a tape (see docs/tape-format.md)\n"
@@ -96,9 +109,10 @@ ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const ch
       return EndNow(
           0, std::string(edition.deliverableName) + " (Tintwell) " + TINTWELL_VERSION + "\n");
     }
-    if (arg == "--square-pixels") {
-      parsed.options.squarePixels = true;
-      continue;
+    for (const FlagOption& option : kFlagOptions) {
+      if (arg != option.name) continue;
+      known = true;
+      parsed.options.*option.field = true;
     }
     for (const CountOption& option : kCountOptions) {
       if (arg != option.name) continue;

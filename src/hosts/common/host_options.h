@@ -1,5 +1,5 @@
 // The host options every deliverable takes: the window's (--scale, --square-pixels,
-// --pass-rate, --record) and the tape player's (--play), with --help and --version.
+// --fullscreen, --pass-rate, --record) and the tape player's (--play), with --help and --version.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ namespace tw {
 struct HostOptions {
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool squarePixels = false;
+  bool fullscreen = false;         // start fullscreen on the current display
   int passRate = kTicksPerSecond;  // ticks a second; 0 for as fast as possible
   std::string recordPath;          // when set, the session in the window is written there
   std::string playPath;            // when set, the tape to play with no window

@@ -54,8 +54,9 @@ void FollowSavesAndLoads(HostSession& session, Device& dev) {
   session.filedSeen = report.picturesFiled;
 }
 
-// Writes what is unsaved to a file of its own and ends the run.
-[[noreturn]] void Recover(HostSession& session, Device& dev, int signal) {
+}  // namespace
+
+void EndRunKeepingWork(HostSession& session, Device& dev, int status) {
   if (Unsaved(session, dev)) {
     const std::string& name = dev.report.pictureName;
     const std::string recovered = RecoveryName(name);
@@ -68,8 +69,10 @@ void FollowSavesAndLoads(HostSession& session, Device& dev) {
                    session.edition.deliverableName, name.c_str(), file.c_str());
     }
   }
-  throw HostStop{128 + signal};
+  throw HostStop{status};
 }
+
+namespace {
 
 // Undo and redo write the picture back into the screen's pixels: the host restoring the screen
 // it shows. This is the one place where a host writes pixels.
@@ -95,7 +98,7 @@ HostSession::HostSession(const EditionProfile& e)
 
 void SessionTick(HostSession& session, Device& dev) {
   FollowSavesAndLoads(session, dev);
-  if (const int signal = TakeEndSignal()) Recover(session, dev, signal);
+  if (const int signal = TakeEndSignal()) EndRunKeepingWork(session, dev, 128 + signal);
 }
 
 void BeforeInput(HostSession& session, Device& dev) {

@@ -36,10 +36,12 @@ Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int ou
 
 void WindowToDriver(const EditionProfile& edition, const Placement& place, double px, double py,
                     int& rawX, int& rawY) {
-  const int range = DriverXRange(edition);
-  const double fx = (px - place.x) * range / place.size.width;
+  // The reading is the one that maps back to the column under the pointer: in 320x200 the
+  // driver's even readings only, so the program's halving never rounds to the next column.
+  const double fx = (px - place.x) * edition.width / place.size.width;
   const double fy = (py - place.y) * edition.height / place.size.height;
-  rawX = std::clamp(static_cast<int>(std::floor(fx)), 0, range - 1);
+  const int column = std::clamp(static_cast<int>(std::floor(fx)), 0, edition.width - 1);
+  rawX = DriverXFromColumn(edition, column);
   rawY = std::clamp(static_cast<int>(std::floor(fy)), 0, edition.height - 1);
 }
 

@@ -29,9 +29,9 @@ struct Placement {
 };
 Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int outW, int outH);
 
-// A position in the room (in its pixels) to the driver's position: rows in screen pixels,
-// columns in the driver's horizontal range (twice the pixel columns in mode 13). Positions off
-// the picture are brought to its nearest edge.
+// A position in the room (in its pixels) to the driver's position: rows in screen pixels, and
+// the driver's reading for the column under the position (twice the column in mode 13, so only
+// even readings). Positions off the picture are brought to its nearest edge.
 void WindowToDriver(const EditionProfile& edition, const Placement& place, double px, double py,
                     int& rawX, int& rawY);
 

@@ -4,14 +4,20 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "devices/device.h"
 
 namespace tw {
+namespace {
 
-bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string& error) {
+// A png_image set up to write the image, with its colour map; false with the reason when the
+// image does not hold together.
+bool Prepare(const IndexedImage& image, png_image& png, std::vector<png_byte>& colourMap,
+             std::string& error) {
   const size_t colours = image.palette.size();
   if (image.width <= 0 || image.height <= 0 ||
       image.pixels.size() != static_cast<size_t>(image.width) * image.height) {
@@ -29,35 +35,78 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::st
       return false;
     }
   }
-  std::vector<png_byte> colourMap;
+  colourMap.clear();
   colourMap.reserve(colours * 3);
   for (const std::array<uint8_t, 3>& c : image.palette)
     colourMap.insert(colourMap.end(), c.begin(), c.end());
 
-  png_image png;
   std::memset(&png, 0, sizeof png);
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGB_COLORMAP;
   png.colormap_entries = static_cast<png_uint_32>(colours);
-  const int ok = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width,
-                                         colourMap.data());
-  if (!ok) {
-    error = png.message[0] != '\0' ? png.message : "the file cannot be written";
-    png_image_free(&png);
-    return false;
-  }
-  png_image_free(&png);
   return true;
 }
 
-bool WriteScreenPng(const Device& dev, const std::string& path, std::string& error) {
+std::string Failure(const png_image& png) {
+  return png.message[0] != '\0' ? png.message : "the file cannot be written";
+}
+
+struct ScreenImage {
   std::vector<std::array<uint8_t, 3>> palette;
+  IndexedImage image;
+};
+
+ScreenImage OfScreen(const Device& dev) {
+  ScreenImage shot;
   const int size = PaletteSize(dev);
-  palette.reserve(static_cast<size_t>(size));
-  for (int i = 0; i < size; ++i) palette.push_back(PaletteColour(dev, i));
-  return WriteIndexedPng(path, {dev.width, dev.height, dev.pixels, palette}, error);
+  shot.palette.reserve(static_cast<size_t>(size));
+  for (int i = 0; i < size; ++i) shot.palette.push_back(PaletteColour(dev, i));
+  shot.image = {dev.width, dev.height, dev.pixels, shot.palette};
+  return shot;
+}
+
+}  // namespace
+
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::string& error) {
+  png_image png;
+  std::vector<png_byte> colourMap;
+  if (!Prepare(image, png, colourMap, error)) return false;
+  const int ok = png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), image.width,
+                                         colourMap.data());
+  if (!ok) error = Failure(png);
+  png_image_free(&png);
+  return ok != 0;
+}
+
+bool WriteScreenPng(const Device& dev, const std::string& path, std::string& error) {
+  const ScreenImage shot = OfScreen(dev);
+  return WriteIndexedPng(path, shot.image, error);
+}
+
+ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error) {
+  const ScreenImage shot = OfScreen(dev);
+  png_image png;
+  std::vector<png_byte> colourMap;
+  if (!Prepare(shot.image, png, colourMap, error)) return ShotAttempt::Failed;
+  // "x": the file is created only if no file of that name exists, in one step.
+  std::FILE* file = std::fopen(path.c_str(), "wbx");
+  if (!file) {
+    if (errno == EEXIST) return ShotAttempt::NameTaken;
+    error = std::strerror(errno);
+    return ShotAttempt::Failed;
+  }
+  bool ok = png_image_write_to_stdio(&png, file, 0, shot.image.pixels.data(), shot.image.width,
+                                     colourMap.data()) != 0;
+  if (!ok) error = Failure(png);
+  png_image_free(&png);
+  if (std::fclose(file) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (!ok) std::remove(path.c_str());
+  return ok ? ShotAttempt::Saved : ShotAttempt::Failed;
 }
 
 }  // namespace tw

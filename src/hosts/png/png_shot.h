@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "hosts/common/screenshot_names.h"
+
 namespace tw {
 
 struct Device;
@@ -24,5 +26,10 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::st
 
 // Writes the screen as it is now, with the edition's palette. The pointer is never part of it.
 bool WriteScreenPng(const Device& dev, const std::string& path, std::string& error);
+
+// As WriteScreenPng, but only as a new file: NameTaken when something of that name exists
+// already (it is left as it is), Failed with the reason for any other failure, in which case no
+// file is left behind.
+ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error);
 
 }  // namespace tw

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "hosts/web/opened_picture.h"
 
 namespace tw::web {
 
@@ -22,10 +25,19 @@ void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int
 // is waiting.
 int TakePageCommand();
 
-// Hands the user a file: the picture file's bytes, or the screen as image data (red, green,
-// blue, opacity) for the page to encode as PNG.
-void HandOutPictureFile(const char* bytes, int size);
-void HandOutScreenshot(const uint32_t* image, int width, int height);
+// Hands the user a file under a name: the picture file's bytes, or the screen as image data
+// (red, green, blue, opacity) for the page to encode as PNG.
+void HandOutPictureFile(const std::string& bytes, const std::string& name);
+void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name);
+
+// Whether the page has handed out no screenshot under this name yet (it keeps their names).
+bool ScreenshotNameFree(const std::string& name);
+
+// The image the user opened from the disk and the page has read (png-import.js); false when
+// none is waiting.
+bool TakeOpenedImage(OpenedImage& image);
+// The picture file made of it, for the page to keep among the pictures; or why none was made.
+void AnswerOpenedImage(const std::string& pictureFile, const std::string& error);
 
 // Where the screen's colour numbers are, for the page to read (its test hook reads them).
 void PublishScreen(const uint8_t* pixels, int width, int height);

@@ -14,6 +14,8 @@
 #include "devices/mouse.h"
 #include "hosts/common/host_command.h"
 #include "hosts/common/picture_text.h"
+#include "hosts/common/screenshot_names.h"
+#include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
 
 namespace tw::web {
@@ -31,6 +33,9 @@ constexpr PageCommand kPageCommands[] = {
     {4, HostCommand::Redo},
 };
 
+// The page's own number for an image the user opened, which waits for the host.
+constexpr int kOpenedImage = 5;
+
 // The title is looked at five times a second at most (the page script asks before leaving also
 // when input came since).
 constexpr double kTitleLookMs = 200.0;
@@ -42,14 +47,41 @@ std::optional<HostCommand> CommandFromPage(int number) {
   return std::nullopt;
 }
 
-void HandOutScreen(const Device& dev) {
-  const Colours colours = CanvasColours(dev);
-  std::vector<uint32_t> image(dev.pixels.size());
-  for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
-  HandOutScreenshot(image.data(), dev.width, dev.height);
+// The picture's own file name while one is edited, the edition's otherwise.
+std::string PictureFileNameOf(const Device& dev) {
+  const std::string& name = dev.report.pictureName;
+  return (dev.report.editing && !name.empty() ? name : dev.edition.deliverableName) + ".SSF";
+}
+
+// The picture file the user opened as an image, made as the converter makes it.
+void MakeOpenedPicture(const EditionProfile& edition) {
+  OpenedImage image;
+  if (!TakeOpenedImage(image)) return;
+  std::string text, error;
+  if (!PictureFileFromImage(edition, image, text, error)) text.clear();
+  AnswerOpenedImage(text, error);
 }
 
 }  // namespace
+
+// The screen as a PNG, under the first screenshot name the page has not handed out yet, with the
+// notice in the title as the window gives it.
+void PageHost::HandOutScreen(const Device& dev) {
+  const Colours colours = CanvasColours(dev);
+  std::vector<uint32_t> image(dev.pixels.size());
+  for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
+  const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name) {
+    if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
+    HandOutScreenshot(image.data(), dev.width, dev.height, name);
+    return ShotAttempt::Saved;
+  });
+  if (!shot.saved) return;
+  nextShot = shot.number + 1;
+  PostNotice(notice, "saved " + shot.name, emscripten_get_now() / 1000.0);
+  lastTitleLookMs = -1e9;  // the notice shows at once
+}
+
+namespace {}  // namespace
 
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
@@ -125,12 +157,15 @@ void PageHost::Press(Device& dev, PageKey key) {
 
 void PageHost::ServeCommands(Device& dev) {
   for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
+    if (number == kOpenedImage) {
+      MakeOpenedPicture(edition);
+      continue;
+    }
     const std::optional<HostCommand> command = CommandFromPage(number);
     if (!command) continue;
     switch (*command) {
       case HostCommand::ExportPicture: {
-        const std::string text = PictureFileText(dev);
-        HandOutPictureFile(text.data(), static_cast<int>(text.size()));
+        HandOutPictureFile(PictureFileText(dev), PictureFileNameOf(dev));
         break;
       }
       case HostCommand::Screenshot:
@@ -155,12 +190,14 @@ void PageHost::ShowTitle(const Device& dev) {
   // The title follows from these three; the picture is compared once a look. The page is told of
   // every look, so that it knows which input came after it.
   const bool unsaved = Unsaved(session, dev);
+  const std::string_view noticeText = NoticeText(notice, now / 1000.0);
   if (unsaved != shownUnsaved || dev.report.editing != shownEditing ||
-      dev.report.pictureName != shownName || shownTitle.empty()) {
+      dev.report.pictureName != shownName || noticeText != shownNotice || shownTitle.empty()) {
     shownUnsaved = unsaved;
     shownEditing = dev.report.editing;
     shownName = dev.report.pictureName;
-    shownTitle = SessionTitle(session, dev);
+    shownNotice = noticeText;
+    shownTitle = SessionTitle(session, dev, noticeText);
   }
   ShowPageTitle(shownTitle.c_str(), shownUnsaved);
 }

@@ -23,6 +23,7 @@
 #include "hosts/common/screen_placement.h"
 #include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_keys.h"
+#include "hosts/common/title_notice.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/tick_pacer.h"
 
@@ -60,6 +61,7 @@ struct PageHost : Host {
   void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);
   void ShowTitle(const Device& dev);
+  void HandOutScreen(const Device& dev);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 
@@ -86,6 +88,9 @@ struct PageHost : Host {
   bool shownUnsaved = false;
   bool shownEditing = false;
   std::string shownName;
+  std::string shownNotice;
+  TitleNotice notice;  // "saved TINT12-0001.png" for a while after a screenshot
+  int nextShot = 1;    // the screenshot number to try first
   double lastTitleLookMs = -1e9;
   uint32_t ticks = 0;
 };

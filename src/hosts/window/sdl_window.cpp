@@ -30,6 +30,7 @@
 #include "hosts/common/screen_placement.h"
 #include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_recorder.h"
+#include "hosts/window/sdl_desktop.h"
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/window_host.h"
 #include "hosts/window/window_session.h"
@@ -82,6 +83,9 @@ struct WindowHost : Host {
   HostSession session;
   window::ShownTitle shownTitle;
 
+  // The title's notices, screenshots, fullscreen (sdl_desktop.cpp).
+  window::Desktop desktop;
+
   WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o), session(e) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
@@ -105,15 +109,7 @@ bool WindowHost::Open() {
   // The factor asked for, or the largest that fits the desktop. The window is made at that size
   // from the start: a window resized under a renderer that already exists is not always redrawn
   // at its new size (an X server with no window manager keeps the old drawable).
-  int factor = options.scale;
-  if (factor <= 0) {
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-      usable.w = 1024;
-      usable.h = 768;
-    }
-    factor = LargestFactor(edition, options.squarePixels, usable.w, usable.h);
-  }
+  int factor = window::OpeningFactor(edition, options);
   // Within the usual texture limit before the renderer tells its own.
   factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
                                           largestTexture.height));
@@ -140,6 +136,7 @@ bool WindowHost::Open() {
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(window);
+  window::StartDesktop(desktop, window, edition, options);
 
   int hz = 60;
   SDL_DisplayMode mode;
@@ -181,7 +178,8 @@ void WindowHost::Tick(Device& dev) {
   Pace();
   SessionTick(session, dev);
   ReadEvents(dev);
-  window::ShowSessionTitle(window, session, dev, shownTitle);
+  if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
+  window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop));
   UpdateClock(dev);
   if (recorder) {
     recorder->RecordTick(dev, tickKeys);
@@ -250,7 +248,11 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
           break;
       }
       break;
+    case SDL_SYSWMEVENT:
+      window::NoteWindowSystemEvent(event);  // a window destroyed ends the run at this tick
+      break;
     case SDL_KEYDOWN: {
+      if (window::HandleHostKey(desktop, window, dev, event.key)) break;
       if (window::TakeUndoKey(session, dev, recorder, event.key.keysym)) {
         keyGiven = true;
         break;
@@ -346,10 +348,16 @@ void WindowHost::PresentIfChanged(Device& dev) {
 }  // namespace
 
 int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
+  std::string noDisplay;
+  if (!window::PrepareVideoDriver(noDisplay)) {
+    std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
+                 noDisplay.c_str());
+    return 1;
+  }
   window::SetSessionHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
-                 SDL_GetError());
+                 window::WhyNoVideo().c_str());
     return 1;
   }
   // With no display SDL falls back on drawing nowhere; a window nobody sees would run on
@@ -392,6 +400,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       recorder.Finish();
     }
   }
+  window::EndDesktop();
   SDL_Quit();
   return status;
 }

@@ -1,5 +1,5 @@
-// The controls beside the canvas: undo and redo, the downloads, opening a picture from the
-// user's disk, full screen, help, and the browser's question before leaving while the picture
+// The controls beside the canvas: undo and redo, the downloads, opening a picture (SSF or PNG)
+// from the user's disk, full screen, help, and the browser's question before leaving while the picture
 // has unsaved changes or is still on its way to the browser's storage.
 "use strict";
 
@@ -11,7 +11,7 @@ const PageControls = (() => {
     return `${base.replace(/^\.+/, "") || "PICTURE"}.SSF`;
   }
 
-  function connect({canvas, stage, edition, folder, command, say, unsaved}) {
+  function connect({canvas, stage, folder, command, say, unsaved, openImage, screenSize}) {
     const button = (id, action) => document.getElementById(id).addEventListener("click", action);
 
     button("undo", () => command("undo"));
@@ -19,23 +19,43 @@ const PageControls = (() => {
     button("export-ssf", () => command("exportPicture"));
     button("export-png", () => command("screenshot"));
 
-    // Opening: the file joins the pictures, and Load on the title screen draws it.
+    // Opening: the file joins the pictures, and Load on the title screen draws it. A PNG is
+    // made a picture file first, as the converter makes one.
     const chooser = document.getElementById("open-file");
     button("open", () => chooser.click());
+    const joined = (file, name) => {
+      const picture = name.slice(0, -4);
+      say(`${file.name} is now the picture ${picture}: choose Load on the title screen and type ${picture}.`);
+    };
+    const refused = (file, why) => say(`${file.name} cannot be opened: ${why}.`, "trouble");
     chooser.addEventListener("change", async () => {
       const file = chooser.files[0];
       chooser.value = "";
       canvas.focus();
       if (!file) return;
-      if (!/\.ssf$/i.test(file.name)) {
-        say(`${file.name} is not an SSF picture file.`, "trouble");
+      const png = /\.png$/i.test(file.name);
+      if (!png && !/\.ssf$/i.test(file.name)) {
+        refused(file, "it is neither an SSF picture file nor a PNG picture");
         return;
       }
       const name = pictureNameFor(file.name);
       if (folder.has(name) && !window.confirm(`There is a picture ${name} already. Replace it?`)) return;
-      folder.write(name, new Uint8Array(await file.arrayBuffer()));
-      const picture = name.slice(0, -4);
-      say(`${file.name} is now the picture ${picture}: choose Load on the title screen and type ${picture}.`);
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (!png) {
+        folder.write(name, bytes);
+        joined(file, name);
+        return;
+      }
+      try {
+        const image = await PngImport.read(bytes, screenSize());
+        openImage(image, (pictureFile, error) => {
+          if (!pictureFile) return refused(file, error);
+          folder.write(name, pictureFile);
+          joined(file, name);
+        });
+      } catch (error) {
+        refused(file, error.message);
+      }
     });
 
     // Full screen: the stage alone; where the browser allows it the page then holds the whole

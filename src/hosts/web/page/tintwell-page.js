@@ -14,7 +14,7 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
@@ -93,13 +93,6 @@
     canvas.focus();
   }
 
-  function stamp() {
-    const now = new Date();
-    const two = (n) => String(n).padStart(2, "0");
-    return `${now.getFullYear()}${two(now.getMonth() + 1)}${two(now.getDate())}-` +
-           `${two(now.getHours())}${two(now.getMinutes())}${two(now.getSeconds())}`;
-  }
-
   function handOut(blob, name) {
     const link = document.createElement("a");
     link.href = URL.createObjectURL(blob);
@@ -111,21 +104,50 @@
     hook.lastHandedOut = {name, blob};
   }
 
-  function handOutPictureFile(bytes) {
-    handOut(new Blob([bytes], {type: "application/octet-stream"}), `${program}-${stamp()}.SSF`);
+  function handOutPictureFile(bytes, name) {
+    handOut(new Blob([bytes], {type: "application/octet-stream"}), name);
+  }
+
+  // The names of the screenshots handed out, kept by the browser for the site, so that a number
+  // is never given twice.
+  const kShotNames = "tintwell.screenshots";
+  let shotNames = new Set();
+  try {
+    shotNames = new Set(JSON.parse(localStorage.getItem(kShotNames) || "[]"));
+  } catch (e) {
+    // no storage for them: this page's own count
+  }
+  function screenshotNameFree(name) {
+    return !shotNames.has(name);
+  }
+  function keepShotName(name) {
+    shotNames.add(name);
+    try {
+      localStorage.setItem(kShotNames, JSON.stringify([...shotNames]));
+    } catch (e) {
+      // this page's own count only
+    }
   }
 
   // The screen at one pixel a pixel, through the browser's own PNG encoder.
-  function handOutScreenshot(pixels, width, height) {
+  function handOutScreenshot(pixels, width, height, name) {
+    keepShotName(name);
     const picture = document.createElement("canvas");
     picture.width = width;
     picture.height = height;
     picture.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
-    const name = `${program}-${stamp()}.png`;
     picture.toBlob((blob) => {
       if (blob) handOut(blob, name);
       else say("The browser could not make the PNG picture.", "trouble");
     }, "image/png");
+  }
+
+  // An image the user opened, waiting for the program to make it a picture file.
+  const opened = {image: null, answer: null};
+  function openImage(image, answer) {
+    opened.image = image;
+    opened.answer = answer;
+    command("openedImage");
   }
 
   // ---- start --------------------------------------------------------------------------------
@@ -168,6 +190,18 @@
       takeCommand: () => (waiting.length ? waiting.shift() : -1),
       handOutPictureFile,
       handOutScreenshot,
+      screenshotNameFree,
+      openedImage: () => opened.image,
+      takeOpenedImage() {
+        const image = opened.image;
+        opened.image = null;
+        return image;
+      },
+      openedImageAnswered(bytes, error) {
+        const answer = opened.answer;
+        opened.answer = null;
+        if (answer) answer(bytes, error);
+      },
       publishScreen: (pointer, width, height) => (hook.screenAt = {pointer, width, height}),
       publishTickCount: (pointer) => (hook.ticksAt = pointer),
       // "Tintwell 12 - CAT *": the picture's name, and the mark while it has unsaved changes.
@@ -205,7 +239,8 @@
     hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
     hook.folder = folder;
     const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
-    PageControls.connect({canvas, stage, edition, folder, command, say, unsaved});
+    const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
+    PageControls.connect({canvas, stage, folder, command, say, unsaved, openImage, screenSize});
     await firstFrame;
     started();
   }

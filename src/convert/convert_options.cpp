@@ -1,0 +1,80 @@
+// Reading the converter's command line.
+#include "convert/convert_options.h"
+
+namespace tw {
+namespace {
+
+const EditionProfile* EditionNamed(const std::string& text) {
+  for (const EditionProfile* edition : kAllEditions) {
+    if (text == std::to_string(edition->mode)) return edition;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& options,
+                         std::string& error) {
+  std::vector<std::string> files;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+      return true;
+    }
+    if (arg == "--version") {
+      options.version = true;
+      return true;
+    }
+    if (arg == "--edition") {
+      if (i + 1 >= args.size()) {
+        error = "--edition needs 13, 12 or 9";
+        return false;
+      }
+      options.edition = EditionNamed(args[++i]);
+      if (!options.edition) {
+        error = "--edition: 13, 12 or 9, not '" + args[i] + "'";
+        return false;
+      }
+      continue;
+    }
+    if (arg.size() > 1 && arg[0] == '-') {
+      error = "unknown option '" + arg + "' (try --help)";
+      return false;
+    }
+    files.push_back(arg);
+  }
+  if (files.size() != 2) {
+    error = files.size() < 2 ? "needs a picture to read and a file to write (try --help)"
+                             : "takes one picture to read and one file to write, not " +
+                                   std::to_string(files.size()) + " names (try --help)";
+    return false;
+  }
+  options.in = files[0];
+  options.out = files[1];
+  return true;
+}
+
+std::string ConvertHelp() {
+  return "tintwell-convert - Tintwell pictures to PNG and back.\n"
+         "\n"
+         "Usage: tintwell-convert IN.SSF OUT.png --edition 13|12|9\n"
+         "       tintwell-convert IN.png OUT.SSF [--edition 13|12|9]\n"
+         "\n"
+         "A picture file becomes an indexed PNG of the edition's screen (320x200 for 13,\n"
+         "640x480 for 12, 640x350 for 9) in its colours, as the edition shows it after a load.\n"
+         "A PNG becomes a picture file: each pixel takes the nearest of the edition's colours\n"
+         "(a PNG in the edition's own palette keeps its colour numbers), and only what the\n"
+         "edition's save keeps is written: the pixels inside the picture frame that are not\n"
+         "black. A PNG smaller than the screen lies at its top left. Without --edition the\n"
+         "PNG's size chooses the edition when it is one of the three screens.\n"
+         "\n"
+         "  --edition N   13, 12 or 9\n"
+         "  --help        show this help and exit\n"
+         "  --version     show the version and exit\n"
+         "\n"
+         "Exit status: 0 when the picture was written; 2 for a bad command line, a picture\n"
+         "that cannot be read or does not fit, or an output that cannot be written.\n";
+}
+
+}  // namespace tw

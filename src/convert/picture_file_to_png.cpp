@@ -1,0 +1,92 @@
+// A picture file to PNG: the file is drawn by the program's own reader on a cleared screen of
+// the edition, as a load draws it, and the screen is written as an indexed PNG.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "convert/convert_screen.h"
+#include "convert/convert_steps.h"
+#include "devices/files.h"
+#include "hosts/png/png_shot.h"
+#include "pictures/pictures.h"
+
+namespace tw {
+namespace {
+
+// Why a file cannot be read, or nothing when it can be tried.
+std::string Unreadable(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
+  if (S_ISDIR(st.st_mode)) return "it is a folder";
+  if (!S_ISREG(st.st_mode)) return "it is not a file";
+  if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+  return "";
+}
+
+// Draws every record of the file; false with the reason when the file cannot be read or holds
+// anything but a picture file's numbers.
+bool DrawPictureFile(ConvertScreen& screen, const std::string& path, std::string& error) {
+  const std::string name = NameOf(path);
+  bool drawn = false;
+  std::string folderError;
+  const bool entered = InFolder(
+      FolderOf(path),
+      [&] {
+        InputFileHandle file = OpenInputFile(screen.dev, name);
+        if (!file) {
+          error = "cannot read " + path + ": it cannot be opened";
+          return;
+        }
+        ReadPictureFile(*screen.ed, screen.dev, file.get());
+        const bool whole = AtEndOfFile(screen.dev, file.get());
+        CloseInputFile(screen.dev, std::move(file));
+        if (!screen.errors.empty()) {
+          error = "cannot read " + path + ": a read failed";
+        } else if (!whole) {
+          error = path +
+                  ": not a picture file (it holds something other than whole numbers, three "
+                  "to a pixel)";
+        } else {
+          drawn = true;
+        }
+      },
+      folderError);
+  if (!entered) error = "cannot read " + path + ": " + folderError;
+  return entered && drawn;
+}
+
+}  // namespace
+
+bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
+  if (!options.edition) {
+    error = "a picture file does not say its edition: give --edition 13, 12 or 9";
+    return false;
+  }
+  if (const std::string why = Unreadable(options.in); !why.empty()) {
+    error = "cannot read " + options.in + ": " + why;
+    return false;
+  }
+  ConvertScreen screen(*options.edition);
+  if (!DrawPictureFile(screen, options.in, error)) return false;
+  // Written beside the output under a name of its own and then put in place, so a write that
+  // fails half-way leaves the old file as it was.
+  const std::string temp =
+      FolderOf(options.out) + "/.tintwell-convert-" + std::to_string(::getpid()) + ".png";
+  std::string why;
+  if (!WriteScreenPng(screen.dev, temp, why)) {
+    std::remove(temp.c_str());
+    error = "cannot write " + options.out + ": " + why;
+    return false;
+  }
+  if (std::rename(temp.c_str(), options.out.c_str()) != 0) {
+    error = "cannot write " + options.out + ": " + std::strerror(errno);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,100 @@
+// The watch over the X window. Xlib's error handler is one function for the whole process, with
+// no argument of the caller's, so what it needs is kept here, for the one window there is.
+#include "hosts/window/sdl_x11_watch.h"
+
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+
+namespace tw::window {
+namespace {
+
+struct X11Watch {
+  Display* display = nullptr;
+  Window window = 0;
+  bool gone = false;
+  bool unmapGiven = false;
+  XErrorHandler before = nullptr;
+};
+
+X11Watch& Watched() {
+  static X11Watch watch;
+  return watch;
+}
+
+int OnXError(Display* display, XErrorEvent* error) {
+  X11Watch& watch = Watched();
+  if (display == watch.display && (watch.gone || error->resourceid == watch.window)) {
+    watch.gone = true;  // the window is gone; what was still asked about it fails
+    return 0;
+  }
+  return watch.before ? watch.before(display, error) : 0;
+}
+
+}  // namespace
+
+void WatchX11Window(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  X11Watch& watch = Watched();
+  watch.display = info.info.x11.display;
+  watch.window = info.info.x11.window;
+  watch.gone = false;
+  watch.unmapGiven = false;
+  if (!watch.before) watch.before = XSetErrorHandler(OnXError);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool IsX11WindowDestroyed(const SDL_Event& event) {
+  X11Watch& watch = Watched();
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& x = event.syswm.msg->msg.x11.event;
+  if (x.type != DestroyNotify || x.xdestroywindow.window != watch.window) return false;
+  watch.gone = true;
+  return true;
+}
+
+bool X11WindowGone() {
+  X11Watch& watch = Watched();
+  if (watch.gone && !watch.unmapGiven) {
+    // SDL hides its window before destroying it and waits for the server to say it is unmapped,
+    // asking first whether it is mapped at all, which fails for a window that is gone and leaves
+    // the answer to chance. The news is queued again so the wait ends at once.
+    watch.unmapGiven = true;
+    XEvent unmap{};
+    unmap.xunmap.type = UnmapNotify;
+    unmap.xunmap.display = watch.display;
+    unmap.xunmap.event = watch.window;
+    unmap.xunmap.window = watch.window;
+    XPutBackEvent(watch.display, &unmap);
+  }
+  return watch.gone;
+}
+
+void EndX11Watch() {
+  X11Watch& watch = Watched();
+  if (watch.display) XSync(watch.display, False);
+  watch.display = nullptr;
+  watch.window = 0;
+}
+
+}  // namespace tw::window
+
+#else
+
+namespace tw::window {
+
+void WatchX11Window(SDL_Window*) {}
+bool IsX11WindowDestroyed(const SDL_Event&) {
+  return false;
+}
+bool X11WindowGone() {
+  return false;
+}
+void EndX11Watch() {}
+
+}  // namespace tw::window
+
+#endif

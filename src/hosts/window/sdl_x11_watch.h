@@ -1,0 +1,22 @@
+// A window destroyed from outside (not closed: `xdotool windowclose`, a crashed window
+// manager): the X server then answers every request about it with an error, which Xlib's own
+// handler would print before ending the program. The watch takes those errors as the news that
+// the window is gone, so the host can end the run cleanly. Other X errors go to the handler
+// there was before. On other window systems nothing is watched.
+#pragma once
+
+#include <SDL.h>
+
+namespace tw::window {
+
+void WatchX11Window(SDL_Window* window);
+// Whether the event is the X server's news that the watched window was destroyed.
+bool IsX11WindowDestroyed(const SDL_Event& event);
+// Whether the watched window is known to be gone.
+bool X11WindowGone();
+// Once the window has been destroyed by SDL too: waits for the server's answers to what was
+// still asked, so its errors about a window that was already gone meet the watch and not the
+// handler SDL puts back when it ends.
+void EndX11Watch();
+
+}  // namespace tw::window

@@ -1,0 +1,47 @@
+// The host's own keys, the factor the desktop allows and the choice of video driver.
+#include "hosts/window/window_desktop.h"
+
+#include "hosts/common/screen_placement.h"
+#include "hosts/window/sdl_window_parts.h"
+
+namespace tw::window {
+
+std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
+  const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
+  const bool alt = (keysym.mod & KMOD_ALT) != 0;
+  switch (keysym.scancode) {
+    case SDL_SCANCODE_PRINTSCREEN:
+      return HostCommand::Screenshot;
+    case SDL_SCANCODE_F5:
+      if (ctrl && !alt) return HostCommand::Screenshot;
+      break;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_RETURN2:
+    case SDL_SCANCODE_KP_ENTER:
+      if (alt && !ctrl) return HostCommand::ToggleFullscreen;
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+FittedScale FitScale(const EditionProfile& edition, bool squarePixels, int asked, int usableW,
+                     int usableH) {
+  const int largest = LargestFactor(edition, squarePixels, usableW, usableH);
+  if (asked <= 0) return {largest, false};
+  if (asked > largest) return {largest, true};
+  return {asked, false};
+}
+
+DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDisplay,
+                               const char* display) {
+  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  if (set(sdlVideoDriver) || set(waylandDisplay)) return {true, "", ""};
+  // With only an X display SDL would still try Wayland first, whose library complains on
+  // standard error when there is none.
+  if (set(display)) return {true, "x11", ""};
+  return {false, "", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+}
+
+}  // namespace tw::window

@@ -1,0 +1,41 @@
+// The window's desktop manners that need no display: which keys are the host's own (a
+// screenshot, fullscreen), how large a factor the desktop allows, and which video driver to ask
+// SDL for. The pieces that act on the window are in sdl_desktop.h.
+#pragma once
+
+#include <SDL_keyboard.h>
+
+#include <optional>
+#include <string>
+
+#include "editions/edition.h"
+#include "hosts/common/host_command.h"
+
+namespace tw::window {
+
+// The host's command a key-down gives, if any: Print Screen and Ctrl+F5 take a screenshot,
+// Alt+Enter switches fullscreen. These keys never reach the program.
+std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym);
+
+// The factor the window opens with: the one asked for (0: none) when the desktop holds it, else
+// the largest that fits the desktop's usable area; `broughtDown` when one was asked for and did
+// not fit.
+struct FittedScale {
+  int factor;
+  bool broughtDown;
+};
+FittedScale FitScale(const EditionProfile& edition, bool squarePixels, int asked, int usableW,
+                     int usableH);
+
+// The video driver to ask for, from the environment: SDL's own choice when SDL_VIDEODRIVER or
+// WAYLAND_DISPLAY is set, "x11" when only DISPLAY is; nothing, with the reason in `error`, when
+// there is no display to open a window on.
+struct DriverChoice {
+  bool usable;
+  std::string driver;  // empty: SDL chooses
+  std::string error;
+};
+DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDisplay,
+                               const char* display);
+
+}  // namespace tw::window

@@ -1,0 +1,87 @@
+// The window's desktop pieces that need no display: the host's own keys, the factor the desktop
+// allows, and the video driver asked for.
+#include "hosts/window/window_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace tw::window {
+namespace {
+
+SDL_Keysym Key(SDL_Scancode code, uint16_t mod) {
+  SDL_Keysym keysym{};
+  keysym.scancode = code;
+  keysym.sym = SDL_GetKeyFromScancode(code);
+  keysym.mod = mod;
+  return keysym;
+}
+
+TEST(HostKeys, PrintScreenCtrlF5AndAltEnterAreTheHostsOwn) {
+  struct Case {
+    SDL_Scancode code;
+    uint16_t mod;
+    std::optional<HostCommand> command;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_PRINTSCREEN, KMOD_NONE, HostCommand::Screenshot},
+      {SDL_SCANCODE_PRINTSCREEN, KMOD_LSHIFT, HostCommand::Screenshot},
+      {SDL_SCANCODE_F5, KMOD_LCTRL, HostCommand::Screenshot},
+      {SDL_SCANCODE_F5, KMOD_RCTRL | KMOD_NUM, HostCommand::Screenshot},
+      {SDL_SCANCODE_RETURN, KMOD_LALT, HostCommand::ToggleFullscreen},
+      {SDL_SCANCODE_KP_ENTER, KMOD_RALT, HostCommand::ToggleFullscreen},
+      // The program's own: F5 alone is Spray, Enter alone ends a line, and the combinations
+      // with both Ctrl and Alt belong to the desktop.
+      {SDL_SCANCODE_F5, KMOD_NONE, std::nullopt},
+      {SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+      {SDL_SCANCODE_RETURN, KMOD_NONE, std::nullopt},
+      {SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+      {SDL_SCANCODE_F4, KMOD_LCTRL, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << SDL_GetScancodeName(c.code) << " mod " << c.mod);
+    EXPECT_EQ(HostCommandFromKeyDown(Key(c.code, c.mod)), c.command);
+  }
+}
+
+TEST(FitScale, AFactorTooLargeForTheDesktopIsBroughtDownToTheLargestThatFits) {
+  struct Case {
+    const EditionProfile* edition;
+    bool squarePixels;
+    int asked;
+    int usableW, usableH;
+    int factor;
+    bool broughtDown;
+  };
+  const Case cases[] = {
+      {&kEdition12, false, 0, 1920, 1050, 2, false},  // none asked: the largest that fits
+      {&kEdition12, false, 2, 1920, 1050, 2, false},
+      {&kEdition12, false, 1, 1920, 1050, 1, false},
+      {&kEdition12, false, 5, 1920, 1050, 2, true},
+      {&kEdition13, false, 5, 1920, 1050, 4, true},  // 4:3: 1600x1200 is too tall
+      {&kEdition13, true, 5, 1920, 1050, 5, false},  // square: 1600x1000 fits
+      {&kEdition9, false, 100000, 1280, 1024, 2, true},
+      {&kEdition12, false, 3, 600, 400, 1, true},  // never below one whole factor
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition->titleLine << " --scale " << c.asked << " in "
+                                    << c.usableW << "x" << c.usableH);
+    const FittedScale fitted = FitScale(*c.edition, c.squarePixels, c.asked, c.usableW, c.usableH);
+    EXPECT_EQ(fitted.factor, c.factor);
+    EXPECT_EQ(fitted.broughtDown, c.broughtDown);
+  }
+}
+
+TEST(VideoDriver, IsAskedForOnlyWhenTheEnvironmentNamesAnXDisplayAlone) {
+  EXPECT_EQ(ChooseVideoDriver(nullptr, nullptr, ":0").driver, "x11");
+  EXPECT_TRUE(ChooseVideoDriver(nullptr, nullptr, ":0").usable);
+  EXPECT_EQ(ChooseVideoDriver(nullptr, "wayland-0", ":0").driver, "");
+  EXPECT_EQ(ChooseVideoDriver("kmsdrm", nullptr, nullptr).driver, "");
+  EXPECT_TRUE(ChooseVideoDriver("kmsdrm", nullptr, nullptr).usable);
+  const DriverChoice none = ChooseVideoDriver(nullptr, "", "");
+  EXPECT_FALSE(none.usable);
+  EXPECT_EQ(none.error, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+}
+
+}  // namespace
+}  // namespace tw::window
