@@ -19,20 +19,12 @@ after(async () => {
   server?.stop();
 });
 
-async function expectNativeScreen(page, edition, tape, shotName) {
-  const shot = t.readShot(t.playNative(edition, `${tape}shot ${shotName}\n`), shotName);
-  const screen = await t.screenOf(page);
-  assert.equal(screen.width, shot.width);
-  assert.equal(screen.height, shot.height);
-  assert.deepEqual(t.differences(screen.width, screen.pixels, Array.from(shot.indexes)), []);
-}
-
 for (const edition of t.editions) {
   test(`TINT${edition}: the page loads with no console error and shows the tape player's title screen`, async () => {
     const page = await t.newPage(browser);
     await t.openEdition(page, server.url, edition);
     assert.equal(await page.title(), `Tintwell ${edition}`);
-    await expectNativeScreen(page, edition, "wait 3\n", "title.png");
+    await t.expectNativeScreen(page, edition, "wait 3\n", "title.png");
     assert.deepEqual(page.consoleErrors, []);
     await page.context().close();
   });
@@ -45,7 +37,7 @@ for (const edition of ["13", "12"]) {
     await page.evaluate(() => (window.stillTheSamePage = true));
     const steps = [...t.newPicture(edition, "pic"), {key: "F5"}, {key: "Backspace"}];
     await t.playInPage(page, edition, steps);
-    await expectNativeScreen(page, edition, t.tapeOf(steps), "spray.png");
+    await t.expectNativeScreen(page, edition, t.tapeOf(steps), "spray.png");
     assert.equal(await page.evaluate(() => window.stillTheSamePage), true);
     assert.deepEqual(page.consoleErrors, []);
     await page.context().close();

@@ -83,6 +83,25 @@ for (const edition of t.editions) {
   });
 }
 
+for (const edition of ["12", "13"]) {
+  test(`TINT${edition}: S, A and R work on the browser's storage as on disk, and List shows the pictures`, async () => {
+    const {listItem} = t.screens[edition];
+    const draw = [...t.newPicture(edition, "one"), {click: [100, 100]}, {key: "S"}, {key: "A"}, {type: "two"},
+                  {key: "Enter"}, {click: [150, 120]}, {key: "R"}];
+    const page = await t.newPage(browser);
+    await t.openEdition(page, server.url, edition);
+    await t.playInPage(page, edition, draw);
+    // R read two.SSF back: the dot drawn after A is gone, as on disk.
+    await t.expectNativeScreen(page, edition, t.tapeOf(draw), "reloaded.png");
+    const list = [...draw, {key: "Escape"}, {click: listItem}];
+    await t.playInPage(page, edition, list.slice(draw.length));
+    await t.expectNativeScreen(page, edition, t.tapeOf(list), "list.png");
+    assert.deepEqual((await page.evaluate(() => window.tintwell.folder.names())).sort(), ["one.SSF", "two.SSF"]);
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}
+
 test("Download PNG is the screen at one pixel a pixel, under screenshot names never given twice", async () => {
   const shot = t.readShot(t.playNative("9", "wait 3\nshot title.png\n"), "title.png");
   const page = await t.newPage(browser);
@@ -177,4 +196,24 @@ test("a PNG larger than the screen, or a file of another kind, is refused with t
   assert.match(await openFromDisk(page, "fake.png", Buffer.from("hello")), /fake\.png cannot be opened: it is not a PNG file/);
   assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
   await page.context().close();
+});
+
+test("two tabs of the site keep each other's pictures, and a tab takes in the other's when it gets the focus", async () => {
+  const first = await t.newPage(browser);
+  await t.openEdition(first, server.url, "12");
+  const second = await first.context().newPage();
+  await t.openEdition(second, server.url, "13");
+  await t.playInPage(first, "12", [...t.newPicture("12", "a1"), {click: [100, 100]}, {key: "S"}]);
+  await first.evaluate(() => window.tintwell.folder.idle());
+
+  assert.equal(await second.evaluate(() => window.tintwell.folder.has("a1.SSF")), false);
+  await second.evaluate(() => window.dispatchEvent(new Event("focus")));
+  await second.waitForFunction(() => window.tintwell.folder.has("a1.SSF"));
+  await t.playInPage(second, "13", [...t.newPicture("13", "b1"), {click: [50, 50]}, {key: "S"}]);
+  await second.evaluate(() => window.tintwell.folder.idle());
+
+  await first.reload();
+  await first.evaluate(() => window.tintwell.ready);
+  assert.deepEqual((await first.evaluate(() => window.tintwell.folder.names())).sort(), ["a1.SSF", "b1.SSF"]);
+  await first.context().close();
 });

@@ -5,6 +5,7 @@
 // The Makefile (mk/web.mk) sets TINTWELL_SITE, TINTWELL_NODE_MODULES and TINTWELL_NATIVE (the
 // folder of the native tint13, tint12 and tint9); CHROMIUM may name the browser, which is
 // otherwise `chromium` on the PATH.
+import assert from "node:assert/strict";
 import {spawn, spawnSync} from "node:child_process";
 import fs from "node:fs";
 import {createRequire} from "node:module";
@@ -25,9 +26,9 @@ export const editions = ["13", "12", "9"];
 
 // The screens, and where the title menu's items are (inside their hit rectangles).
 export const screens = {
-  13: {width: 320, height: 200, newItem: [150, 66], loadItem: [150, 82]},
-  12: {width: 640, height: 480, newItem: [310, 182], loadItem: [310, 214]},
-  9: {width: 640, height: 350, newItem: [310, 116], loadItem: [310, 145]},
+  13: {width: 320, height: 200, newItem: [150, 66], loadItem: [150, 82], listItem: [150, 98]},
+  12: {width: 640, height: 480, newItem: [310, 182], loadItem: [310, 214], listItem: [310, 246]},
+  9: {width: 640, height: 350, newItem: [310, 116], loadItem: [310, 145], listItem: [310, 172]},
 };
 
 function findChromium() {
@@ -138,6 +139,15 @@ export function readShot(folder, name) {
   return readPng(fs.readFileSync(path.join(folder, name)));
 }
 
+// The page's screen is the tape player's at the end of the same steps.
+export async function expectNativeScreen(page, edition, tape, shotName) {
+  const shot = readShot(playNative(edition, `${tape}shot ${shotName}\n`), shotName);
+  const screen = await screenOf(page);
+  assert.equal(screen.width, shot.width);
+  assert.equal(screen.height, shot.height);
+  assert.deepEqual(differences(screen.width, screen.pixels, Array.from(shot.indexes)), []);
+}
+
 // The pixels where two screens differ, the first few of them, as "x,y: a != b".
 export function differences(width, a, b, limit = 5) {
   const found = [];
@@ -159,6 +169,9 @@ export function pictureArea(screen) {
 // A step: {click: [x, y]}, {key: "F3"} (a tape key name, which playwright knows by the same
 // name), {type: "pic"}.
 
+// The tape's names of the keys playwright names otherwise.
+const kTapeKeyNames = {Escape: "Esc", " ": "Space"};
+
 export function tapeOf(steps) {
   const lines = ["wait 3"];
   for (const step of steps) {
@@ -166,7 +179,7 @@ export function tapeOf(steps) {
       const [x, y] = step.click;
       lines.push(`mouse ${x} ${y} 1`, "wait 1", `mouse ${x} ${y} 0`);
     } else if (step.key) {
-      lines.push(`key ${step.key}`);
+      lines.push(`key ${kTapeKeyNames[step.key] || step.key}`);
     } else if (step.type) {
       lines.push(`type ${step.type}`);
     }
