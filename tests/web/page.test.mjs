@@ -99,3 +99,38 @@ for (const failure of failures) {
     await page.context().close();
   });
 }
+
+test("the screen follows the size of the window and of full screen, and the mouse follows it", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  const box = async () => page.locator("#screen").boundingBox();
+  // Centred on the stage, at the largest whole factor that fits.
+  const centred = async (canvas) => {
+    const stage = await page.locator("#stage").boundingBox();
+    assert.ok(Math.abs(canvas.x - stage.x - (stage.x + stage.width - canvas.x - canvas.width)) <= 1);
+    assert.ok(Math.abs(canvas.y - stage.y - (stage.y + stage.height - canvas.y - canvas.height)) <= 1);
+  };
+  const large = await box();
+  assert.deepEqual([large.width, large.height], [1280, 960]);
+  await centred(large);
+  await page.setViewportSize({width: 900, height: 700});
+  await page.waitForFunction(() => document.getElementById("screen").width === 640);
+  const small = await box();
+  assert.deepEqual([small.width, small.height], [640, 480]);
+  await centred(small);
+  // A dot where the pointer is, at the new scale.
+  await t.playInPage(page, "12", [...t.newPicture("12", "pic"), {click: [321, 222]}]);
+  const screen = await t.screenOf(page);
+  assert.equal(screen.pixels[222 * 640 + 321], 1);
+  assert.equal(screen.pixels.filter((c, i) => c !== 0 && Math.floor(i / 640) > 18 && Math.floor(i / 640) < 479 && i % 640 > 0 && i % 640 < 639).length, 1);
+
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage"));
+  const screenSize = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+  await page.waitForFunction(([w, h]) => {
+    const canvas = document.getElementById("screen");
+    return canvas.width === 640 * Math.max(1, Math.min(Math.floor(w / 640), Math.floor(h / 480)));
+  }, screenSize);
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
