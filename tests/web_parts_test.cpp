@@ -103,6 +103,29 @@ TEST(KeyFromBrowser, GivesThePcKeysAndLeavesTheRestToTheBrowser) {
   }
 }
 
+struct HostKeyCase {
+  BrowserKeyDown down;
+  std::optional<HostCommand> gives;
+};
+
+TEST(HostKeyFromBrowser, PrintScreenAndCtrlF5TakeAScreenshotAltEnterFullScreen) {
+  const HostKeyCase cases[] = {
+      {{"PrintScreen", "PrintScreen"}, HostCommand::Screenshot},
+      {{"F5", "F5", true}, HostCommand::Screenshot},
+      {{"F5", "F5"}, std::nullopt},  // the program's Spray
+      {{"F5", "F5", true, true}, std::nullopt},
+      {{"Enter", "Enter", false, true}, HostCommand::ToggleFullscreen},
+      {{"Enter", "NumpadEnter", false, true}, HostCommand::ToggleFullscreen},
+      {{"Enter", "Enter"}, std::nullopt},
+      {{"Enter", "Enter", true, true}, std::nullopt},
+  };
+  for (const HostKeyCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "key \"" << c.down.key << "\" ctrl " << c.down.ctrl << " alt " << c.down.alt);
+    EXPECT_EQ(HostKeyFromBrowser(c.down), c.gives);
+  }
+}
+
 struct UndoKeyCase {
   BrowserKeyDown down;
   std::optional<HostCommand> gives;

@@ -134,3 +134,20 @@ test("the screen follows the size of the window and of full screen, and the mous
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
+
+test("the host's keys as in the window: Ctrl+F5 and Print Screen download the screen, Alt+Enter goes full screen", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  await page.click("#screen");
+  assert.equal((await t.downloaded(page, () => page.keyboard.press("Control+F5"))).name, "TINT12-0001.png");
+  assert.equal((await t.downloaded(page, () => page.keyboard.press("PrintScreen"))).name, "TINT12-0002.png");
+  await page.keyboard.press("Alt+Enter");
+  await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage"));
+  await page.keyboard.press("Alt+Enter");
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  // The program saw none of them: the title screen is as the tape player shows it.
+  await t.afterTicks(page, 10);
+  await t.expectNativeScreen(page, "12", "wait 3\n", "title.png");
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});

@@ -84,6 +84,13 @@ std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down) {
   return std::nullopt;
 }
 
+std::optional<HostCommand> HostKeyFromBrowser(const BrowserKeyDown& down) {
+  if (down.key == "PrintScreen") return HostCommand::Screenshot;
+  if (down.key == "F5" && down.ctrl && !down.alt) return HostCommand::Screenshot;
+  if (down.key == "Enter" && down.alt && !down.ctrl) return HostCommand::ToggleFullscreen;
+  return std::nullopt;
+}
+
 std::optional<HostCommand> UndoKeyFromBrowser(const BrowserKeyDown& down) {
   if (!down.ctrl || down.alt || down.meta) return std::nullopt;
   const std::optional<char> letter = ControlLetter(down);

@@ -26,6 +26,10 @@ struct BrowserKeyDown {
 // The key the program gets for a key-down; nothing for the keys the program does not take.
 std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down);
 
+// The host's own keys, as in the window: Print Screen and Ctrl+F5 take a screenshot, Alt+Enter
+// switches full screen on and off. The program never sees them. Nothing for any other key.
+std::optional<HostCommand> HostKeyFromBrowser(const BrowserKeyDown& down);
+
 // The undo keys, as in the window: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo. Nothing for any
 // other key. (When the session does not take them, they reach the program as their control
 // characters, as they always have.)

@@ -77,6 +77,10 @@ EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
   Module["tintwellPage"].publishTickCount(ticks);
 });
 
+EM_JS(void, JsToggleFullScreen, (), {
+  Module["tintwellPage"].toggleFullScreen();
+});
+
 EM_JS(void, JsProgramEnded, (), {
   Module["tintwellPage"].programEnded();
 });
@@ -150,6 +154,10 @@ void ShowPageTitle(const char* title, bool unsaved) {
 
 void PublishTickCount(const uint32_t* ticks) {
   JsPublishTickCount(ticks);
+}
+
+void ToggleFullScreen() {
+  JsToggleFullScreen();
 }
 
 void TellPageProgramEnded() {

@@ -49,6 +49,9 @@ void ShowPageTitle(const char* title, bool unsaved);
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
 void PublishTickCount(const uint32_t* ticks);
 
+// Switches the page's full screen on or off, as its button does.
+void ToggleFullScreen();
+
 // The program has ended by itself (Exit, Escape on the title screen).
 void TellPageProgramEnded();
 

@@ -17,11 +17,20 @@ PageHost& HostOf(void* data) {
   return *static_cast<PageHost*>(data);
 }
 
-// A key the program takes is held back from the browser (F5 does not reload, Backspace does not
-// go back); any other is left to it.
+// A key the program or the host takes is held back from the browser (F5 does not reload,
+// Backspace does not go back); any other is left to it. Full screen is switched here, while the
+// browser still counts the key as the user's own gesture.
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
   const BrowserKeyDown down{event->key,         event->code,         event->ctrlKey != 0,
                             event->altKey != 0, event->metaKey != 0, event->shiftKey != 0};
+  if (const std::optional<HostCommand> command = HostKeyFromBrowser(down)) {
+    if (*command == HostCommand::ToggleFullscreen) {
+      ToggleFullScreen();
+    } else {
+      HostOf(data).keys.push_back(PageKey{std::nullopt, command});
+    }
+    return EM_TRUE;
+  }
   std::optional<TapeKey> key = KeyFromBrowser(down);
   if (!key) return EM_FALSE;
   HostOf(data).keys.push_back(PageKey{std::move(*key), UndoKeyFromBrowser(down)});

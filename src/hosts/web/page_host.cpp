@@ -143,15 +143,20 @@ void PageHost::TakeInput(Device& dev) {
   SetMouse(dev, rawX, rawY, buttons);
 }
 
-// A key into the device: an undo key to the session when it takes it, a function key to its
-// trap, any other into the keyboard buffer.
+// A key into the device: the host's own key to the host, an undo key to the session when it
+// takes it, a function key to its trap, any other into the keyboard buffer.
 void PageHost::Press(Device& dev, PageKey key) {
-  if (key.undo && RunHostCommand(session, dev, *key.undo)) return;
+  if (key.command == HostCommand::Screenshot) {
+    HandOutScreen(dev);
+    return;
+  }
+  if (key.command && RunHostCommand(session, dev, *key.command)) return;
+  if (!key.key) return;
   BeforeInput(session, dev);
-  if (key.key.functionKey != 0) {
-    PressFunctionKey(dev, key.key.functionKey);
+  if (key.key->functionKey != 0) {
+    PressFunctionKey(dev, key.key->functionKey);
   } else {
-    PressKey(dev, std::move(key.key.key));
+    PressKey(dev, std::move(key.key->key));
   }
 }
 

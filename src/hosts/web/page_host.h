@@ -29,11 +29,12 @@
 
 namespace tw::web {
 
-// A key-down of the page: the key the program gets, and the undo command it stands for when it is
-// an undo key (which the session takes if it can; otherwise the key goes to the program).
+// A key-down of the page: the key the program gets, and the host's command it stands for when
+// it is one of the host's keys. A screenshot key is the host's alone; an undo key goes to the
+// program when the session does not take it.
 struct PageKey {
-  TapeKey key;
-  std::optional<HostCommand> undo;
+  std::optional<TapeKey> key;
+  std::optional<HostCommand> command;
 };
 
 // A mouse event of the page, in the page's CSS pixels.

@@ -11,7 +11,7 @@ const PageControls = (() => {
     return `${base.replace(/^\.+/, "") || "PICTURE"}.SSF`;
   }
 
-  function connect({canvas, stage, folder, command, say, unsaved, openImage, screenSize}) {
+  function connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen}) {
     const button = (id, action) => document.getElementById(id).addEventListener("click", action);
 
     button("undo", () => command("undo"));
@@ -58,17 +58,9 @@ const PageControls = (() => {
       }
     });
 
-    // Full screen: the stage alone; where the browser allows it the page then holds the whole
-    // keyboard, so that Escape reaches the program (holding Escape leaves full screen).
-    button("fullscreen", async () => {
-      try {
-        if (document.fullscreenElement) await document.exitFullscreen();
-        else await stage.requestFullscreen();
-      } catch (error) {
-        say(`Full screen is not available: ${error.message}`, "trouble");
-      }
-      canvas.focus();
-    });
+    // Full screen: where the browser allows it the page then holds the whole keyboard, so that
+    // Escape reaches the program (holding Escape leaves full screen).
+    button("fullscreen", toggleFullScreen);
     document.addEventListener("fullscreenchange", () => {
       const keyboard = navigator.keyboard;
       if (document.fullscreenElement && keyboard && keyboard.lock) keyboard.lock().catch(() => {});

@@ -85,6 +85,17 @@
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
+  // Full screen: the stage alone.
+  async function toggleFullScreen() {
+    try {
+      if (document.fullscreenElement) await document.exitFullscreen();
+      else await stage.requestFullscreen();
+    } catch (error) {
+      say(`Full screen is not available: ${error.message}`, "trouble");
+    }
+    canvas.focus();
+  }
+
   // ---- the page's commands ------------------------------------------------------------------
 
   const waiting = [];
@@ -210,6 +221,7 @@
         hook.unsaved = unsaved;
         lastReportMs = performance.now();
       },
+      toggleFullScreen,
       programEnded() {
         hook.ended = true;
         document.getElementById("ended").hidden = false;
@@ -240,7 +252,7 @@
     hook.folder = folder;
     const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
-    PageControls.connect({canvas, stage, folder, command, say, unsaved, openImage, screenSize});
+    PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
     await firstFrame;
     started();
   }
