@@ -3,8 +3,9 @@
 // the program's own loops never wait.
 //
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
-// tape would deliver it. The placement, the frame and the key table are in sdl_layout.cpp,
-// sdl_frame.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
+// tape would deliver it. The placement and the frame are shared with the other hosts
+// (hosts/common/screen_placement.h, shown_frame.h); the buttons and the key table are in
+// sdl_buttons.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
 // recorder (tape_recorder.cpp). The undo keys, the title and the close guard are the session's
 // (window_session.h).
 #include <SDL.h>
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,6 +26,9 @@
 #include "devices/mouse.h"
 #include "hosts/common/end_signals.h"
 #include "hosts/common/host_session.h"
+#include "hosts/common/local_clock.h"
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_recorder.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/sdl_window_parts.h"
@@ -35,19 +38,10 @@
 namespace tw {
 namespace {
 
-using window::BuildFrame;
 using window::ButtonBit;
-using window::Frame;
 using window::KeyDown;
 using window::KeyFromKeyDown;
 using window::KeysFromText;
-using window::LargestFactor;
-using window::PlaceInWindow;
-using window::Placement;
-using window::ScreenColours;
-using window::Shown;
-using window::ShownSize;
-using window::WindowToDriver;
 
 using SteadyClock = std::chrono::steady_clock;
 // ---- the host -------------------------------------------------------------------------------
@@ -75,9 +69,7 @@ struct WindowHost : Host {
   int shownX = -1, shownY = -1;
   bool mustPresent = true;
 
-  // The clock: seconds since local midnight at the start of the current wall-clock second.
-  std::time_t clockSecond = -1;
-  double clockBase = 0.0;
+  LocalClock clock;
 
   int buttons = 0;
   bool keyGiven = false;                  // the last event was a key-down that gave a key
@@ -319,20 +311,8 @@ void WindowHost::UpdateMouse(Device& dev) {
   SetMouse(dev, rawX, rawY, buttons);
 }
 
-// Seconds since local midnight. The local time is worked out once a second; within the second
-// the steady clock's fraction is added.
 void WindowHost::UpdateClock(Device& dev) {
-  using namespace std::chrono;
-  const system_clock::time_point now = system_clock::now();
-  const std::time_t second = system_clock::to_time_t(now);
-  if (second != clockSecond) {
-    std::tm local{};
-    localtime_r(&second, &local);
-    clockSecond = second;
-    clockBase = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  }
-  const double fraction = duration<double>(now - system_clock::from_time_t(second)).count();
-  SetClock(dev, clockBase + std::clamp(fraction, 0.0, 0.999999));
+  SetClock(dev, clock.SecondsSinceMidnight());
 }
 
 // Shows a new frame at most once a display refresh, and only when the screen or the pointer

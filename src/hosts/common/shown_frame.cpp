@@ -1,15 +1,13 @@
-// The picture the window shows: the screen's colours with the pointer over them, scaled to the
-// displayed size. Columns repeat each pixel a whole number of times; rows repeat too, and where
-// a shown row falls across two screen rows (the 4:3 stretch) it mixes the two by their share, so
-// every other row stays exactly one colour.
+// The shown frame: the screen's colours, the classic arrow over them, the scaling.
+#include "hosts/common/shown_frame.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "hosts/window/sdl_window_parts.h"
 
-namespace tw::window {
+namespace tw {
 namespace {
 
 // The classic arrow, 16 x 16, hot spot at the top left; bit 15 is the leftmost pixel. Each pixel
@@ -21,10 +19,14 @@ constexpr std::array<uint16_t, 16> kArrowCursorMask = {
     0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
     0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000};
 
+// The colour channels of a word; the top byte is the display's own.
+constexpr uint32_t kChannels = 0x00FFFFFF;
+
+// Each byte of a and b mixed by the weights wa and total - wa.
 uint32_t Mix(uint32_t a, uint32_t b, unsigned wa, unsigned total) {
   const unsigned wb = total - wa;
   uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
+  for (int shift = 0; shift <= 24; shift += 8) {
     const unsigned ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
     out |= ((ca * wa + cb * wb + total / 2) / total) << shift;
   }
@@ -48,22 +50,30 @@ void DrawPointer(const Device& dev, std::vector<uint32_t>& screen) {
       if (x < 0 || x >= w) continue;
       const uint16_t bit = static_cast<uint16_t>(0x8000 >> c);
       uint32_t& p = screen[static_cast<size_t>(y) * w + x];
-      if (!(kArrowScreenMask[static_cast<size_t>(r)] & bit)) p = 0;
-      if (kArrowCursorMask[static_cast<size_t>(r)] & bit) p ^= 0xFFFFFF;
+      if (!(kArrowScreenMask[static_cast<size_t>(r)] & bit)) p &= ~kChannels;
+      if (kArrowCursorMask[static_cast<size_t>(r)] & bit) p ^= kChannels;
     }
   }
+}
+
+Colours PackedColours(const Device& dev, int redShift, int blueShift, uint32_t top) {
+  Colours colours{};
+  for (int i = 0; i < 256; ++i) {
+    const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
+    colours[static_cast<size_t>(i)] = top | (uint32_t{rgb[0]} << redShift) |
+                                      (uint32_t{rgb[1]} << 8) | (uint32_t{rgb[2]} << blueShift);
+  }
+  return colours;
 }
 
 }  // namespace
 
 Colours ScreenColours(const Device& dev) {
-  Colours colours{};
-  for (int i = 0; i < 256; ++i) {
-    const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
-    colours[static_cast<size_t>(i)] =
-        (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | uint32_t{rgb[2]};
-  }
-  return colours;
+  return PackedColours(dev, 16, 0, 0);
+}
+
+Colours CanvasColours(const Device& dev) {
+  return PackedColours(dev, 0, 16, 0xFF000000u);
 }
 
 void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame) {
@@ -102,4 +112,4 @@ void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& fr
   }
 }
 
-}  // namespace tw::window
+}  // namespace tw

@@ -1,12 +1,13 @@
-// Where the screen sits in the window: the whole factor, the 4:3 stretch, the centred placement,
-// and the mouse mapped back through the same scaling to the driver's position.
+// Where the screen sits: the whole factor, the 4:3 stretch, the centred placement, and the mouse
+// mapped back through the same scaling to the driver's position.
+#include "hosts/common/screen_placement.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "devices/mouse.h"
-#include "hosts/window/sdl_window_parts.h"
 
-namespace tw::window {
+namespace tw {
 
 bool StretchedTo43(const EditionProfile& edition, bool squarePixels) {
   return !squarePixels && edition.width * 3 != edition.height * 4;
@@ -44,17 +45,4 @@ void WindowToDriver(const EditionProfile& edition, const Placement& place, doubl
   rawY = std::clamp(static_cast<int>(std::floor(fy)), 0, edition.height - 1);
 }
 
-int ButtonBit(uint8_t button) {
-  switch (button) {
-    case SDL_BUTTON_LEFT:
-      return 1;
-    case SDL_BUTTON_RIGHT:
-      return 2;
-    case SDL_BUTTON_MIDDLE:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-}  // namespace tw::window
+}  // namespace tw
