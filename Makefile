@@ -2,6 +2,7 @@
 # make run EDITION=13   (or 9) start another edition
 # make test             build and run every test
 # make bench            build and run the benchmarks, and measure the window under Xvfb
+# make web, make serve  build the web page into build-web/site/ and serve it (mk/web.mk)
 EDITION ?= 12
 BUILD ?= build
 JOBS ?= $(shell nproc)

@@ -1,8 +1,12 @@
-// Saving and loading the fullest 640 x 480 picture (every pixel inside the frame above colour 0:
-// 293,480 records, 4.4 MB), each next to a baseline that only writes the same bytes with one
-// buffered write, or only reads them back with one buffered read; the load also next to a plain
-// reader that parses the same file with std::from_chars and stores the pixels directly.
+// Saving and loading the fullest picture of each edition (every pixel inside the frame above
+// colour 0; at 640 x 480 that is 293,480 records, 4.4 MB), each next to a baseline that only
+// writes the same bytes with one buffered write, or only reads them back with one buffered read;
+// the load also next to a plain reader that parses the same file with std::from_chars and stores
+// the pixels directly. The save replaces the old file durably; the baselines show what replacing
+// (a temporary file renamed) and the flushes to the disk cost, which in a folder in memory
+// (scratch_directory.h) is next to nothing.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -93,6 +97,29 @@ void SaveBaselineReplacing(benchmark::State& state, const EditionProfile* editio
                           static_cast<int64_t>(bytes.size()));
 }
 
+// The replacing write made durable as the save makes it: the file flushed to the disk before the
+// rename and the folder after it. Against SaveBaselineReplacing it gives what the two flushes
+// cost a save.
+void SaveBaselineDurable(benchmark::State& state, const EditionProfile* edition) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
+  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(".base.tmp", "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fflush(f);
+    ::fsync(::fileno(f));
+    std::fclose(f);
+    std::rename(".base.tmp", name.c_str());
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
+}
+
 void Load(benchmark::State& state, const EditionProfile* edition) {
   Fullest pic(*edition);
   WritePictureFile(*pic.ed, pic.dev);
@@ -150,12 +177,27 @@ void LoadPlain(benchmark::State& state, const EditionProfile* edition) {
   }
 }
 
+BENCHMARK_CAPTURE(Save, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineReplacing, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineDurable, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SaveBaselineReplacing, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineDurable, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineReplacing, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveBaselineDurable, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadBaseline, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadPlain, mode13, &kEdition13)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Load, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadBaseline, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadPlain, mode12, &kEdition12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadBaseline, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadPlain, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tw
@@ -174,5 +216,7 @@ int main(int argc, char** argv) {
           Figure{"  the same in processor time", "Save/mode12", "SaveBaseline/mode12", "", true},
           Figure{"save / the same write to a temporary file renamed over the old one",
                  "Save/mode12", "SaveBaselineReplacing/mode12", ""},
+          Figure{"save / that write made durable as the save makes it", "Save/mode12",
+                 "SaveBaselineDurable/mode12", ""},
       });
 }

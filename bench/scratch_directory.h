@@ -1,7 +1,8 @@
 // A directory of the benchmark's own, made current while it runs and removed at the end. It lies
-// in memory (/dev/shm) where the machine has such a place, so that the file benchmarks measure
-// the program and the file system's copying rather than the disk, whose writing back of earlier
-// runs would otherwise come and go under the measurements; elsewhere it lies in /tmp.
+// in TINTWELL_BENCH_DIR when that is set; otherwise in memory (/dev/shm) where the machine has
+// such a place, so that the file benchmarks measure the program and the file system's copying
+// rather than the disk, whose writing back of earlier runs would otherwise come and go under the
+// measurements; elsewhere in /tmp.
 #pragma once
 
 #include <stdlib.h>
@@ -17,7 +18,10 @@ struct ScratchDirectory {
   std::filesystem::path dir;
   ScratchDirectory() {
     std::error_code error;
-    const char* base = std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
+    const char* chosen = std::getenv("TINTWELL_BENCH_DIR");
+    const char* base = chosen != nullptr && *chosen != '\0'               ? chosen
+                       : std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm"
+                                                                          : "/tmp";
     std::string pattern = std::string(base) + "/tintwell-bench-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     dir = pattern;

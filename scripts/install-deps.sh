@@ -17,10 +17,21 @@ packages=(
   python3
   # make package and its test: the .deb's dependencies are read from the libraries it links
   dpkg-dev
+  # the web page: emscripten (its optimizer needs node-acorn); its tests: the browser, and npm
+  # for the pinned test driver
+  emscripten node-acorn chromium npm
+  # the sanitizer build and the fuzzers: clang with its sanitizer and libFuzzer runtimes
+  clang libclang-rt-14-dev
 )
+# Installed, or provided by an installed package (npm comes with some builds of nodejs).
+provided=$(dpkg-query -W -f='${Status} ${Provides}\n' 2>/dev/null | sed -n 's/^install ok installed //p')
+installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ] && return 0
+  printf '%s\n' "$provided" | tr ',' '\n' | sed 's/ (.*//; s/^ *//' | grep -xF "$1" >/dev/null
+}
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then

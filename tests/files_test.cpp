@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "devices/device.h"
 #include "scratch_directory.h"
 #include "shell/entry.h"
+#include "shell/program.h"
 #include "test_host.h"
 
 namespace tw {
@@ -173,6 +175,53 @@ TEST_F(FilesTest, AFullDiskFailsTheCloseAndLeavesTheOldFile) {
   EXPECT_EQ(errors.back(), kIllegalFunctionCall);
   EXPECT_EQ(ReadFileBytes("P.SSF"), "old");
   EXPECT_EQ(Names(), Strings{"P.SSF"});
+}
+
+// A process id that no running process has: one of a child that has ended and been waited for.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+std::string TemporaryOf(long pid, int n) {
+  return ".tintwell-" + std::to_string(pid) + "-" + std::to_string(n) + ".tmp";
+}
+
+TEST_F(FilesTest, TheTemporaryFilesOfKilledSavesGoAtTheNextSaveAndOnlyThose) {
+  // 2147483647 lies above the highest process id the system gives.
+  const Strings stale = {TemporaryOf(EndedProcess(), 0), TemporaryOf(2147483647, 17)};
+  const Strings kept = {TemporaryOf(::getpid(), 5),   // a save of this very process
+                        TemporaryOf(::getppid(), 0),  // of a process that runs
+                        ".tintwell-x-0.tmp",
+                        ".tintwell-9.tmp",
+                        ".tintwell--0.tmp",
+                        ".tintwell-0-0.tmp",
+                        ".tintwell-1-0.tmp.bak",
+                        "tintwell-2147483647-0.tmp",
+                        ".tintwell-99999999999999999999-0.tmp"};
+  for (const std::string& name : stale) WriteFileBytes(name, std::string(1000, 'x'));
+  for (const std::string& name : kept) WriteFileBytes(name, "keep");
+  ASSERT_TRUE(Save("P.SSF", "new"));
+  Strings expected = kept;
+  expected.push_back("P.SSF");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FilesTest, TheProgramRemovesTheTemporaryFilesOfKilledSavesWhenItStarts) {
+  WriteFileBytes(TemporaryOf(EndedProcess(), 0), std::string(4 << 20, 'x'));
+  WriteFileBytes(TemporaryOf(::getppid(), 0), "keep");
+  WriteFileBytes("P.SSF", "old");
+  struct StopAtOnce : Host {
+    void Tick(Device&) override { throw HostStop{0}; }
+  } stop;
+  Device fresh(kEdition12, stop);
+  EXPECT_THROW(RunProgram(fresh), HostStop);
+  EXPECT_EQ(Names(), (Strings{TemporaryOf(::getppid(), 0), "P.SSF"}));
 }
 
 TEST_F(FilesTest, ANameInAnotherLetterCaseFindsTheExistingFileUnlessTheExactOneExists) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -130,6 +131,11 @@ TEST(TapeParser, NamesTheFirstBadLine) {
       {"clock 86400", "below 86400"},
       {"shot", "shot needs"},
       {"shot a b", "shot needs"},
+      {"shot /tmp/x.png", "inside the current folder"},
+      {"shot ../x.png", "inside the current folder"},
+      {"shot shots/../../x.png", "inside the current folder"},
+      {"shot shots/..", "inside the current folder"},
+      {"shot ..", "inside the current folder"},
       {"expect", "expect needs"},
       {"expect colour 1", "expect needs"},
       {"expect pixel 1 2", "expect pixel needs"},
@@ -156,6 +162,29 @@ TEST(TapeParser, NamesTheFirstBadLine) {
     EXPECT_NE(tape.error->reason.find(c.reason), std::string::npos)
         << c.line << " gave: " << tape.error->reason;
   }
+}
+
+TEST(TapeParser, ShotsMayNameFilesInTheCurrentFolderAndItsSubfolders) {
+  for (const char* name : {"a.png", "shots/a.png", "./a.png", "a..b.png", "..a/b.png", "b/..c"}) {
+    const Tape tape = ParseTape(std::string("shot ") + name, kEdition12);
+    ASSERT_FALSE(tape.error) << name << ": " << tape.error->reason;
+    EXPECT_EQ(tape.lines[0].text, name);
+  }
+}
+
+TEST(TapeParser, EscapedTextShowsEveryControlCharacter) {
+  struct Case {
+    std::string text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"key Enter", "key Enter"},
+      {"type \x1b[2J\x07", "type \\x1b[2J\\x07"},
+      {std::string("a\0b\tc\rd", 7), "a\\x00b\\x09c\\x0dd"},
+      {"\x7f\x80\xff", "\\x7f\\x80\\xff"},
+      {"back\\slash", "back\\\\slash"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapedTapeText(c.text), c.shown) << c.shown;
 }
 
 TEST(TapeParser, MousePositionsAreCheckedAgainstTheEditionsScreen) {
@@ -406,7 +435,17 @@ void Painter(Device& dev) {
   for (;;) ReadKey(dev);
 }
 
+// The runs work in the temporary folder, as the program works in the current one.
 struct TapeRun : TempFolder {
+  std::filesystem::path previous = std::filesystem::current_path();
+  void SetUp() override {
+    TempFolder::SetUp();
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous);
+    TempFolder::TearDown();
+  }
   std::string errors;
   int Play(const std::string& tape, ProgramFn program, const EditionProfile& edition = kEdition12) {
     std::ofstream(Path("tape.tape"), std::ios::binary) << tape;
@@ -521,7 +560,7 @@ TEST_F(TapeRun, TextChecksCompareEveryCellWithItsGlyph) {
 }
 
 TEST_F(TapeRun, PixelChecksNameTheLineTheExpectationAndWhatWasFound) {
-  EXPECT_EQ(Play("wait 2\nexpect pixel 0 0 7\nshot " + Path("after.png") + "\n", Recorder), 1);
+  EXPECT_EQ(Play("wait 2\nexpect pixel 0 0 7\nshot after.png\n", Recorder), 1);
   EXPECT_NE(errors.find("tape.tape:2: expected pixel (0, 0) colour 7, found colour 2"),
             std::string::npos)
       << errors;
@@ -547,24 +586,51 @@ TEST_F(TapeRun, AfterTheProgramEndsTheRestOfTheTapeChecksTheLastScreen) {
 
 TEST_F(TapeRun, BadOrUnreadableTapesStopBeforeTheProgramRuns) {
   const std::string shot = Path("never.png");
-  EXPECT_EQ(Play("shot " + shot + "\n\n# a note\nwait 0\n", Recorder), 2);
+  EXPECT_EQ(Play("shot never.png\n\n# a note\nwait 0\n", Recorder), 2);
   EXPECT_NE(errors.find("tape.tape:4: bad line: wait needs at least 1 tick"), std::string::npos)
       << errors;
   EXPECT_NE(errors.find("wait 0"), std::string::npos) << errors;
   EXPECT_FALSE(std::filesystem::exists(shot));
 
-  for (const std::string& path : {Path("missing.tape"), dir.string()}) {
+  // Only a regular file is read; a FIFO is refused at once instead of waiting for a writer (a
+  // wait here would end the test by its alarm).
+  ASSERT_EQ(::mkfifo(Path("fifo.tape").c_str(), 0600), 0);
+  struct Unreadable {
+    std::string path;
+    const char* reason;
+  };
+  const Unreadable unreadable[] = {
+      {Path("missing.tape"), "No such file"},
+      {dir.string(), "it is a folder"},
+      {Path("fifo.tape"), "it is a FIFO"},
+      {"/dev/zero", "it is not a regular file"},
+  };
+  for (const Unreadable& u : unreadable) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(PlayTape(kEdition12, path, Recorder), 2) << path;
+    ::alarm(10);
+    EXPECT_EQ(PlayTape(kEdition12, u.path, Recorder), 2) << u.path;
+    ::alarm(0);
     errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("cannot read the tape"), std::string::npos) << errors;
+    EXPECT_NE(errors.find(u.path + ": cannot read the tape: " + u.reason), std::string::npos)
+        << errors;
   }
+}
+
+TEST_F(TapeRun, ABadLineIsPrintedWithItsControlCharactersEscaped) {
+  EXPECT_EQ(Play("wait 1\nkey \x1b]0;title\x07 \x1b[2J\n", Recorder), 2);
+  EXPECT_EQ(errors.find('\x1b'), std::string::npos) << errors;
+  EXPECT_EQ(errors.find('\x07'), std::string::npos) << errors;
+  EXPECT_NE(errors.find("(line: key \\x1b]0;title\\x07 \\x1b[2J)"), std::string::npos) << errors;
+  // and so is a good line whose check fails
+  EXPECT_EQ(Play("wait 1\nexpect text 1 1 \x1b[2J\n", Recorder), 1);
+  EXPECT_EQ(errors.find('\x1b'), std::string::npos) << errors;
+  EXPECT_NE(errors.find("expected text \"\\x1b[2J\""), std::string::npos) << errors;
 }
 
 TEST_F(TapeRun, ShotsHoldTheScreenWithoutThePointer) {
   const std::string shot = Path("shot.png");
-  ASSERT_EQ(
-      Play("mouse 10 12\nkey s a\nwait 2\nexpect pointer shown\nshot " + shot + "\n", Recorder), 0)
+  ASSERT_EQ(Play("mouse 10 12\nkey s a\nwait 2\nexpect pointer shown\nshot shot.png\n", Recorder),
+            0)
       << errors;
   const PngContents png = ReadPng(shot);
   ASSERT_TRUE(png.ok);
@@ -577,7 +643,7 @@ TEST_F(TapeRun, ShotsHoldTheScreenWithoutThePointer) {
   for (int r = 0; r < 16; ++r) glyph += __builtin_popcount(GlyphRows(16, 'a')[r]);
   EXPECT_EQ(lit, glyph);  // the "a" at row 3
 
-  EXPECT_EQ(Play("shot " + Path("no/such/folder/x.png") + "\nexpect ended\n", Recorder), 2);
+  EXPECT_EQ(Play("shot no/such/folder/x.png\nexpect ended\n", Recorder), 2);
   EXPECT_NE(errors.find("tape.tape:1: cannot write the shot"), std::string::npos) << errors;
 }
 

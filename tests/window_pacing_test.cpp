@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
 #include "hosts/window/frame_changes.h"
-#include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/tick_pacer.h"
 #include "test_host.h"
 
@@ -126,14 +127,14 @@ TEST(FrameRows, AFrameBuiltInPiecesIsTheFrameBuiltWhole) {
       dev.mouse.visibility = 0;
       dev.mouse.rawX = 100;
       dev.mouse.rawY = dev.height - 9;  // the arrow runs off the bottom
-      const window::Shown size = window::ShownSize(dev.edition, square, 2);
-      const window::Colours colours = window::ScreenColours(dev);
-      window::Frame whole;
-      window::BuildFrame(dev, colours, size, whole);
-      window::Frame pieces;
+      const Shown size = ShownSize(dev.edition, square, 2);
+      const Colours colours = ScreenColours(dev);
+      Frame whole;
+      BuildFrame(dev, colours, size, whole);
+      Frame pieces;
       for (int first = 0; first < size.height;) {
         const int last = std::min(size.height - 1, first + static_cast<int>(random() % 40));
-        window::BuildFrameRows(dev, colours, size, pieces, first, last);
+        BuildFrameRows(dev, colours, size, pieces, first, last);
         first = last + 1;
       }
       EXPECT_EQ(pieces.shown, whole.shown) << "mode " << edition->mode << (square ? " square" : "");
@@ -151,10 +152,10 @@ TEST(FrameRows, TheChangedRowsAreTheOnesThatShowSomethingElse) {
     dev.mouse.visibility = trial % 4 == 0 ? -1 : 0;
     dev.mouse.rawX = static_cast<int>(random() % 600);
     dev.mouse.rawY = static_cast<int>(random() % dev.height);
-    const window::Shown size = window::ShownSize(edition, trial % 2 == 0, 1 + trial % 3);
-    const window::Colours colours = window::ScreenColours(dev);
-    window::Frame before;
-    window::BuildFrame(dev, colours, size, before);
+    const Shown size = ShownSize(edition, trial % 2 == 0, 1 + trial % 3);
+    const Colours colours = ScreenColours(dev);
+    Frame before;
+    BuildFrame(dev, colours, size, before);
     window::ShownScreen shown;
     window::RememberShown(dev, shown);
     EXPECT_TRUE(window::ChangedScreenRows(dev, shown).empty());
@@ -165,8 +166,8 @@ TEST(FrameRows, TheChangedRowsAreTheOnesThatShowSomethingElse) {
     }
     if (random() % 2) dev.mouse.rawY = static_cast<int>(random() % dev.height);
     if (random() % 5 == 0) dev.mouse.visibility = dev.mouse.visibility < 0 ? 0 : -1;
-    window::Frame after;
-    window::BuildFrame(dev, colours, size, after);
+    Frame after;
+    BuildFrame(dev, colours, size, after);
     std::vector<bool> covered(static_cast<size_t>(size.height), false);
     for (const RowSpan& s : window::ChangedScreenRows(dev, shown)) {
       const RowSpan rows = window::ShownRows(dev.height, size.height, s);

@@ -20,9 +20,10 @@ namespace tw {
 
 struct Device;
 
-// A file being written. It is written beside the old file under a temporary name and takes the
-// old file's place only on CloseOutputFile, once everything has been written: a failed or
-// abandoned write (the object destroyed without a close) leaves the old file as it was.
+// A file being written. It is written beside the old file under a hidden temporary name and
+// takes the old file's place only on CloseOutputFile, once everything has been written and
+// flushed to the disk: a failed or abandoned write (the object destroyed without a close) leaves
+// the old file as it was, and so does a power cut at any moment.
 struct OutputFile;
 // A file open for reading, read through a buffer.
 struct InputFile;
@@ -45,9 +46,16 @@ void WriteText(Device& dev, OutputFile* file, std::string_view text);
 // buffer's size). CommitText then adds the bytes the caller wrote.
 char* ReserveText(Device& dev, OutputFile* file, size_t length);
 void CommitText(OutputFile* file, size_t length);
-// Finishes the file and puts it in place of the old one. Raises error 5 if anything failed.
-// Returns whether the whole file was written and put in place.
+// Finishes the file, flushes it to the disk and puts it in place of the old one, then flushes the
+// folder. Raises error 5 if anything failed. Returns whether the whole file was written and put
+// in place for good (false, with error 5, also when only the flush of the folder after the rename
+// failed: the new file then stands in the old one's place but may not survive a power cut).
 bool CloseOutputFile(Device& dev, OutputFileHandle file);
+
+// Removes the hidden temporary files that saves left in the current directory when they were
+// killed: those named for a process that is no longer running. CreateOutputFile does it before
+// each file it creates, and the program when it starts.
+void RemoveStaleTemporaryFiles();
 
 // Open for reading; null after a failure (error 53 for a missing file).
 InputFileHandle OpenInputFile(Device& dev, const std::string& name);

@@ -25,7 +25,7 @@ void HorizontalRun(Device& dev, int x1, int x2, int y, uint8_t c) {
   long long lo = std::min(x1, x2);
   long long hi = std::max(x1, x2);
   if (!ClipRange(lo, hi, dev.width)) return;
-  std::memset(&dev.pixels[static_cast<size_t>(y) * dev.width + lo], c,
+  std::memset(&dev.pixels[static_cast<size_t>(y * static_cast<long long>(dev.width) + lo)], c,
               static_cast<size_t>(hi - lo + 1));
 }
 

@@ -1,6 +1,7 @@
 // The dispatch loop: the one place where control moves from one entry point to the next.
 #include <memory>
 
+#include "devices/files.h"
 #include "editor/editor.h"
 #include "extras/extras.h"
 #include "pictures/pictures.h"
@@ -83,6 +84,8 @@ void DispatchLoop(Editor& ed, Device& dev, Entry first) {
 }
 
 void RunProgram(Device& dev) {
+  // What saves of earlier runs left behind when they were killed goes before anything else.
+  RemoveStaleTemporaryFiles();
   auto ed = std::make_unique<Editor>();  // the editor variables, made once per run
   DispatchLoop(*ed, dev, Entry::StartUp);
 }

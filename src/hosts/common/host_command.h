@@ -1,5 +1,6 @@
-// What a host's own keys ask of it, beside the keys it hands to the program: the host turns its
-// platform's key events into these, and the program never sees the keys that gave them.
+// What a host's own keys (or a page's buttons) ask of it, beside the keys it hands to the
+// program: the host turns its platform's events into these, and the program never sees the keys
+// that gave them.
 #pragma once
 
 namespace tw {
@@ -7,7 +8,8 @@ namespace tw {
 enum class HostCommand {
   Undo,
   Redo,
-  Screenshot,
+  Screenshot,     // the screen as a PNG picture
+  ExportPicture,  // the screen as the picture file Save would write (picture_text.h)
   ToggleFullscreen,
 };
 

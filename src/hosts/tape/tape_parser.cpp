@@ -119,10 +119,26 @@ Reason ReadHostCommand(const Line& line, TapeLine& out) {
   return std::nullopt;
 }
 
+// Whether a path stays inside the current folder: relative, and no part of it is "..".
+bool StaysInside(std::string_view path) {
+  if (path.starts_with('/')) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 Reason ReadShot(const Line& line, TapeLine& out) {
   if (line.size() != 2) return "shot needs one file name: shot FILE";
   out.command = TapeCommand::Shot;
   out.text = line.WordText(1);
+  if (!StaysInside(out.text)) {
+    return "the shot must stay inside the current folder: a relative path without ..";
+  }
   return std::nullopt;
 }
 
@@ -213,6 +229,25 @@ Reason ReadCommand(std::string_view text, const EditionProfile& edition, TapeLin
 }
 
 }  // namespace
+
+std::string EscapedTapeText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\') {
+      out += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      out += c;
+    } else {
+      constexpr char kHex[] = "0123456789abcdef";
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out;
+}
 
 bool NeedsRunningProgram(TapeCommand command) {
   switch (command) {

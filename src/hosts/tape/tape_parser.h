@@ -59,6 +59,10 @@ struct Tape {
 // Reads a whole tape. Mouse positions are checked against the edition's screen.
 Tape ParseTape(std::string_view source, const EditionProfile& edition);
 
+// The text as a message prints it: every byte outside printable ASCII as \xNN, and a backslash as
+// two, so that a tape line holding control characters cannot act on the terminal.
+std::string EscapedTapeText(std::string_view text);
+
 // Whether a command only means something while the program runs: the input commands and wait.
 // Once the program has ended by itself they are skipped.
 bool NeedsRunningProgram(TapeCommand command);

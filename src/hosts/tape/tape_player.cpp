@@ -2,6 +2,10 @@
 // the screen where the tape says so.
 #include "hosts/tape/tape_player.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +23,6 @@
 #include "hosts/common/host_session.h"
 #include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
-#include "hosts/tape/tape_parser.h"
 
 namespace tw {
 namespace {
@@ -28,19 +31,44 @@ constexpr int kAllHeld = 0;
 constexpr int kCheckFailed = 1;
 constexpr int kBadTape = 2;
 
+// What a name stands for when it is not a regular file, for the message.
+const char* NotARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder";
+  if (S_ISFIFO(mode)) return "it is a FIFO";
+  return "it is not a regular file";
+}
+
+// Reads the whole tape. Only a regular file is read: anything else (a folder, a FIFO, a device)
+// is refused at once, before a read that could block or never end.
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
+  // Non-blocking, so that opening a FIFO with no writer does not wait for one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = std::strerror(errno);
     return false;
   }
-  char buffer[4096];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  if (failed) error = std::strerror(errno);
-  std::fclose(file);
-  return !failed;
+  struct stat st;
+  const bool stated = ::fstat(fd, &st) == 0;
+  if (!stated || !S_ISREG(st.st_mode)) {
+    error = stated ? NotARegularFile(st.st_mode) : std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+  }
+  ::close(fd);
+  return true;
 }
 
 // The cell's pixels as a small picture: '.' for colour 0, a hex digit for 1..15, '#' above.
@@ -117,15 +145,18 @@ struct TapeHost : Host {
   size_t next = 0;     // the next line to carry out
   long tick = 0;       // ticks so far
   long resumeAt = 0;   // a pending wait: no line is carried out before this tick
+  long tickLimit = 0;  // above 0: the run ends after this many ticks
   bool ended = false;  // the program has ended by itself
   int status = kAllHeld;
 
   TapeHost(std::string p, const std::vector<TapeLine>& l, const EditionProfile& edition)
       : path(std::move(p)), lines(l), session(edition) {}
 
+  // The tape's own text in a message is printed escaped: it may hold control characters.
   void Fail(const TapeLine& line, const std::string& expected, const std::string& found) {
-    std::fprintf(stderr, "%s:%d: expected %s, found %s\n    (line: %s)\n", path.c_str(),
-                 line.number, expected.c_str(), found.c_str(), line.source.c_str());
+    std::fprintf(stderr, "%s:%d: expected %s, found %s\n    (line: %s)\n",
+                 EscapedTapeText(path).c_str(), line.number, EscapedTapeText(expected).c_str(),
+                 found.c_str(), EscapedTapeText(line.source).c_str());
     status = kCheckFailed;
   }
 
@@ -169,8 +200,8 @@ struct TapeHost : Host {
       case TapeCommand::Shot: {
         std::string error;
         if (WriteScreenPng(dev, line.text, error)) return true;
-        std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", path.c_str(), line.number,
-                     line.text.c_str(), error.c_str());
+        std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", EscapedTapeText(path).c_str(),
+                     line.number, EscapedTapeText(line.text).c_str(), error.c_str());
         status = kBadTape;
         return false;
       }
@@ -211,46 +242,11 @@ struct TapeHost : Host {
     return false;
   }
 
-  void Feed(Device& dev, const TapeLine& line) {
-    switch (line.command) {
-      case TapeCommand::Mouse: {
-        const int buttons = line.buttons >= 0 ? line.buttons : dev.mouse.buttons;
-        if (buttons != 0) BeforeInput(session, dev);
-        SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y, buttons);
-        break;
-      }
-      case TapeCommand::Key:
-        BeforeInput(session, dev);
-        for (const TapeKey& key : line.keys) {
-          if (key.functionKey != 0) {
-            PressFunctionKey(dev, key.functionKey);
-          } else {
-            PressKey(dev, key.key);
-          }
-        }
-        break;
-      case TapeCommand::Type:
-        BeforeInput(session, dev);
-        for (char c : line.text) PressKey(dev, std::string(1, c));
-        break;
-      case TapeCommand::HostCommand:
-        if (!RunHostCommand(session, dev, line.hostCommand)) {
-          BeforeInput(session, dev);
-          PressKey(dev, KeyOfCommand(line.hostCommand));
-        }
-        break;
-      case TapeCommand::Clock:
-        SetClock(dev, line.seconds);
-        break;
-      default:
-        break;
-    }
-  }
-
   void Tick(Device& dev) override {
     ++tick;
     SessionTick(session, dev);
     SetClock(dev, dev.clockSeconds + kTickSeconds);
+    if (tickLimit > 0 && tick > tickLimit) throw HostStop{kAllHeld};
     if (tick < resumeAt) return;
     while (next < lines.size()) {
       const TapeLine& line = lines[next++];
@@ -259,7 +255,7 @@ struct TapeHost : Host {
         return;
       }
       if (NeedsRunningProgram(line.command)) {
-        Feed(dev, line);
+        FeedTapeLine(session, dev, line);
       } else if (!Check(dev, line)) {
         throw HostStop{status};
       }
@@ -280,20 +276,46 @@ struct TapeHost : Host {
 
 }  // namespace
 
-int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
-  std::string source;
-  std::string error;
-  if (!ReadWholeFile(tapePath, source, error)) {
-    std::fprintf(stderr, "%s: cannot read the tape: %s\n", tapePath.c_str(), error.c_str());
-    return kBadTape;
+void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line) {
+  switch (line.command) {
+    case TapeCommand::Mouse: {
+      const int buttons = line.buttons >= 0 ? line.buttons : dev.mouse.buttons;
+      if (buttons != 0) BeforeInput(session, dev);
+      SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y, buttons);
+      break;
+    }
+    case TapeCommand::Key:
+      BeforeInput(session, dev);
+      for (const TapeKey& key : line.keys) {
+        if (key.functionKey != 0) {
+          PressFunctionKey(dev, key.functionKey);
+        } else {
+          PressKey(dev, key.key);
+        }
+      }
+      break;
+    case TapeCommand::Type:
+      BeforeInput(session, dev);
+      for (char c : line.text) PressKey(dev, std::string(1, c));
+      break;
+    case TapeCommand::HostCommand:
+      if (!RunHostCommand(session, dev, line.hostCommand)) {
+        BeforeInput(session, dev);
+        PressKey(dev, KeyOfCommand(line.hostCommand));
+      }
+      break;
+    case TapeCommand::Clock:
+      SetClock(dev, line.seconds);
+      break;
+    default:
+      break;
   }
-  const Tape tape = ParseTape(source, edition);
-  if (tape.error) {
-    std::fprintf(stderr, "%s:%d: bad line: %s\n    (line: %s)\n", tapePath.c_str(),
-                 tape.error->number, tape.error->reason.c_str(), tape.error->source.c_str());
-    return kBadTape;
-  }
-  TapeHost host(tapePath, tape.lines, edition);
+}
+
+int PlayTapeLines(const EditionProfile& edition, const std::string& name,
+                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit) {
+  TapeHost host(name, lines, edition);
+  host.tickLimit = tickLimit;
   Device dev(edition, host);
   // Ctrl+C, SIGTERM and SIGHUP end the run at its next tick, with what is unsaved written out.
   CatchEndSignals();
@@ -306,6 +328,24 @@ int PlayTape(const EditionProfile& edition, const std::string& tapePath, Program
   }
   ReleaseEndSignals();
   return status;
+}
+
+int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+  std::string source;
+  std::string error;
+  if (!ReadWholeFile(tapePath, source, error)) {
+    std::fprintf(stderr, "%s: cannot read the tape: %s\n", EscapedTapeText(tapePath).c_str(),
+                 error.c_str());
+    return kBadTape;
+  }
+  const Tape tape = ParseTape(source, edition);
+  if (tape.error) {
+    std::fprintf(stderr, "%s:%d: bad line: %s\n    (line: %s)\n", EscapedTapeText(tapePath).c_str(),
+                 tape.error->number, EscapedTapeText(tape.error->reason).c_str(),
+                 EscapedTapeText(tape.error->source).c_str());
+    return kBadTape;
+  }
+  return PlayTapeLines(edition, tapePath, tape.lines, program);
 }
 
 }  // namespace tw

@@ -4,8 +4,9 @@
 
 #include <SDL.h>
 
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
 #include "hosts/window/frame_changes.h"
-#include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {
 

@@ -3,8 +3,9 @@
 // the program's own loops never wait.
 //
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
-// tape would deliver it. The placement, the frame and the key table are in sdl_layout.cpp,
-// sdl_frame.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
+// tape would deliver it. The placement and the frame are shared with the other hosts
+// (hosts/common/screen_placement.h, shown_frame.h); the buttons and the key table are in
+// sdl_buttons.cpp and sdl_keys.cpp. With --record the input of every tick also goes to the tape
 // recorder (tape_recorder.cpp). The undo keys, the title and the close guard are the session's
 // (window_session.h).
 #include <SDL.h>
@@ -15,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,6 +26,9 @@
 #include "devices/mouse.h"
 #include "hosts/common/end_signals.h"
 #include "hosts/common/host_session.h"
+#include "hosts/common/local_clock.h"
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_recorder.h"
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_desktop.h"
@@ -41,19 +44,11 @@ namespace tw {
 namespace {
 
 using window::ButtonBit;
-using window::Frame;
 using window::KeyDown;
 using window::KeyFromKeyDown;
 using window::KeysFromText;
-using window::LargestFactor;
-using window::PlaceInWindow;
-using window::Placement;
-using window::ScreenColours;
-using window::Shown;
 using window::ShownScreen;
-using window::ShownSize;
 using window::TickPacer;
-using window::WindowToDriver;
 
 using SteadyClock = std::chrono::steady_clock;
 // ---- the host -------------------------------------------------------------------------------
@@ -80,9 +75,7 @@ struct WindowHost : Host {
   ShownScreen shown;
   bool mustPresent = true;
 
-  // The clock: seconds since local midnight at the start of the current wall-clock second.
-  std::time_t clockSecond = -1;
-  double clockBase = 0.0;
+  LocalClock clock;
 
   int buttons = 0;
   bool keyGiven = false;                  // the last event was a key-down that gave a key
@@ -339,21 +332,11 @@ void WindowHost::UpdateMouse(Device& dev) {
   SetMouse(dev, rawX, rawY, buttons);
 }
 
-// Seconds since local midnight at the moment the tick was due. The local time is worked out once
-// a second; within the second the fraction is added.
+// Seconds since local midnight at the moment the tick was due: a tick that runs late in a batch
+// reads the time it was due, not the time it ran.
 void WindowHost::UpdateClock(Device& dev, SteadyClock::time_point due) {
-  using namespace std::chrono;
-  const system_clock::time_point now =
-      system_clock::now() - duration_cast<system_clock::duration>(SteadyClock::now() - due);
-  const std::time_t second = system_clock::to_time_t(now);
-  if (second != clockSecond) {
-    std::tm local{};
-    localtime_r(&second, &local);
-    clockSecond = second;
-    clockBase = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-  }
-  const double fraction = duration<double>(now - system_clock::from_time_t(second)).count();
-  SetClock(dev, clockBase + std::clamp(fraction, 0.0, 0.999999));
+  const double late = std::chrono::duration<double>(SteadyClock::now() - due).count();
+  SetClock(dev, clock.SecondsSinceMidnight() - std::max(late, 0.0));
 }
 
 // Shows a new frame at most once a display refresh, and only when the screen or the pointer

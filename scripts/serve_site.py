@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""Serves the Tintwell web page (build-web/site/ by default) on this machine only.
+
+    scripts/serve_site.py [--port N] [--directory DIR]
+
+Prints the address, then serves until interrupted. Port 0 takes any free port; the address
+printed names it. Files are sent with their types (WebAssembly as application/wasm) and marked
+to be checked again on every load, so a rebuilt page is never taken from the cache.
+"""
+import argparse
+import functools
+import http.server
+import sys
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".html": "text/html; charset=utf-8",
+        ".css": "text/css",
+    }
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        pass  # quiet: the address is all that is printed
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Serve the Tintwell web page.")
+    parser.add_argument("--port", type=int, default=8080)
+    parser.add_argument("--directory", default="build-web/site")
+    args = parser.parse_args()
+    handler = functools.partial(Handler, directory=args.directory)
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler)
+    except OSError as error:
+        print(f"cannot serve on port {args.port}: {error.strerror}", file=sys.stderr)
+        return 1
+    print(f"Tintwell is served at http://127.0.0.1:{server.server_port}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

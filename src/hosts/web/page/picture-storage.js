@@ -1,0 +1,56 @@
+// The pictures of the page, kept in the browser's storage (IndexedDB) so that they outlive the
+// tab: one record a file, its bytes and the time it was last written, under its name. Every
+// edition's page on the same site shares them, as the three programs share a folder on disk.
+"use strict";
+
+const PictureStorage = (() => {
+  const kDatabase = "tintwell";
+  const kStore = "pictures";
+
+  // The result of one request, as a promise.
+  function done(request) {
+    return new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  }
+
+  function finished(transaction) {
+    return new Promise((resolve, reject) => {
+      transaction.oncomplete = () => resolve();
+      transaction.onerror = () => reject(transaction.error);
+      transaction.onabort = () => reject(transaction.error || new Error("the write was abandoned"));
+    });
+  }
+
+  // Opens the storage; fails where the browser has none or refuses it (storage turned off, some
+  // private windows).
+  async function open() {
+    if (typeof indexedDB === "undefined" || indexedDB === null)
+      throw new Error("this browser offers no IndexedDB");
+    const request = indexedDB.open(kDatabase, 1);
+    request.onupgradeneeded = () => request.result.createObjectStore(kStore);
+    const db = await done(request);
+    return {
+      // Every picture: [{name, bytes, time}].
+      async all() {
+        const transaction = db.transaction(kStore, "readonly");
+        const store = transaction.objectStore(kStore);
+        const [names, records] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+        return names.map((name, i) => ({name, bytes: records[i].bytes, time: records[i].time}));
+      },
+      async put(name, bytes, time) {
+        const transaction = db.transaction(kStore, "readwrite");
+        transaction.objectStore(kStore).put({bytes, time}, name);
+        await finished(transaction);
+      },
+      async remove(name) {
+        const transaction = db.transaction(kStore, "readwrite");
+        transaction.objectStore(kStore).delete(name);
+        await finished(transaction);
+      },
+    };
+  }
+
+  return {open};
+})();

@@ -1,0 +1,262 @@
+// The page of one edition: checks that the browser can run it, fills the program's folder from
+// the browser's storage, starts the program (tintNN.js and .wasm) and gives it the page: the
+// canvas it draws on, the stage it sits in, the buttons beside it. The program's own host code
+// (src/hosts/web/) reads the keys and the mouse and paces the ticks; this script does what only
+// the page can: show frames, hand files to the user and take files from them, full screen,
+// help, and the page's own messages.
+"use strict";
+
+(() => {
+  const edition = document.body.dataset.edition;
+  const program = `tint${edition}`;
+  const canvas = document.getElementById("screen");
+  const stage = document.getElementById("stage");
+  const notice = document.getElementById("notice");
+
+  // The page's numbers for its commands, as the page host reads them (page_host.cpp).
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
+
+  // What the tests read (and nothing else uses): when the first screen was shown, how many
+  // frames have been, the screen's colour numbers, whether the storage has caught up.
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false};
+  window.tintwell = hook;
+  let shown = null;
+  const firstFrame = new Promise((resolve) => (shown = resolve));
+  let started = null;
+  hook.ready = new Promise((resolve) => (started = resolve));
+
+  // ---- failure ------------------------------------------------------------------------------
+
+  function fail(reason, detail) {
+    document.body.classList.add("failed");
+    document.getElementById("failure-reason").textContent = reason;
+    document.getElementById("failure-detail").textContent = detail || "";
+    document.getElementById("failure").hidden = false;
+    hook.failure = reason;
+  }
+
+  function say(message, kind) {
+    notice.textContent = message;
+    notice.className = kind || "";
+    notice.hidden = false;
+  }
+
+  // ---- the stage and the canvas -------------------------------------------------------------
+
+  let stageBox = null;
+  function measureStage() {
+    const box = stage.getBoundingClientRect();
+    stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1};
+  }
+  new ResizeObserver(measureStage).observe(stage);
+  window.addEventListener("resize", measureStage);
+
+  const context = canvas.getContext("2d", {alpha: false});
+
+  // One canvas pixel a device pixel: the frame is already scaled (shown_frame.cpp), and its
+  // corner is given in the page's device pixels.
+  function showFrame(pixels, width, height, left, top, ratio) {
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    canvas.style.width = `${width / ratio}px`;
+    canvas.style.height = `${height / ratio}px`;
+    canvas.style.left = `${left / ratio}px`;
+    canvas.style.top = `${top / ratio}px`;
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    ++hook.framesShown;
+    if (hook.firstScreenMs === null) {
+      hook.firstScreenMs = performance.now();
+      document.body.classList.add("running");
+      shown();
+    }
+  }
+
+  // The program's title reports come a few times a second; input since the last one may have
+  // changed the picture too.
+  let lastInputMs = -Infinity;
+  let lastReportMs = -Infinity;
+  const noteInput = () => (lastInputMs = performance.now());
+  canvas.addEventListener("keydown", noteInput);
+  canvas.addEventListener("mousedown", () => {
+    noteInput();
+    canvas.focus();
+  });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // Full screen: the stage alone.
+  async function toggleFullScreen() {
+    try {
+      if (document.fullscreenElement) await document.exitFullscreen();
+      else await stage.requestFullscreen();
+    } catch (error) {
+      say(`Full screen is not available: ${error.message}`, "trouble");
+    }
+    canvas.focus();
+  }
+
+  // ---- the page's commands ------------------------------------------------------------------
+
+  const waiting = [];
+  function command(name) {
+    waiting.push(commands[name]);
+    canvas.focus();
+  }
+
+  function handOut(blob, name) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    hook.lastHandedOut = {name, blob};
+  }
+
+  function handOutPictureFile(bytes, name) {
+    handOut(new Blob([bytes], {type: "application/octet-stream"}), name);
+  }
+
+  // The names of the screenshots handed out, kept by the browser for the site, so that a number
+  // is never given twice.
+  const kShotNames = "tintwell.screenshots";
+  let shotNames = new Set();
+  try {
+    shotNames = new Set(JSON.parse(localStorage.getItem(kShotNames) || "[]"));
+  } catch (e) {
+    // no storage for them: this page's own count
+  }
+  function screenshotNameFree(name) {
+    return !shotNames.has(name);
+  }
+  function keepShotName(name) {
+    shotNames.add(name);
+    try {
+      localStorage.setItem(kShotNames, JSON.stringify([...shotNames]));
+    } catch (e) {
+      // this page's own count only
+    }
+  }
+
+  // The screen at one pixel a pixel, through the browser's own PNG encoder.
+  function handOutScreenshot(pixels, width, height, name) {
+    keepShotName(name);
+    const picture = document.createElement("canvas");
+    picture.width = width;
+    picture.height = height;
+    picture.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+    picture.toBlob((blob) => {
+      if (blob) handOut(blob, name);
+      else say("The browser could not make the PNG picture.", "trouble");
+    }, "image/png");
+  }
+
+  // An image the user opened, waiting for the program to make it a picture file.
+  const opened = {image: null, answer: null};
+  function openImage(image, answer) {
+    opened.image = image;
+    opened.answer = answer;
+    command("openedImage");
+  }
+
+  // ---- start --------------------------------------------------------------------------------
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} could not be loaded`));
+      document.head.appendChild(script);
+    });
+  }
+
+  async function start() {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
+      fail("This browser cannot run WebAssembly, which Tintwell is made of.",
+           "Use a current version of Firefox, Chromium, Chrome, Edge or Safari, with WebAssembly allowed.");
+      return;
+    }
+    let storage, records;
+    try {
+      storage = await PictureStorage.open();
+      records = await storage.all();
+    } catch (error) {
+      fail("This browser does not let the page keep pictures (IndexedDB is not available).",
+           `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
+      return;
+    }
+    try {
+      await loadScript(`${program}.js`);
+    } catch (error) {
+      fail("Tintwell could not be loaded.", error.message);
+      return;
+    }
+    let folder = null;
+    const page = {
+      stage: () => stageBox,
+      showFrame,
+      takeCommand: () => (waiting.length ? waiting.shift() : -1),
+      handOutPictureFile,
+      handOutScreenshot,
+      screenshotNameFree,
+      openedImage: () => opened.image,
+      takeOpenedImage() {
+        const image = opened.image;
+        opened.image = null;
+        return image;
+      },
+      openedImageAnswered(bytes, error) {
+        const answer = opened.answer;
+        opened.answer = null;
+        if (answer) answer(bytes, error);
+      },
+      publishScreen: (pointer, width, height) => (hook.screenAt = {pointer, width, height}),
+      publishTickCount: (pointer) => (hook.ticksAt = pointer),
+      // "Tintwell 12 - CAT *": the picture's name, and the mark while it has unsaved changes.
+      showTitle(title, unsaved) {
+        if (document.title !== title) document.title = title;
+        hook.unsaved = unsaved;
+        lastReportMs = performance.now();
+      },
+      toggleFullScreen,
+      programEnded() {
+        hook.ended = true;
+        document.getElementById("ended").hidden = false;
+      },
+    };
+    let module = null;
+    try {
+      module = await createTintwell({
+        tintwellPage: page,
+        preRun: [(m) => {
+          folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
+          folder.fill(records);
+          folder.watch();
+        }],
+        onAbort: (what) => fail("Tintwell stopped with an error.", String(what)),
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+      });
+    } catch (error) {
+      fail("Tintwell could not be started.", error.message || String(error));
+      return;
+    }
+    hook.screen = () => {
+      const at = hook.screenAt;
+      return {width: at.width, height: at.height, pixels: Array.from(module.HEAPU8.subarray(at.pointer, at.pointer + at.width * at.height))};
+    };
+    hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
+    hook.folder = folder;
+    const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
+    const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
+    PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
+    await firstFrame;
+    started();
+  }
+
+  measureStage();
+  start();
+})();

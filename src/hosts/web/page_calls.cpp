@@ -1,0 +1,167 @@
+// The calls into the page script. Each takes the page's object from the module; pointers are
+// offsets into the module's memory.
+#include "hosts/web/page_calls.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace tw::web {
+namespace {
+
+// clang-format off
+EM_JS(void, JsStageOfPage, (double* out), {
+  const stage = Module["tintwellPage"].stage();
+  const at = out >> 3;
+  HEAPF64[at] = stage.left;
+  HEAPF64[at + 1] = stage.top;
+  HEAPF64[at + 2] = stage.width;
+  HEAPF64[at + 3] = stage.height;
+  HEAPF64[at + 4] = stage.ratio;
+});
+
+EM_JS(void, JsShowFrame, (const uint32_t* frame, int width, int height, int left, int top,
+                         double ratio), {
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
+  Module["tintwellPage"].showFrame(pixels, width, height, left, top, ratio);
+});
+
+EM_JS(int, JsTakePageCommand, (), {
+  return Module["tintwellPage"].takeCommand();
+});
+
+EM_JS(void, JsHandOutPictureFile, (const char* bytes, int size, const char* name), {
+  Module["tintwellPage"].handOutPictureFile(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+});
+
+EM_JS(void, JsHandOutScreenshot, (const uint32_t* image, int width, int height,
+                                  const char* name), {
+  const pixels = new Uint8ClampedArray(HEAPU8.slice(image, image + width * height * 4).buffer);
+  Module["tintwellPage"].handOutScreenshot(pixels, width, height, UTF8ToString(name));
+});
+
+EM_JS(int, JsScreenshotNameFree, (const char* name), {
+  return Module["tintwellPage"].screenshotNameFree(UTF8ToString(name)) ? 1 : 0;
+});
+
+// Writes width, height and the palette's entries (-1 for none) to size; 0 when no image waits.
+EM_JS(int, JsOpenedImageSize, (int* size), {
+  const image = Module["tintwellPage"].openedImage();
+  if (!image) return 0;
+  HEAP32[size >> 2] = image.width;
+  HEAP32[(size >> 2) + 1] = image.height;
+  HEAP32[(size >> 2) + 2] = image.palette ? image.palette.length / 3 : -1;
+  return 1;
+});
+
+EM_JS(void, JsTakeOpenedImage, (uint8_t* data, uint8_t* palette), {
+  const image = Module["tintwellPage"].takeOpenedImage();
+  HEAPU8.set(image.data, data);
+  if (image.palette) HEAPU8.set(image.palette, palette);
+});
+
+EM_JS(void, JsAnswerOpenedImage, (const char* bytes, int size, const char* error), {
+  Module["tintwellPage"].openedImageAnswered(size >= 0 ? HEAPU8.slice(bytes, bytes + size) : null,
+                                             UTF8ToString(error));
+});
+
+EM_JS(void, JsPublishScreen, (const uint8_t* pixels, int width, int height), {
+  Module["tintwellPage"].publishScreen(pixels, width, height);
+});
+
+EM_JS(void, JsShowPageTitle, (const char* title, bool unsaved), {
+  Module["tintwellPage"].showTitle(UTF8ToString(title), unsaved);
+});
+
+EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
+  Module["tintwellPage"].publishTickCount(ticks);
+});
+
+EM_JS(void, JsToggleFullScreen, (), {
+  Module["tintwellPage"].toggleFullScreen();
+});
+
+EM_JS(void, JsProgramEnded, (), {
+  Module["tintwellPage"].programEnded();
+});
+// clang-format on
+
+}  // namespace
+
+PageStage StageOfPage() {
+  double out[5] = {0, 0, 0, 0, 1};
+  JsStageOfPage(out);
+  return {out[0], out[1], out[2], out[3], out[4]};
+}
+
+void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top,
+                     double ratio) {
+  JsShowFrame(frame, width, height, left, top, ratio);
+}
+
+int TakePageCommand() {
+  return JsTakePageCommand();
+}
+
+void HandOutPictureFile(const std::string& bytes, const std::string& name) {
+  JsHandOutPictureFile(bytes.data(), static_cast<int>(bytes.size()), name.c_str());
+}
+
+void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name) {
+  JsHandOutScreenshot(image, width, height, name.c_str());
+}
+
+bool ScreenshotNameFree(const std::string& name) {
+  return JsScreenshotNameFree(name.c_str()) != 0;
+}
+
+bool TakeOpenedImage(OpenedImage& image) {
+  int size[3] = {0, 0, -1};
+  if (!JsOpenedImageSize(size)) return false;
+  image = OpenedImage{};
+  image.width = size[0];
+  image.height = size[1];
+  image.indexed = size[2] >= 0;
+  const size_t count = static_cast<size_t>(std::max(image.width, 0)) *
+                       static_cast<size_t>(std::max(image.height, 0));
+  // The colours are three bytes each, as the page gives them.
+  static_assert(sizeof(Rgb) == 3);
+  uint8_t* data = nullptr;
+  if (image.indexed) {
+    image.indices.resize(count);
+    image.palette.resize(static_cast<size_t>(size[2]));
+    data = image.indices.data();
+  } else {
+    image.pixels.resize(count);
+    data = reinterpret_cast<uint8_t*>(image.pixels.data());
+  }
+  JsTakeOpenedImage(data, reinterpret_cast<uint8_t*>(image.palette.data()));
+  return true;
+}
+
+void AnswerOpenedImage(const std::string& pictureFile, const std::string& error) {
+  JsAnswerOpenedImage(pictureFile.data(), error.empty() ? static_cast<int>(pictureFile.size()) : -1,
+                      error.c_str());
+}
+
+void PublishScreen(const uint8_t* pixels, int width, int height) {
+  JsPublishScreen(pixels, width, height);
+}
+
+void ShowPageTitle(const char* title, bool unsaved) {
+  JsShowPageTitle(title, unsaved);
+}
+
+void PublishTickCount(const uint32_t* ticks) {
+  JsPublishTickCount(ticks);
+}
+
+void ToggleFullScreen() {
+  JsToggleFullScreen();
+}
+
+void TellPageProgramEnded() {
+  JsProgramEnded();
+}
+
+}  // namespace tw::web

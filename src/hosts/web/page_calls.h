@@ -1,0 +1,58 @@
+// What the page host asks of the page script (tintwell-page.js), which the page hands to the
+// module as its `tintwellPage`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "hosts/web/opened_picture.h"
+
+namespace tw::web {
+
+// The stage, the part of the page the screen sits in: its corner and size in CSS pixels and
+// the device pixels a CSS pixel, in that order.
+struct PageStage {
+  double left, top, width, height, ratio;
+};
+PageStage StageOfPage();
+
+// Shows the frame (width x height words, red, green, blue, opacity in memory order) on the
+// canvas with its corner at (left, top) device pixels of the page, one canvas pixel a device
+// pixel at `ratio` device pixels a CSS pixel.
+void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, double ratio);
+
+// The next of the page's own commands (the page's buttons), by the page's numbers; -1 when none
+// is waiting.
+int TakePageCommand();
+
+// Hands the user a file under a name: the picture file's bytes, or the screen as image data
+// (red, green, blue, opacity) for the page to encode as PNG.
+void HandOutPictureFile(const std::string& bytes, const std::string& name);
+void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name);
+
+// Whether the page has handed out no screenshot under this name yet (it keeps their names).
+bool ScreenshotNameFree(const std::string& name);
+
+// The image the user opened from the disk and the page has read (png-import.js); false when
+// none is waiting.
+bool TakeOpenedImage(OpenedImage& image);
+// The picture file made of it, for the page to keep among the pictures; or why none was made.
+void AnswerOpenedImage(const std::string& pictureFile, const std::string& error);
+
+// Where the screen's colour numbers are, for the page to read (its test hook reads them).
+void PublishScreen(const uint8_t* pixels, int width, int height);
+
+// The page's title, and whether a picture has changes not saved, which makes the browser ask
+// before the page is left: told a few times a second, also when neither changed.
+void ShowPageTitle(const char* title, bool unsaved);
+
+// Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
+void PublishTickCount(const uint32_t* ticks);
+
+// Switches the page's full screen on or off, as its button does.
+void ToggleFullScreen();
+
+// The program has ended by itself (Exit, Escape on the title screen).
+void TellPageProgramEnded();
+
+}  // namespace tw::web

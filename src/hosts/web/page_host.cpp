@@ -1,0 +1,259 @@
+// The page host's ticks: the pace, the page's input into the device, the clock, the page's own
+// commands and the frame on the canvas.
+#include "hosts/web/page_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "devices/mouse.h"
+#include "hosts/common/host_command.h"
+#include "hosts/common/picture_text.h"
+#include "hosts/common/screenshot_names.h"
+#include "hosts/web/opened_picture.h"
+#include "hosts/web/page_calls.h"
+
+namespace tw::web {
+namespace {
+
+// The page script's numbers for its commands (the `commands` of tintwell-page.js).
+struct PageCommand {
+  int number;
+  HostCommand command;
+};
+constexpr PageCommand kPageCommands[] = {
+    {1, HostCommand::ExportPicture},
+    {2, HostCommand::Screenshot},
+    {3, HostCommand::Undo},
+    {4, HostCommand::Redo},
+};
+
+// The page's own number for an image the user opened, which waits for the host.
+constexpr int kOpenedImage = 5;
+
+// The title is looked at five times a second at most (the page script asks before leaving also
+// when input came since).
+constexpr double kTitleLookMs = 200.0;
+
+std::optional<HostCommand> CommandFromPage(int number) {
+  for (const PageCommand& c : kPageCommands) {
+    if (c.number == number) return c.command;
+  }
+  return std::nullopt;
+}
+
+// The picture's own file name while one is edited, the edition's otherwise.
+std::string PictureFileNameOf(const Device& dev) {
+  const std::string& name = dev.report.pictureName;
+  return (dev.report.editing && !name.empty() ? name : dev.edition.deliverableName) + ".SSF";
+}
+
+// The picture file the user opened as an image, made as the converter makes it.
+void MakeOpenedPicture(const EditionProfile& edition) {
+  OpenedImage image;
+  if (!TakeOpenedImage(image)) return;
+  std::string text, error;
+  if (!PictureFileFromImage(edition, image, text, error)) text.clear();
+  AnswerOpenedImage(text, error);
+}
+
+}  // namespace
+
+// The screen as a PNG, under the first screenshot name the page has not handed out yet, with the
+// notice in the title as the window gives it.
+void PageHost::HandOutScreen(const Device& dev) {
+  const Colours colours = CanvasColours(dev);
+  std::vector<uint32_t> image(dev.pixels.size());
+  for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
+  const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name) {
+    if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
+    HandOutScreenshot(image.data(), dev.width, dev.height, name);
+    return ShotAttempt::Saved;
+  });
+  if (!shot.saved) return;
+  nextShot = shot.number + 1;
+  PostNotice(notice, "saved " + shot.name, emscripten_get_now() / 1000.0);
+  lastTitleLookMs = -1e9;  // the notice shows at once
+}
+
+namespace {}  // namespace
+
+void PageHost::Tick(Device& dev) {
+  if (ticks++ == 0) PublishTickCount(&ticks);
+  Pace(dev);
+  SessionTick(session, dev);
+  TakeInput(dev);
+  SetClock(dev, clock.SecondsSinceMidnight());
+  ServeCommands(dev);
+  ShowTitle(dev);
+  if (dev.pixels.data() != publishedScreen) {
+    publishedScreen = dev.pixels.data();
+    PublishScreen(publishedScreen, dev.width, dev.height);
+  }
+}
+
+// Gives the browser its turn when the tick comes early, or when the program has run for long
+// without one; the program's whole stack waits meanwhile. The screen as the ticks so far left it
+// is shown first.
+void PageHost::Pace(Device& dev) {
+  const std::optional<double> sleep = pacer.BeforeTick(emscripten_get_now());
+  if (!sleep) return;
+  Present(dev);
+  emscripten_sleep(static_cast<unsigned>(std::lround(*sleep)));
+  pacer.Resumed(emscripten_get_now());
+}
+
+// Takes the waiting events in order. A button released that went down at this same tick stays
+// waiting for the next tick, so even the shortest click is seen at one tick.
+void PageHost::TakeInput(Device& dev) {
+  int pressedNow = 0;
+  while (!pointerEvents.empty()) {
+    const PointerEvent event = pointerEvents.front();
+    if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
+    pointerEvents.pop_front();
+    if (event.kind == PointerEvent::kReleaseAll) {
+      buttons = 0;  // a button let go elsewhere would otherwise stay down
+      continue;
+    }
+    pointerX = event.x;
+    pointerY = event.y;
+    if (event.kind == PointerEvent::kDown) {
+      buttons |= event.bit;
+      pressedNow |= event.bit;
+    } else if (event.kind == PointerEvent::kUp) {
+      buttons &= ~event.bit;
+    }
+  }
+  while (!keys.empty()) {
+    PageKey key = std::move(keys.front());
+    keys.pop_front();
+    Press(dev, std::move(key));
+  }
+  // The pointer's page position to the driver's, through the same scaling as the picture.
+  if (layout.place.size.width == 0) Relayout(StageOfPage());
+  int rawX = 0, rawY = 0;
+  WindowToDriver(edition, layout.place, pointerX * layout.ratio - layout.roomX,
+                 pointerY * layout.ratio - layout.roomY, rawX, rawY);
+  if (buttons != 0) BeforeInput(session, dev);
+  SetMouse(dev, rawX, rawY, buttons);
+}
+
+// A key into the device: the host's own key to the host, an undo key to the session when it
+// takes it, a function key to its trap, any other into the keyboard buffer.
+void PageHost::Press(Device& dev, PageKey key) {
+  if (key.command == HostCommand::Screenshot) {
+    HandOutScreen(dev);
+    return;
+  }
+  if (key.command && RunHostCommand(session, dev, *key.command)) return;
+  if (!key.key) return;
+  BeforeInput(session, dev);
+  if (key.key->functionKey != 0) {
+    PressFunctionKey(dev, key.key->functionKey);
+  } else {
+    PressKey(dev, std::move(key.key->key));
+  }
+}
+
+void PageHost::ServeCommands(Device& dev) {
+  for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
+    if (number == kOpenedImage) {
+      MakeOpenedPicture(edition);
+      continue;
+    }
+    const std::optional<HostCommand> command = CommandFromPage(number);
+    if (!command) continue;
+    switch (*command) {
+      case HostCommand::ExportPicture: {
+        HandOutPictureFile(PictureFileText(dev), PictureFileNameOf(dev));
+        break;
+      }
+      case HostCommand::Screenshot:
+        HandOutScreen(dev);
+        break;
+      case HostCommand::Undo:
+      case HostCommand::Redo:
+        RunHostCommand(session, dev, *command);  // nothing happens away from the editor
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// The page's title with the picture's name and the unsaved mark, and whether the browser should
+// ask before the page is left.
+void PageHost::ShowTitle(const Device& dev) {
+  const double now = emscripten_get_now();
+  if (now - lastTitleLookMs < kTitleLookMs) return;
+  lastTitleLookMs = now;
+  // The title follows from these three; the picture is compared once a look. The page is told of
+  // every look, so that it knows which input came after it.
+  const bool unsaved = Unsaved(session, dev);
+  const std::string_view noticeText = NoticeText(notice, now / 1000.0);
+  if (unsaved != shownUnsaved || dev.report.editing != shownEditing ||
+      dev.report.pictureName != shownName || noticeText != shownNotice || shownTitle.empty()) {
+    shownUnsaved = unsaved;
+    shownEditing = dev.report.editing;
+    shownName = dev.report.pictureName;
+    shownNotice = noticeText;
+    shownTitle = SessionTitle(session, dev, noticeText);
+  }
+  ShowPageTitle(shownTitle.c_str(), shownUnsaved);
+}
+
+// Places the screen on the stage: the largest whole factor that fits its whole device pixels,
+// so that every canvas pixel falls on one device pixel.
+void PageHost::Relayout(const PageStage& stage) {
+  const double r = stage.ratio;
+  const int x0 = static_cast<int>(std::ceil(stage.left * r));
+  const int y0 = static_cast<int>(std::ceil(stage.top * r));
+  const int roomW = std::max(1, static_cast<int>(std::floor((stage.left + stage.width) * r)) - x0);
+  const int roomH = std::max(1, static_cast<int>(std::floor((stage.top + stage.height) * r)) - y0);
+  layout = {r, x0, y0, PlaceInWindow(edition, false, roomW, roomH)};
+  shownStage = stage;
+  shownPixels.clear();  // shown again at the new size
+}
+
+// Shows a new frame when the screen or the pointer changed since the last one (or the stage
+// changed its place or size).
+void PageHost::Present(Device& dev) {
+  const PageStage stage = StageOfPage();
+  if (std::memcmp(&stage, &shownStage, sizeof stage) != 0) Relayout(stage);
+  const bool pointer = PointerShown(dev);
+  const bool changed = pointer != shownPointer ||
+                       (pointer && (dev.mouse.rawX != shownX || dev.mouse.rawY != shownY)) ||
+                       shownPixels.size() != dev.pixels.size() ||
+                       std::memcmp(shownPixels.data(), dev.pixels.data(), dev.pixels.size()) != 0;
+  if (!changed) return;
+  shownPointer = pointer;
+  shownX = dev.mouse.rawX;
+  shownY = dev.mouse.rawY;
+  shownPixels = dev.pixels;
+  BuildFrame(dev, CanvasColours(dev), layout.place.size, frame);
+  ShowFrameOnPage(frame.shown.data(), layout.place.size.width, layout.place.size.height,
+                  layout.roomX + layout.place.x, layout.roomY + layout.place.y, layout.ratio);
+}
+
+int RunWebPage(const EditionProfile& edition, ProgramFn program) {
+  PageHost host(edition);
+  ListenToPage(host);
+  int status = 0;
+  {
+    Device dev(edition, host);
+    try {
+      program(dev);
+    } catch (const HostStop& stop) {
+      status = stop.status;
+    }
+  }
+  TellPageProgramEnded();
+  return status;
+}
+
+}  // namespace tw::web

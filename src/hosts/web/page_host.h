@@ -1,0 +1,105 @@
+// The web page host: the program compiled to WebAssembly, running in a browser tab. The screen
+// is drawn on the page's canvas, scaled as the window scales it; keys and the mouse come from the
+// page's events; pictures are files of the page's own folder, which the page script keeps in the
+// browser's storage. The program's loop never waits, so at its ticks the host hands control back
+// to the browser (tick_pacer.h), and the whole stack of the program is put aside and taken up
+// again by emscripten's Asyncify.
+//
+// What the host needs of the page script is in page_calls.h; the events it listens to are in
+// page_events.cpp.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devices/device.h"
+#include "editions/edition.h"
+#include "hosts/common/host_command.h"
+#include "hosts/common/host_session.h"
+#include "hosts/common/local_clock.h"
+#include "hosts/common/program_fn.h"
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
+#include "hosts/common/tape_keys.h"
+#include "hosts/common/title_notice.h"
+#include "hosts/web/page_calls.h"
+#include "hosts/web/tick_pacer.h"
+
+namespace tw::web {
+
+// A key-down of the page: the key the program gets, and the host's command it stands for when
+// it is one of the host's keys. A screenshot key is the host's alone; an undo key goes to the
+// program when the session does not take it.
+struct PageKey {
+  std::optional<TapeKey> key;
+  std::optional<HostCommand> command;
+};
+
+// A mouse event of the page, in the page's CSS pixels.
+struct PointerEvent {
+  enum Kind { kMove, kDown, kUp, kReleaseAll };
+  Kind kind;
+  double x = 0.0, y = 0.0;
+  int bit = 0;  // the driver's bit of the button
+};
+
+// Where the screen sits on the page, in device pixels: the room is the stage's whole device
+// pixels, and the screen is placed in it as the window places it in its drawable area.
+struct PageLayout {
+  double ratio = 1.0;        // device pixels a CSS pixel
+  int roomX = 0, roomY = 0;  // the room's corner in the page
+  Placement place{};         // within the room
+};
+
+struct PageHost : Host {
+  explicit PageHost(const EditionProfile& e) : edition(e), session(e) {}
+
+  void Tick(Device& dev) override;
+  void Pace(Device& dev);
+  void TakeInput(Device& dev);
+  void Press(Device& dev, PageKey key);
+  void ServeCommands(Device& dev);
+  void ShowTitle(const Device& dev);
+  void HandOutScreen(const Device& dev);
+  void Present(Device& dev);
+  void Relayout(const PageStage& stage);
+
+  const EditionProfile& edition;
+  TickPacer pacer;
+  LocalClock clock;
+  HostSession session;  // undo, redo and the unsaved mark
+
+  // Input waiting for the next tick, in the order it came.
+  std::deque<PageKey> keys;
+  std::deque<PointerEvent> pointerEvents;
+  int buttons = 0;
+  double pointerX = 0.0, pointerY = 0.0;  // CSS pixels
+
+  // What is shown.
+  PageLayout layout;
+  PageStage shownStage{};
+  Frame frame;
+  std::vector<uint8_t> shownPixels;
+  bool shownPointer = false;
+  int shownX = -1, shownY = -1;
+  const uint8_t* publishedScreen = nullptr;
+  std::string shownTitle;
+  bool shownUnsaved = false;
+  bool shownEditing = false;
+  std::string shownName;
+  std::string shownNotice;
+  TitleNotice notice;  // "saved TINT12-0001.png" for a while after a screenshot
+  int nextShot = 1;    // the screenshot number to try first
+  double lastTitleLookMs = -1e9;
+  uint32_t ticks = 0;
+};
+
+// Runs the program in the page until it ends by itself; the page is then told so.
+int RunWebPage(const EditionProfile& edition, ProgramFn program);
+
+// Starts listening to the page's keys, mouse and focus for the host (page_events.cpp).
+void ListenToPage(PageHost& host);
+
+}  // namespace tw::web

@@ -1,0 +1,36 @@
+// The pace of the page's ticks. A browser runs the page only between its own tasks, so the
+// program's loop, which never waits, must give control back to it. Ticks go in bursts, about one
+// a display frame: at a tick that comes early the host sleeps until a frame's time has passed
+// since it last woke, and the ticks that fell due meanwhile then run back to back, so the rate
+// stays the one asked for while the tab wakes some sixty times a second instead of a thousand.
+// A program that runs behind the clock still yields now and then, so that the page takes input
+// and draws.
+#pragma once
+
+#include <optional>
+
+namespace tw::web {
+
+struct TickPacer {
+  // How long before the tick at nowMs the page should yield, in milliseconds (0: only long
+  // enough for the browser to take its waiting tasks); nothing when the tick goes on at once.
+  std::optional<double> BeforeTick(double nowMs);
+  // The page has yielded and the host runs again at nowMs.
+  void Resumed(double nowMs);
+
+  double periodMs = 1.0;
+  double nextTickMs = 0.0;  // when the next tick is due
+  double runningSinceMs = 0.0;
+  bool started = false;
+};
+
+// A tick due sooner than this after now goes on at once.
+inline constexpr double kShortestSleepMs = 1.0;
+// The ticks of this long run in one burst: a display frame at 60 Hz.
+inline constexpr double kBurstMs = 1000.0 / 60.0;
+// A run further behind than this starts counting again from now rather than racing to catch up.
+inline constexpr double kMostBehindMs = 50.0;
+// A run that never comes early yields at least this often.
+inline constexpr double kLongestRunMs = 16.0;
+
+}  // namespace tw::web

@@ -1,0 +1,215 @@
+// What the browser tests share: the page served from build-web/site/, the system's chromium
+// driven by playwright-core, the page's screen read back through its test hook, input at screen
+// pixels, and the native program playing a tape for the same moment to compare with.
+//
+// The Makefile (mk/web.mk) sets TINTWELL_SITE, TINTWELL_NODE_MODULES and TINTWELL_NATIVE (the
+// folder of the native tint13, tint12 and tint9); CHROMIUM may name the browser, which is
+// otherwise `chromium` on the PATH.
+import assert from "node:assert/strict";
+import {spawn, spawnSync} from "node:child_process";
+import fs from "node:fs";
+import {createRequire} from "node:module";
+import os from "node:os";
+import path from "node:path";
+import readline from "node:readline";
+
+import {readPng} from "./png.mjs";
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, "../..");
+export const site = process.env.TINTWELL_SITE || path.join(root, "build-web/site");
+const nodeModules = process.env.TINTWELL_NODE_MODULES || path.join(root, "build-web/node/node_modules");
+const native = process.env.TINTWELL_NATIVE || path.join(root, "build");
+const {chromium} = createRequire(path.join(nodeModules, "/"))("playwright-core");
+
+export const editions = ["13", "12", "9"];
+
+// The screens, and where the title menu's items are (inside their hit rectangles).
+export const screens = {
+  13: {width: 320, height: 200, newItem: [150, 66], loadItem: [150, 82], listItem: [150, 98]},
+  12: {width: 640, height: 480, newItem: [310, 182], loadItem: [310, 214], listItem: [310, 246]},
+  9: {width: 640, height: 350, newItem: [310, 116], loadItem: [310, 145], listItem: [310, 172]},
+};
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  const found = spawnSync("sh", ["-c", "command -v chromium"], {encoding: "utf8"}).stdout.trim();
+  if (!found) throw new Error("no chromium on the PATH (or set CHROMIUM)");
+  return found;
+}
+
+// The page's server on a free port: {url, stop()}.
+export async function serveSite() {
+  const server = spawn("python3", [path.join(root, "scripts/serve_site.py"), "--port", "0", "--directory", site], {stdio: ["ignore", "pipe", "inherit"]});
+  const line = await new Promise((resolve, reject) => {
+    readline.createInterface({input: server.stdout}).once("line", resolve);
+    server.once("exit", (code) => reject(new Error(`the server ended with status ${code}`)));
+  });
+  const url = line.match(/http:\/\/\S+/)[0];
+  return {url, stop: () => server.kill()};
+}
+
+// Headless chromium on a new, empty profile (playwright-core makes one for every launch).
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A page of a new browser context (its own storage) with its console errors collected.
+// The viewport leaves every edition at 1280 x 960 CSS pixels.
+export async function newPage(browser) {
+  const context = await browser.newContext({viewport: {width: 1400, height: 1100}, acceptDownloads: true});
+  const page = await context.newPage();
+  page.consoleErrors = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") page.consoleErrors.push(message.text());
+  });
+  page.on("pageerror", (error) => page.consoleErrors.push(error.message));
+  return page;
+}
+
+export async function openEdition(page, url, edition) {
+  await page.goto(`${url}tint${edition}.html`);
+  await page.evaluate(() => window.tintwell.ready);
+}
+
+// The screen's colour numbers.
+export async function screenOf(page) {
+  return page.evaluate(() => window.tintwell.screen());
+}
+
+// Lets the program take n more ticks: input sent before is then surely taken.
+export async function afterTicks(page, n) {
+  const start = await page.evaluate(() => window.tintwell.ticks());
+  await page.waitForFunction(([from, count]) => window.tintwell.ticks() >= from + count, [start, n]);
+}
+
+// The page position (CSS pixels, whole) at which the driver reads screen pixel (x, y): the
+// middle of the driver's step for that column, of the row.
+export async function pagePoint(page, edition, x, y) {
+  const box = await page.locator("#screen").boundingBox();
+  const {width, height} = screens[edition];
+  const driverX = edition === "13" ? 2 * x : x;
+  return [Math.floor(box.x + ((driverX + 0.5) * box.width) / 640), Math.floor(box.y + ((y + 0.5) * box.height) / height)];
+}
+
+export async function moveTo(page, edition, x, y) {
+  const [px, py] = await pagePoint(page, edition, x, y);
+  await page.mouse.move(px, py);
+}
+
+// A left click at a screen pixel, taken by the program before this returns.
+export async function click(page, edition, x, y) {
+  await moveTo(page, edition, x, y);
+  await page.mouse.down();
+  await page.mouse.up();
+  await afterTicks(page, 3);
+}
+
+export async function press(page, key) {
+  await page.keyboard.press(key);
+  await afterTicks(page, 3);
+}
+
+export async function type(page, text) {
+  await page.keyboard.type(text);
+  await afterTicks(page, 3);
+}
+
+// Plays a tape with the native edition in a fresh folder; returns the folder.
+export function playNative(edition, tape) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-web-native-"));
+  fs.writeFileSync(path.join(folder, "session.tape"), tape);
+  const run = spawnSync(path.join(native, `tint${edition}`), ["--play", "session.tape"], {cwd: folder, encoding: "utf8"});
+  if (run.status !== 0) throw new Error(`tint${edition} --play failed (${run.status}): ${run.stderr}`);
+  return folder;
+}
+
+// Runs a native program (tintwell-convert) in a folder; fails the test when it fails.
+export function runNative(program, args, folder) {
+  const run = spawnSync(path.join(native, program), args, {cwd: folder, encoding: "utf8"});
+  if (run.status !== 0) throw new Error(`${program} ${args.join(" ")} failed (${run.status}): ${run.stderr}`);
+}
+
+export function readShot(folder, name) {
+  return readPng(fs.readFileSync(path.join(folder, name)));
+}
+
+// The page's screen is the tape player's at the end of the same steps.
+export async function expectNativeScreen(page, edition, tape, shotName) {
+  const shot = readShot(playNative(edition, `${tape}shot ${shotName}\n`), shotName);
+  const screen = await screenOf(page);
+  assert.equal(screen.width, shot.width);
+  assert.equal(screen.height, shot.height);
+  assert.deepEqual(differences(screen.width, screen.pixels, Array.from(shot.indexes)), []);
+}
+
+// The pixels where two screens differ, the first few of them, as "x,y: a != b".
+export function differences(width, a, b, limit = 5) {
+  const found = [];
+  for (let i = 0; i < a.length && found.length < limit; ++i) {
+    if (a[i] !== b[i]) found.push(`${i % width},${Math.floor(i / width)}: ${a[i]} != ${b[i]}`);
+  }
+  return found;
+}
+
+// The inside of the picture frame, which is what a picture file holds.
+export function pictureArea(screen) {
+  const {width, height, pixels} = screen;
+  const inside = [];
+  for (let y = 19; y <= height - 2; ++y) inside.push(...pixels.slice(y * width + 1, y * width + width - 1));
+  return inside;
+}
+
+// ---- sessions given both to the page and to a tape ------------------------------------------
+// A step: {click: [x, y]}, {key: "F3"} (a tape key name, which playwright knows by the same
+// name), {type: "pic"}.
+
+// The tape's names of the keys playwright names otherwise.
+const kTapeKeyNames = {Escape: "Esc", " ": "Space"};
+
+export function tapeOf(steps) {
+  const lines = ["wait 3"];
+  for (const step of steps) {
+    if (step.click) {
+      const [x, y] = step.click;
+      lines.push(`mouse ${x} ${y} 1`, "wait 1", `mouse ${x} ${y} 0`);
+    } else if (step.key) {
+      lines.push(`key ${kTapeKeyNames[step.key] || step.key}`);
+    } else if (step.type) {
+      lines.push(`type ${step.type}`);
+    }
+    lines.push("wait 3");
+  }
+  return lines.join("\n") + "\n";
+}
+
+export async function playInPage(page, edition, steps) {
+  for (const step of steps) {
+    if (step.click) await click(page, edition, ...step.click);
+    else if (step.key) await press(page, step.key);
+    else if (step.type) await type(page, step.type);
+  }
+}
+
+// The name prompt of New, answered.
+export function newPicture(edition, name) {
+  return [{click: screens[edition].newItem}, {type: name}, {key: "Enter"}];
+}
+
+// The bytes of a download that the action starts.
+export async function downloaded(page, action) {
+  const [download] = await Promise.all([page.waitForEvent("download"), action()]);
+  const file = await download.path();
+  return {name: download.suggestedFilename(), bytes: fs.readFileSync(file)};
+}
+
+// The bytes of a picture in the page's folder.
+export async function storedPicture(page, name) {
+  const bytes = await page.evaluate((n) => Array.from(window.tintwell.folder.read(n)), name);
+  return Buffer.from(bytes);
+}
