@@ -136,10 +136,7 @@ test("an SSF file opened from the disk joins the pictures, and Load draws it", a
 
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
-  await page.setInputFiles("#open-file", {name: "castle.ssf", mimeType: "application/octet-stream", buffer: bytes});
-  await page.locator("#notice").waitFor({state: "visible"});
-  assert.match(await page.locator("#notice").innerText(), /castle/);
-  await page.evaluate(() => window.tintwell.folder.idle());
+  assert.match(await openFromDisk(page, "castle.ssf", bytes), /castle/);
   assert.ok((await t.storedPicture(page, "castle.SSF")).equals(bytes));
   await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "castle"}, {key: "Enter"}]);
   await expectPicture(page, expected);
@@ -156,7 +153,10 @@ function nativeDrawing(name) {
   return folder;
 }
 
+// Opens a file from the disk and gives what the notice then says. The notice of an earlier open
+// stays up until clicked, so it is put away first: a wait for it would otherwise end at once.
 async function openFromDisk(page, name, buffer) {
+  await page.evaluate(() => (document.getElementById("notice").hidden = true));
   await page.setInputFiles("#open-file", {name, mimeType: "application/octet-stream", buffer});
   await page.locator("#notice").waitFor({state: "visible"});
   const said = await page.locator("#notice").innerText();
