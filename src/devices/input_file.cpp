@@ -13,6 +13,7 @@
 #include "devices/file_names.h"
 #include "devices/files.h"
 #include "devices/number_scan.h"
+#include "devices/record_scan.h"
 
 namespace tw {
 
@@ -21,6 +22,8 @@ namespace {
 // Reading goes through a buffer small enough to stay in the processor's cache while its numbers
 // are taken from it.
 constexpr size_t kInputBufferSize = 128 * 1024;
+// The bytes both scans want before them; fewer are topped up first.
+constexpr size_t kReadSlack = std::max(kScanSlack, kRecordSlack);
 
 }  // namespace
 
@@ -196,16 +199,33 @@ size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, Rea
     return 0;
   }
   InputFile& f = *file;
+  // Records in the writer's form go a record at a time. Where that scan takes nothing, a few
+  // numbers are read the careful way, which finds the next record's start after something odd;
+  // when it keeps taking nothing, the file is in another form, and the 64-byte scan takes the
+  // plain numbers instead.
+  constexpr int kMostMisses = 4;
+  int misses = RecordScanAvailable() ? 0 : kMostMisses;
   size_t count = 0;
   while (count < values.size()) {
-    // The plain numbers go many at a time; whatever the scan leaves, one number the careful
-    // way, which also takes the last bytes of the file.
-    if (f.end - f.pos < kScanSlack) TopUp(dev, f);
-    const ScanStop scanned = ScanIntegers(f.buffer.data() + f.pos, f.buffer.data() + f.end,
-                                          values.data() + count, values.size() - count);
-    f.pos += scanned.consumed;
-    count += scanned.count;
-    if (count == values.size()) break;
+    if (f.end - f.pos < kReadSlack) TopUp(dev, f);
+    if (misses < kMostMisses) {
+      const ScanStop taken = ScanRecords(f.buffer.data() + f.pos, f.buffer.data() + f.end,
+                                         values.data() + count, values.size() - count);
+      f.pos += taken.consumed;
+      count += taken.count;
+      if (count == values.size()) break;
+      misses = taken.count > 0 ? 0 : misses + 1;
+      // Stopped before the buffer's end: the rest is read after a top-up.
+      if (f.end - f.pos < kRecordSlack && !f.ended) continue;
+    } else {
+      const ScanStop scanned = ScanIntegers(f.buffer.data() + f.pos, f.buffer.data() + f.end,
+                                            values.data() + count, values.size() - count);
+      f.pos += scanned.consumed;
+      count += scanned.count;
+      if (count == values.size()) break;
+    }
+    // Whatever the scans leave, one number the careful way, which also takes the last bytes of
+    // the file.
     const ReadResult one = ReadOneInteger(dev, f, values[count]);
     if (one != ReadResult::kNumber) {
       stop = one;
