@@ -20,6 +20,7 @@
 #include "hosts/common/end_signals.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
+#include "hosts/window/sdl_x11_watch.h"
 #include "hosts/window/window_host.h"
 
 namespace tw {
@@ -122,11 +123,18 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       status = 1;
     } else {
       Device dev(edition, host);
+      window::WhenDisplayLost([&] {
+        std::fprintf(stderr, "%s: the connection to the display was lost\n",
+                     edition.deliverableName);
+        KeepUnsavedWork(host.session, dev);
+        recorder.Finish();
+      });
       try {
         program(dev);
       } catch (const HostStop& stop) {
         status = stop.status;
       }
+      window::WhenDisplayLost(nullptr);
       recorder.Finish();
     }
   }
