@@ -5,34 +5,23 @@
 // measurements; elsewhere in /tmp.
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "../tests/scratch_directory.h"
+
 namespace tw::bench {
 
-struct ScratchDirectory {
-  std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::path dir;
-  ScratchDirectory() {
-    std::error_code error;
-    const char* chosen = std::getenv("TINTWELL_BENCH_DIR");
-    const char* base = chosen != nullptr && *chosen != '\0'               ? chosen
-                       : std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm"
-                                                                          : "/tmp";
-    std::string pattern = std::string(base) + "/tintwell-bench-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir = pattern;
-    std::filesystem::current_path(dir);
-  }
-  ~ScratchDirectory() {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(dir);
-  }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+inline std::string ScratchBase() {
+  std::error_code error;
+  const char* chosen = std::getenv("TINTWELL_BENCH_DIR");
+  if (chosen != nullptr && *chosen != '\0') return chosen;
+  return std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : "/tmp";
+}
+
+struct ScratchDirectory : tw::ScratchDirectory {
+  ScratchDirectory() : tw::ScratchDirectory("tintwell-bench", ScratchBase()) {}
 };
 
 }  // namespace tw::bench

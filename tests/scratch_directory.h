@@ -1,5 +1,5 @@
-// A fresh directory made current for a test and removed after it, and the small file helpers the
-// file tests share.
+// A fresh directory made current for a test or a benchmark and removed after it, and the small
+// file helpers the file tests share.
 #pragma once
 
 #include <stdlib.h>
@@ -15,8 +15,8 @@ namespace tw {
 struct ScratchDirectory {
   std::filesystem::path previous = std::filesystem::current_path();
   std::filesystem::path dir;
-  explicit ScratchDirectory(const std::string& prefix) {
-    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+  explicit ScratchDirectory(const std::string& prefix, const std::string& base = "/tmp") {
+    std::string pattern = base + "/" + prefix + "-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
     dir = pattern;
     std::filesystem::current_path(dir);

@@ -163,19 +163,39 @@ struct PacedRun {
   long ticks = 0;
   long yields = 0;
   double longestRunMs = 0.0;  // the longest stretch without a yield
+  double firstWakeMs = -1.0;  // when the first yield ended
 };
 
-// Runs ticks that each take tickCostMs until the clock reaches endMs.
-PacedRun RunFor(TickPacer& pacer, double& now, double endMs, double tickCostMs) {
+// Input from firstMs on, every everyMs.
+struct Input {
+  double firstMs = 1e300;  // none
+  double everyMs = 1e300;
+};
+
+// Runs ticks that each take tickCostMs until the clock reaches endMs. Input ends the wait of a
+// quiet page, as the page host does.
+PacedRun RunFor(TickPacer& pacer, double& now, double endMs, double tickCostMs, Input input = {}) {
   PacedRun run;
   double runningSince = now;
+  double nextInput = input.firstMs;
+  const double inputEveryMs = input.everyMs;
+  const auto takeInput = [&] {
+    while (nextInput <= now) {
+      pacer.InputCame(nextInput);
+      nextInput += inputEveryMs;
+    }
+  };
   while (now < endMs) {
+    takeInput();
     if (const std::optional<double> sleep = pacer.BeforeTick(now)) {
       run.longestRunMs = std::max(run.longestRunMs, now - runningSince);
-      now += std::max(*sleep, kBrowserShortestDelayMs) + kTimerLateMs;
-      ++run.yields;
+      double wake = now + std::max(*sleep, kBrowserShortestDelayMs) + kTimerLateMs;
+      if (pacer.Quiet(now) && nextInput < wake) wake = std::max(nextInput, now) + kTimerLateMs;
+      now = wake;
+      if (run.yields++ == 0) run.firstWakeMs = now;
       pacer.Resumed(now);
       runningSince = now;
+      takeInput();
     }
     ++run.ticks;
     now += tickCostMs;
@@ -184,16 +204,45 @@ PacedRun RunFor(TickPacer& pacer, double& now, double endMs, double tickCostMs) 
   return run;
 }
 
-TEST(TickPacer, KeepsAThousandTicksASecondWakingAboutOnceAFrame) {
+TEST(TickPacer, KeepsAThousandTicksASecondWakingAboutOnceAFrameWhileInputComes) {
   TickPacer pacer;
   double now = 5000.0;
-  const PacedRun run = RunFor(pacer, now, 6000.0, 0.01);
+  const PacedRun run = RunFor(pacer, now, 6000.0, 0.01, {now, 5.0});  // the mouse keeps moving
   // All but the ticks of the last burst, which the second's end cuts off.
   EXPECT_GE(run.ticks, 1000 - static_cast<long>(kBurstMs) - 2);
   EXPECT_LE(run.ticks, 1005);
   // The ticks of a frame's time run back to back: some sixty wake-ups, not a thousand.
   EXPECT_GE(run.yields, 55);
   EXPECT_LE(run.yields, 61);
+}
+
+TEST(TickPacer, AQuietPageKeepsAThousandTicksASecondWakingTenTimes) {
+  TickPacer pacer;
+  double now = 5000.0;
+  pacer.InputCame(now);
+  const PacedRun run = RunFor(pacer, now, 7000.0, 0.01);
+  // The first quarter of a second in bursts of a frame, the rest in bursts of a tenth.
+  EXPECT_GE(run.ticks, 2000 - static_cast<long>(kQuietBurstMs) - 2);
+  EXPECT_LE(run.ticks, 2005);
+  const long frames = static_cast<long>(kQuietAfterMs / kBurstMs);
+  const long tenths = static_cast<long>((2000.0 - kQuietAfterMs) / kQuietBurstMs);
+  EXPECT_GE(run.yields, frames + tenths - 2);
+  EXPECT_LE(run.yields, frames + tenths + 2);
+}
+
+TEST(TickPacer, InputEndsAQuietWaitAndTheBurstsAreShortAgain) {
+  TickPacer pacer;
+  double now = 0.0;
+  RunFor(pacer, now, 1000.0, 0.01);
+  ASSERT_TRUE(pacer.Quiet(now));
+  // A key 30 ms into a wait of a tenth of a second: the wait ends there, the 30 ticks that fell
+  // due run back to back, and the next wait is a frame's at most.
+  const double keyAt = now + 30.0;
+  const PacedRun run = RunFor(pacer, now, keyAt + 100.0, 0.01, {keyAt});
+  EXPECT_LE(run.firstWakeMs, keyAt + 1.0);
+  EXPECT_FALSE(pacer.Quiet(now));
+  EXPECT_GE(run.ticks, 125);
+  EXPECT_GE(run.yields, 1 + static_cast<long>(100.0 / kBurstMs) - 1);
 }
 
 TEST(TickPacer, AProgramBehindTheClockStillYieldsEverySixteenMilliseconds) {
@@ -207,11 +256,11 @@ TEST(TickPacer, AProgramBehindTheClockStillYieldsEverySixteenMilliseconds) {
 TEST(TickPacer, ARunFarBehindStartsCountingAgainFromNow) {
   TickPacer pacer;
   double now = 0.0;
-  RunFor(pacer, now, 100.0, 0.01);
+  RunFor(pacer, now, 100.0, 0.01, {now, 5.0});
   now += 400.0;  // one long step: a fill, a busy machine
-  // The ticks that fell due meanwhile are not raced through: within 50 ms the run keeps the
-  // pace again.
-  const PacedRun after = RunFor(pacer, now, now + 100.0, 0.01);
+  // The ticks that fell due meanwhile are not raced through: within a burst and a bit the run
+  // keeps the pace again.
+  const PacedRun after = RunFor(pacer, now, now + 100.0, 0.01, {now, 5.0});
   EXPECT_GE(after.ticks, 80);
   EXPECT_LE(after.ticks, 100 + static_cast<long>(kMostBehindMs) + 5);
 }

@@ -4,7 +4,8 @@
 # the program, the picture without the pointer), --scale brought down to the desktop, the minimum
 # size, fullscreen with Alt+Enter and --fullscreen, the 320x200 edition painting under the
 # pointer's column in fullscreen, a window destroyed from outside ending cleanly (keeping unsaved
-# work in a recovery file), and no display.
+# work in a recovery file), the connection to the display lost (the same, with status 1), and no
+# display.
 #   tests/window/desktop_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -98,6 +99,33 @@ screenshots() {
   cd ..
 }
 
+# The connection to the display lost (xkill ends the client's connection, not the window): one
+# line says so, the unsaved change goes to a recovery file, and the status is 1.
+display_lost() {
+  mkdir lost && cd lost
+  start "Tintwell 12" "$build/tint12" --scale 1
+  xdotool windowfocus --sync "$win"
+  xdotool mousemove --window "$win" 310 182 click 1  # New
+  sleep 0.3
+  xdotool type cd
+  xdotool key Return
+  sleep 0.3
+  xdotool mousemove --window "$win" 200 200 click 1
+  sleep 0.3
+  xkill -id "$win" >/dev/null
+  local status=0
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "the program did not end when its connection was lost"; }
+  wait "$pid" || status=$?
+  [ "$status" -eq 1 ] || fail "status $status after the connection was lost: $(cat err.txt)"
+  local said
+  said=$(printf '%s\n%s' "TINT12: the connection to the display was lost" \
+    "TINT12: cd had unsaved changes; they are in cd-recovered.SSF")
+  [ "$(cat err.txt)" = "$said" ] || fail "after the connection was lost standard error was: $(cat err.txt)"
+  holds cd-recovered.SSF " 200  200  1 " || fail "the recovery file lacks the change: $(ls)"
+  cd ..
+}
+
 # ---- with a window manager: the size limits and fullscreen ----------------------------------
 sizes_and_fullscreen() {
   mkdir sizes && cd sizes
@@ -159,7 +187,7 @@ no_display() {
 
 case "${1:-}" in
   --inside-bare)
-    build=$2 && cd "$3" && screenshots
+    build=$2 && cd "$3" && screenshots && display_lost
     ;;
   --inside-wm)
     build=$2 && cd "$3" && sizes_and_fullscreen && fullscreen_paint_under_the_pointer

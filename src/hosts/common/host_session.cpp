@@ -56,7 +56,7 @@ void FollowSavesAndLoads(HostSession& session, Device& dev) {
 
 }  // namespace
 
-void EndRunKeepingWork(HostSession& session, Device& dev, int status) {
+void KeepUnsavedWork(HostSession& session, Device& dev) {
   if (Unsaved(session, dev)) {
     const std::string& name = dev.report.pictureName;
     const std::string recovered = RecoveryName(name);
@@ -69,6 +69,10 @@ void EndRunKeepingWork(HostSession& session, Device& dev, int status) {
                    session.edition.deliverableName, name.c_str(), file.c_str());
     }
   }
+}
+
+void EndRunKeepingWork(HostSession& session, Device& dev, int status) {
+  KeepUnsavedWork(session, dev);
   throw HostStop{status};
 }
 

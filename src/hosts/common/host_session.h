@@ -41,8 +41,11 @@ struct HostSession {
 // ends the run (throws HostStop with status 128 + the signal's number).
 void SessionTick(HostSession& session, Device& dev);
 
+// Writes an unsaved picture to a recovery file (NAME-recovered.SSF, never replacing a file), as
+// standard error then says; nothing when nothing is unsaved.
+void KeepUnsavedWork(HostSession& session, Device& dev);
 // Ends the run from the host's side (a signal, a window destroyed from outside): an unsaved
-// picture is first written to a recovery file, as standard error says; then HostStop{status}.
+// picture is first kept (KeepUnsavedWork); then HostStop{status}.
 [[noreturn]] void EndRunKeepingWork(HostSession& session, Device& dev, int status);
 
 // Before a host gives the device a key, a function key, or mouse buttons that go down.

@@ -26,6 +26,14 @@ EM_JS(void, JsShowFrame, (const uint32_t* frame, int width, int height, int left
   Module["tintwellPage"].showFrame(pixels, width, height, left, top, ratio);
 });
 
+EM_ASYNC_JS(void, JsWaitOnPage, (double ms), {
+  await Module["tintwellPage"].wait(ms);
+});
+
+EM_JS(void, JsWakePage, (), {
+  Module["tintwellPage"].wake();
+});
+
 EM_JS(int, JsTakePageCommand, (), {
   return Module["tintwellPage"].takeCommand();
 });
@@ -97,6 +105,14 @@ PageStage StageOfPage() {
 void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top,
                      double ratio) {
   JsShowFrame(frame, width, height, left, top, ratio);
+}
+
+void WaitOnPage(double ms) {
+  JsWaitOnPage(ms);
+}
+
+void WakePage() {
+  JsWakePage();
 }
 
 int TakePageCommand() {

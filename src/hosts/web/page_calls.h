@@ -21,6 +21,13 @@ PageStage StageOfPage();
 // pixel at `ratio` device pixels a CSS pixel.
 void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, double ratio);
 
+// Gives the browser its turn for up to `ms` milliseconds, with the program's whole stack put
+// aside meanwhile (Asyncify); input, a command of the page or a new size of the page ends the wait
+// early (WakePage).
+void WaitOnPage(double ms);
+// Ends the host's wait, when it waits.
+void WakePage();
+
 // The next of the page's own commands (the page's buttons), by the page's numbers; -1 when none
 // is waiting.
 int TakePageCommand();

@@ -28,12 +28,14 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
       ToggleFullScreen();
     } else {
       HostOf(data).keys.push_back(PageKey{std::nullopt, command});
+      HostOf(data).InputCame();
     }
     return EM_TRUE;
   }
   std::optional<TapeKey> key = KeyFromBrowser(down);
   if (!key) return EM_FALSE;
   HostOf(data).keys.push_back(PageKey{std::move(*key), UndoKeyFromBrowser(down)});
+  HostOf(data).InputCame();
   return EM_TRUE;
 }
 
@@ -54,6 +56,7 @@ int ButtonBit(unsigned short button) {
 void Queue(PageHost& host, PointerEvent::Kind kind, const EmscriptenMouseEvent& event) {
   const PointerEvent pointer{kind, static_cast<double>(event.clientX),
                              static_cast<double>(event.clientY), ButtonBit(event.button)};
+  host.InputCame();
   // Moves between two ticks count only where they end.
   if (kind == PointerEvent::kMove && !host.pointerEvents.empty() &&
       host.pointerEvents.back().kind == PointerEvent::kMove) {
@@ -83,6 +86,7 @@ EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* data) {
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
   HostOf(data).pointerEvents.push_back(PointerEvent{PointerEvent::kReleaseAll});
+  HostOf(data).InputCame();
   return EM_FALSE;
 }
 

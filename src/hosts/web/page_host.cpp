@@ -98,14 +98,22 @@ void PageHost::Tick(Device& dev) {
 }
 
 // Gives the browser its turn when the tick comes early, or when the program has run for long
-// without one; the program's whole stack waits meanwhile. The screen as the ticks so far left it
-// is shown first.
+// without one; the program's whole stack waits meanwhile, until the time is up or input comes.
+// The screen as the ticks so far left it is shown first.
 void PageHost::Pace(Device& dev) {
   const std::optional<double> sleep = pacer.BeforeTick(emscripten_get_now());
   if (!sleep) return;
   Present(dev);
-  emscripten_sleep(static_cast<unsigned>(std::lround(*sleep)));
+  WaitOnPage(*sleep);
   pacer.Resumed(emscripten_get_now());
+}
+
+// A quiet page's long wait ends at once; a wait within the bursts of a busy one is short anyway.
+void PageHost::InputCame() {
+  const double now = emscripten_get_now();
+  const bool quiet = pacer.Quiet(now);
+  pacer.InputCame(now);
+  if (quiet) WakePage();
 }
 
 // Takes the waiting events in order. A button released that went down at this same tick stays

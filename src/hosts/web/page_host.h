@@ -58,6 +58,9 @@ struct PageHost : Host {
 
   void Tick(Device& dev) override;
   void Pace(Device& dev);
+  // An event of the page queued input for the next tick: the bursts are short again, and the
+  // ticks of a quiet page go on at once.
+  void InputCame();
   void TakeInput(Device& dev);
   void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);

@@ -13,7 +13,8 @@ std::optional<double> TickPacer::BeforeTick(double nowMs) {
   }
   nextTickMs += periodMs;
   const double ahead = nextTickMs - nowMs;
-  if (ahead >= kShortestSleepMs) return std::max(ahead, runningSinceMs + kBurstMs - nowMs);
+  const double burst = Quiet(nowMs) ? kQuietBurstMs : kBurstMs;
+  if (ahead >= kShortestSleepMs) return std::max(ahead, runningSinceMs + burst - nowMs);
   if (nowMs - nextTickMs > kMostBehindMs) nextTickMs = nowMs;
   if (nowMs - runningSinceMs >= kLongestRunMs) return 0.0;
   return std::nullopt;
@@ -21,6 +22,14 @@ std::optional<double> TickPacer::BeforeTick(double nowMs) {
 
 void TickPacer::Resumed(double nowMs) {
   runningSinceMs = nowMs;
+}
+
+void TickPacer::InputCame(double nowMs) {
+  lastInputMs = nowMs;
+}
+
+bool TickPacer::Quiet(double nowMs) const {
+  return nowMs - lastInputMs >= kQuietAfterMs;
 }
 
 }  // namespace tw::web

@@ -3,8 +3,10 @@
 // a display frame: at a tick that comes early the host sleeps until a frame's time has passed
 // since it last woke, and the ticks that fell due meanwhile then run back to back, so the rate
 // stays the one asked for while the tab wakes some sixty times a second instead of a thousand.
-// A program that runs behind the clock still yields now and then, so that the page takes input
-// and draws.
+// When no input has come for a while the bursts grow to a tenth of a second, and the host's wait
+// for the next burst ends as soon as input comes (page_calls.h), so an idle tab wakes ten times a
+// second. A program that runs behind the clock still yields now and then, so that the page takes
+// input and draws.
 #pragma once
 
 #include <optional>
@@ -17,10 +19,15 @@ struct TickPacer {
   std::optional<double> BeforeTick(double nowMs);
   // The page has yielded and the host runs again at nowMs.
   void Resumed(double nowMs);
+  // Input came at nowMs.
+  void InputCame(double nowMs);
+  // Whether the ticks run in the long bursts of a quiet page at nowMs.
+  bool Quiet(double nowMs) const;
 
   double periodMs = 1.0;
   double nextTickMs = 0.0;  // when the next tick is due
   double runningSinceMs = 0.0;
+  double lastInputMs = -1e300;  // none yet
   bool started = false;
 };
 
@@ -28,8 +35,11 @@ struct TickPacer {
 inline constexpr double kShortestSleepMs = 1.0;
 // The ticks of this long run in one burst: a display frame at 60 Hz.
 inline constexpr double kBurstMs = 1000.0 / 60.0;
+// After this long with no input the page is quiet: the ticks of this long run in one burst.
+inline constexpr double kQuietAfterMs = 250.0;
+inline constexpr double kQuietBurstMs = 100.0;
 // A run further behind than this starts counting again from now rather than racing to catch up.
-inline constexpr double kMostBehindMs = 50.0;
+inline constexpr double kMostBehindMs = kQuietBurstMs + 50.0;
 // A run that never comes early yields at least this often.
 inline constexpr double kLongestRunMs = 16.0;
 

@@ -4,6 +4,9 @@
 
 #include <SDL_syswm.h>
 
+#include <cstdlib>
+#include <utility>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 
@@ -16,6 +19,8 @@ struct X11Watch {
   bool gone = false;
   bool unmapGiven = false;
   XErrorHandler before = nullptr;
+  XIOErrorHandler ioBefore = nullptr;
+  std::function<void()> lost;  // what to do when the connection is lost
 };
 
 X11Watch& Watched() {
@@ -32,7 +37,25 @@ int OnXError(Display* display, XErrorEvent* error) {
   return watch.before ? watch.before(display, error) : 0;
 }
 
+// Xlib ends the program when this returns, and nothing more may be asked of the display.
+int OnXIOError(Display* display) {
+  X11Watch& watch = Watched();
+  if (watch.lost) {
+    std::function<void()> lost = std::move(watch.lost);
+    watch.lost = nullptr;
+    lost();
+    std::_Exit(1);
+  }
+  return watch.ioBefore ? watch.ioBefore(display) : 0;
+}
+
 }  // namespace
+
+void WhenDisplayLost(std::function<void()> action) {
+  X11Watch& watch = Watched();
+  watch.lost = std::move(action);
+  if (watch.lost && !watch.ioBefore) watch.ioBefore = XSetIOErrorHandler(OnXIOError);
+}
 
 void WatchX11Window(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -94,6 +117,7 @@ bool X11WindowGone() {
   return false;
 }
 void EndX11Watch() {}
+void WhenDisplayLost(std::function<void()>) {}
 
 }  // namespace tw::window
 

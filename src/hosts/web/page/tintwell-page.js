@@ -49,7 +49,10 @@
     stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1};
   }
   new ResizeObserver(measureStage).observe(stage);
-  window.addEventListener("resize", measureStage);
+  window.addEventListener("resize", () => {
+    measureStage();
+    wake();
+  });
 
   const context = canvas.getContext("2d", {alpha: false});
 
@@ -101,7 +104,25 @@
   const waiting = [];
   function command(name) {
     waiting.push(commands[name]);
+    wake();
     canvas.focus();
+  }
+
+  // The host's wait between two bursts of ticks, which input, a command or a new size of the
+  // page ends early.
+  let endWait = null;
+  function wait(ms) {
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => wake(), ms);
+      endWait = () => {
+        clearTimeout(timer);
+        endWait = null;
+        resolve();
+      };
+    });
+  }
+  function wake() {
+    if (endWait) endWait();
   }
 
   function handOut(blob, name) {
@@ -198,6 +219,8 @@
     const page = {
       stage: () => stageBox,
       showFrame,
+      wait,
+      wake,
       takeCommand: () => (waiting.length ? waiting.shift() : -1),
       handOutPictureFile,
       handOutScreenshot,

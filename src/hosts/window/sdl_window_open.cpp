@@ -1,0 +1,90 @@
+// Opening the window at the factor that fits, with the renderer chosen for it, and placing the
+// screen in the window's drawable area whenever its size changes.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "hosts/window/sdl_renderer_choice.h"
+#include "hosts/window/sdl_window_host.h"
+
+namespace tw::window {
+
+bool WindowHost::Open() {
+  // The factor asked for, or the largest that fits the desktop. The window is made at that size
+  // from the start: a window resized under a renderer that already exists is not always redrawn
+  // at its new size (an X server with no window manager keeps the old drawable).
+  int factor = window::OpeningFactor(edition, options);
+  // Within the usual texture limit before the renderer tells its own.
+  factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
+                                          largestTexture.height));
+  const Shown smallest = ShownSize(edition, options.squarePixels, 1);
+  const Shown wanted = ShownSize(edition, options.squarePixels, factor);
+  const window::RendererKind kind = window::ChooseRendererKind(wanted.width, wanted.height);
+  window = SDL_CreateWindow(
+      edition.titleLine, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
+      wanted.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | window::WindowFlagsFor(kind));
+  if (!window) return false;
+  SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+  const window::RendererChoice choice = window::MakeRenderer(window, kind);
+  renderer = choice.renderer;
+  keepsTarget = choice.keepsTarget;
+  if (!renderer) return false;
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) {
+    if (info.max_texture_width > 0) largestTexture.width = info.max_texture_width;
+    if (info.max_texture_height > 0) largestTexture.height = info.max_texture_height;
+  }
+
+  // Never more than the renderer can hold in one texture.
+  const int fitting =
+      LargestFactor(edition, options.squarePixels, largestTexture.width, largestTexture.height);
+  if (factor > fitting) {
+    const Shown size = ShownSize(edition, options.squarePixels, fitting);
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  SDL_ShowWindow(window);
+  window::StartDesktop(desktop, window, edition, options);
+
+  int hz = 60;
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  framePeriod =
+      std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / hz));
+  if (options.passRate > 0) {
+    pacer = TickPacer(std::chrono::duration_cast<SteadyClock::duration>(
+                          std::chrono::duration<double>(1.0 / options.passRate)),
+                      SteadyClock::now());
+  }
+  // Without a way to wait for input the ticks are not batched: input must not wait for a batch.
+  inputWait = window::InputWaitFor(window);
+  if (!window::CanWaitForInput(inputWait)) pacer.batch = pacer.period;
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  Relayout();
+  int mx = 0, my = 0;
+  SDL_GetMouseState(&mx, &my);
+  pointerX = mx;
+  pointerY = my;
+  lastPoll = pacer.next = SteadyClock::now();
+  lastLook = lastPoll - framePeriod;
+  return true;
+}
+
+// Places the screen in the window's drawable area again and makes the texture of its size.
+void WindowHost::Relayout() {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  place = PlaceInWindow(edition, options.squarePixels, std::min(outW, largestTexture.width),
+                        std::min(outH, largestTexture.height));
+  place.x = (outW - place.size.width) / 2;
+  place.y = (outH - place.size.height) / 2;
+  if (texture) SDL_DestroyTexture(texture);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                              place.size.width, place.size.height);
+  mustPresent = true;
+}
+
+}  // namespace tw::window
