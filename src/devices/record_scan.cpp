@@ -16,6 +16,8 @@
 namespace tw {
 namespace {
 
+#if defined(TINTWELL_RECORD_SCAN)
+
 // The mask of a record's digits (bit i for byte i) when it has `lead` blanks ahead of x (0 or 1)
 // and numbers of a, b and c digits, two blanks apart.
 constexpr uint32_t ShapeDigits(int lead, int a, int b, int c) {
@@ -88,8 +90,6 @@ constexpr auto kShapes = [] {
   }
   return table;
 }();
-
-#if defined(TINTWELL_RECORD_SCAN)
 
 // The line ends of the 64 bytes at p, bit i for byte i.
 __attribute__((target("ssse3"))) inline uint64_t LineEnds(const char* p) {
@@ -170,9 +170,10 @@ __attribute__((target("ssse3"))) ScanStop ScanRecordsWide(const char* begin, con
     const auto e1 = static_cast<unsigned>(__builtin_ctzll(ends));
     ends &= ends - 1;
     const auto e2 = static_cast<unsigned>(__builtin_ctzll(ends));
-    const bool taken = TakeRecord(window, e0 + 1, out + count) &
-                       TakeRecord(window + e0 + 1, e1 - e0, out + count + 3) &
-                       TakeRecord(window + e1 + 1, e2 - e1, out + count + 6);
+    const bool first = TakeRecord(window, e0 + 1, out + count);
+    const bool second = TakeRecord(window + e0 + 1, e1 - e0, out + count + 3);
+    const bool third = TakeRecord(window + e1 + 1, e2 - e1, out + count + 6);
+    const bool taken = first && second && third;
     if (!taken) break;  // the records are taken again one by one below, up to the odd one
     count += 9;
     window += e2 + 1;
