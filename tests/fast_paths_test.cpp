@@ -211,28 +211,70 @@ TEST(FastPaths, ReadIntegersReadsWhatReadIntegerReadsWhereverItStops) {
 
 // ---- save ----------------------------------------------------------------------------------
 
+// The picture file of the screen, one record at a time as PrintNumber prints its numbers.
+std::string PlainPictureText(const Device& dev) {
+  std::string want;
+  for (int x = 1; x <= dev.width - 2; ++x) {
+    for (int y = 19; y <= dev.height - 2; ++y) {
+      const int c = dev.pixels[Index(dev, x, y)];
+      if (c == 0) continue;
+      want += FormatNumber(x);
+      want += FormatNumber(y);
+      want += FormatNumber(c);
+      want += "\r\n";
+    }
+  }
+  return want;
+}
+
+void ExpectSavesThePlainText(Reader& rig, int trial) {
+  const std::string want = PlainPictureText(rig.dev);
+  ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
+  ASSERT_EQ(ReadFileBytes("PIC.SSF"), want) << "trial " << trial;
+  EXPECT_EQ(rig.ed->pointX, rig.dev.width - 1);
+  EXPECT_EQ(rig.ed->pointY, rig.dev.height - 1);
+}
+
 TEST(FastPaths, SaveWritesTheBytesOfThePlainFormatting) {
   ScratchDirectory scratch("tintwell-fast-save");
   std::mt19937 random(99);
   for (int trial = 0; trial < 18; ++trial) {
-    const EditionProfile& edition = *kEditions[trial % 3];
-    Reader rig(edition);
+    Reader rig(*kEditions[trial % 3]);
     RandomPicture(rig.dev, random);
-    std::string want;
-    for (int x = 1; x <= rig.dev.width - 2; ++x) {
-      for (int y = 19; y <= rig.dev.height - 2; ++y) {
-        const int c = rig.dev.pixels[Index(rig.dev, x, y)];
-        if (c == 0) continue;
-        want += FormatNumber(x);
-        want += FormatNumber(y);
-        want += FormatNumber(c);
-        want += "\r\n";
+    ExpectSavesThePlainText(rig, trial);
+  }
+}
+
+// Columns of every kind: empty, full, and stretches of colour 0 and of colours at the edges of
+// the edition's range, each stretch of any length, so that they begin and end anywhere in the
+// eight pixels looked at at once and in the blocks of columns read together. A few pixels hold a
+// number above the edition's colours, as PutPixel may leave them.
+TEST(FastPaths, SaveOfColumnsOfStretchesWritesTheBytesOfThePlainFormatting) {
+  ScratchDirectory scratch("tintwell-fast-save-stretches");
+  std::mt19937 random(1357);
+  for (int trial = 0; trial < 18; ++trial) {
+    Reader rig(*kEditions[trial % 3]);
+    Device& dev = rig.dev;
+    const int top = dev.edition.colours - 1;
+    const uint8_t edges[] = {0, 1, static_cast<uint8_t>(top), static_cast<uint8_t>(top - 1)};
+    for (int x = 0; x < dev.width; ++x) {
+      const auto kind = random() % 4;
+      const uint8_t full = edges[1 + random() % 3];
+      for (int y = 0; y < dev.height;) {
+        const int length = 1 + static_cast<int>(random() % (random() % 2 ? 9 : 40));
+        const uint8_t c = kind == 0 ? 0 : kind == 1 ? full : edges[random() % 4];
+        for (int i = 0; i < length && y < dev.height; ++i, ++y) PutPixel(dev, x, y, c);
       }
     }
-    ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
-    ASSERT_EQ(ReadFileBytes("PIC.SSF"), want) << "trial " << trial;
-    EXPECT_EQ(rig.ed->pointX, rig.dev.width - 1);
-    EXPECT_EQ(rig.ed->pointY, rig.dev.height - 1);
+    if (trial % 2 == 1 && top < 255) {
+      for (int i = 0; i < 5; ++i) {
+        const int x = static_cast<int>(random() % dev.width);
+        const int y = static_cast<int>(random() % dev.height);
+        PutPixel(dev, x, y,
+                 static_cast<uint8_t>(top + 1 + static_cast<int>(random() % (255 - top + 1))));
+      }
+    }
+    ExpectSavesThePlainText(rig, trial);
   }
 }
 

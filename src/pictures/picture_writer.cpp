@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "pictures/column_block.h"
 #include "pictures/picture_records.h"
 #include "pictures/pictures.h"
 
@@ -73,35 +74,92 @@ constexpr auto kColourFields = [] {
   return table;
 }();
 
-// The records of one column of the scan, from row `first` to row `last`, formatted into out;
-// returns the end. Every number of the scan is below 1000 and every colour below 256, so each
-// field is one eight-byte store from a table, and the records' lengths are summed off to the
-// side of the stores. The column's pixels are read straight from the screen, one row apart.
-char* AppendColumn(const Device& dev, int x, int first, int last, char* out) {
-  // Every field is read into locals before the record's stores: the stores go through char
-  // pointers, which may alias anything, so the tables would otherwise be read again after them.
-  uint64_t xText;
-  std::memcpy(&xText, kSmallNumbers[static_cast<size_t>(x)].text, sizeof xText);
-  const size_t xLength = kSmallNumbers[static_cast<size_t>(x)].length;
-  const size_t width = static_cast<size_t>(dev.width);
-  const uint8_t* p =
-      dev.pixels.data() + static_cast<size_t>(first) * width + static_cast<size_t>(x);
-  for (int y = first; y <= last; ++y, p += width) {
-    const uint8_t colour = *p;
-    if (colour == 0) continue;
-    const FormattedNumber& fy = kSmallNumbers[static_cast<size_t>(y)];
-    const FormattedNumber& fc = kColourFields[colour];
-    uint64_t yText;
-    uint64_t cText;
-    std::memcpy(&yText, fy.text, sizeof yText);
-    std::memcpy(&cText, fc.text, sizeof cText);
-    const size_t yLength = fy.length;
-    const size_t cLength = fc.length;
-    __builtin_prefetch(out + 1024, 1);  // the file's buffer is larger than the cache: ask ahead
-    std::memcpy(out, &xText, sizeof xText);
-    std::memcpy(out + xLength, &yText, sizeof yText);
-    std::memcpy(out + xLength + yLength, &cText, sizeof cText);
-    out += xLength + yLength + cLength;
+// With 16 colours, the whole of a record after its x, " Y  C \r\n", comes from one table of
+// every row and colour: each entry is 16 bytes, the text (11 bytes at most) with its length in
+// the last byte, so that a record is two stores and one add.
+constexpr int kTailRows = 480;
+constexpr int kTailColours = 16;
+struct RecordTail {
+  alignas(16) char text[16];
+};
+constexpr auto kRecordTails = [] {
+  std::array<RecordTail, kTailRows * kTailColours> table{};
+  for (int y = 0; y < kTailRows; ++y) {
+    for (int c = 0; c < kTailColours; ++c) {
+      RecordTail& t = table[static_cast<size_t>(y * kTailColours + c)];
+      const FormattedNumber& fy = kSmallNumbers[static_cast<size_t>(y)];
+      const FormattedNumber& fc = kColourFields[static_cast<size_t>(c)];
+      for (size_t i = 0; i < fy.length; ++i) t.text[i] = fy.text[i];
+      for (size_t i = 0; i < fc.length; ++i) t.text[fy.length + i] = fc.text[i];
+      t.text[15] = static_cast<char>(fy.length + fc.length);
+    }
+  }
+  return table;
+}();
+// Sixteen bytes moved as one value, so that a tail is one store.
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+
+// The x field of a record: one eight-byte store and its length.
+struct XField {
+  uint64_t text;
+  size_t length;
+};
+XField XFieldOf(int x) {
+  XField f;
+  std::memcpy(&f.text, kSmallNumbers[static_cast<size_t>(x)].text, sizeof f.text);
+  f.length = kSmallNumbers[static_cast<size_t>(x)].length;
+  return f;
+}
+
+// The record of a pixel in three stores, x, y and colour. Every field is read into locals before
+// the stores: those go through char pointers, which may alias anything, so the tables would
+// otherwise be read again after them.
+inline char* AppendFields(XField xf, int y, uint8_t colour, char* out) {
+  const FormattedNumber& fy = kSmallNumbers[static_cast<size_t>(y)];
+  const FormattedNumber& fc = kColourFields[colour];
+  uint64_t yText;
+  uint64_t cText;
+  std::memcpy(&yText, fy.text, sizeof yText);
+  std::memcpy(&cText, fc.text, sizeof cText);
+  const size_t yLength = fy.length;
+  const size_t cLength = fc.length;
+  std::memcpy(out, &xf.text, sizeof xf.text);
+  std::memcpy(out + xf.length, &yText, sizeof yText);
+  std::memcpy(out + xf.length + yLength, &cText, sizeof cText);
+  return out + xf.length + yLength + cLength;
+}
+
+// The records of one column, whose pixels from row `first` on lie side by side in `pixels`,
+// formatted into out; returns the end. Every number of the scan is below 1000 and every colour
+// below 256, so each field is one store from a table, and the records' lengths are summed off to
+// the side of the stores. With kTails, every row of the scan and every colour of the column is
+// in the tail table. At a pixel of
+// colour 0, eight are looked at at once: the column is followed by eight zeros (ColumnBlock).
+template <bool kTails>
+char* AppendColumn(const uint8_t* pixels, int x, int first, int rows, char* out) {
+  const XField xf = XFieldOf(x);
+  const RecordTail* tails = kRecordTails.data() + (kTails ? first * kTailColours : 0);
+  for (int k = 0; k < rows; ++k, tails += kTailColours) {
+    const uint8_t colour = pixels[k];
+    if (colour == 0) {
+      uint64_t eight;
+      std::memcpy(&eight, pixels + k, sizeof eight);
+      if (eight == 0) {
+        k += 7;
+        tails += 7 * kTailColours;
+      }
+      continue;
+    }
+    if (!kTails) {
+      out = AppendFields(xf, first + k, colour, out);
+      continue;
+    }
+    Bytes16 text;
+    std::memcpy(&text, tails[colour].text, sizeof text);
+    const size_t length = static_cast<uint8_t>(tails[colour].text[15]);
+    std::memcpy(out, &xf.text, sizeof xf.text);
+    std::memcpy(out + xf.length, &text, sizeof text);
+    out += xf.length + length;
   }
   return out;
 }
@@ -128,19 +186,33 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   const PictureArea area = PictureFileArea(dev.edition);
   const int lastX = area.x2;
   const int lastY = area.y2;
-  // Room for a whole column, with the eight bytes that the last field's store may reach past
-  // the record.
-  const size_t columnBytes = static_cast<size_t>(lastY - area.y1 + 1) * kMaxRecordBytes + 8;
+  // Room for a whole column, with the sixteen bytes that the last store may reach past the
+  // record.
+  const int rows = lastY - area.y1 + 1;
+  const size_t columnBytes = static_cast<size_t>(rows) * kMaxRecordBytes + 16;
+  // The 16-colour editions take every record but its x from the tail table.
+  const bool tails = dev.edition.colours <= kTailColours && lastY < kTailRows;
+  ColumnBlock block(area.y1, rows);
   // A column is one step: reserving its room is a step boundary, and nothing in the column looks
   // at the keyboard, so no trap can become due before the next one. pointX and pointY stand at
-  // the column's first pixel there, as the scan reaches it.
+  // the column's first pixel there, as the scan reaches it. The columns are read from the screen
+  // a block at a time, and read again after a boundary that runs a trap, which may draw.
   for (int x = area.x1; x <= lastX; ++x) {
     ed.pointX = static_cast<int16_t>(x);
     ed.pointY = static_cast<int16_t>(area.y1);
+    if (dev.anyTrapPending && !dev.errorBeingHandled) block.x = -1;
     // The column's records are formatted straight into the file's buffer, with no copy made.
     char* const column = ReserveText(dev, file.get(), columnBytes);
-    if (column == nullptr) continue;
-    char* const end = AppendColumn(dev, x, area.y1, lastY, column);
+    if (column == nullptr) {
+      block.x = -1;  // an error handler may have drawn
+      continue;
+    }
+    if (!block.Holds(x)) ReadColumnBlock(dev, x, lastX, block);
+    // A pixel outside the edition's colours, which the device never draws, is written all the
+    // same, in fields.
+    const auto append =
+        tails && block.bits < kTailColours ? AppendColumn<true> : AppendColumn<false>;
+    char* const end = append(block.Column(x), x, area.y1, rows, column);
     CommitText(file.get(), static_cast<size_t>(end - column));
   }
   ed.pointX = static_cast<int16_t>(lastX + 1);  // where the scan's loops end

@@ -1,0 +1,87 @@
+// Reading a block of columns: sixteen rows of sixteen pixels at a time turned on their side with
+// the processor's byte interleaves where it has them (SSE2), the rest a pixel at a time.
+#include "pictures/column_block.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tw {
+namespace {
+
+// Rows [from, to) of the block's columns, a pixel at a time.
+uint8_t ReadRowsOneByOne(const uint8_t* screen, size_t width, ColumnBlock& block, int from,
+                         int to) {
+  uint8_t bits = 0;
+  for (int r = from; r < to; ++r) {
+    const uint8_t* row = screen + static_cast<size_t>(block.first + r) * width;
+    for (int c = 0; c < block.count; ++c) {
+      block.pixels[static_cast<size_t>(c) * block.stride + static_cast<size_t>(r)] = row[c];
+      bits |= row[c];
+    }
+  }
+  return bits;
+}
+
+#if defined(__SSE2__)
+
+// Rows [r, r + 16) of sixteen columns: sixteen loads, four rounds of interleaving, and each
+// column's sixteen pixels stored at once. The pixels' bits are or-ed into `bits`.
+void ReadTile(const uint8_t* screen, size_t width, ColumnBlock& block, int r, __m128i& bits) {
+  __m128i v[16];
+  const uint8_t* row = screen + static_cast<size_t>(block.first + r) * width;
+  for (size_t i = 0; i < 16; ++i, row += width) {
+    v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+    bits = _mm_or_si128(bits, v[i]);
+  }
+  // Each round interleaves lane i with lane i + 8, twice as wide as the round before; after four
+  // rounds lane k holds column k's pixels.
+  __m128i t[16];
+  for (size_t i = 0; i < 8; ++i) {
+    t[2 * i] = _mm_unpacklo_epi8(v[i], v[i + 8]);
+    t[2 * i + 1] = _mm_unpackhi_epi8(v[i], v[i + 8]);
+  }
+  for (size_t i = 0; i < 8; ++i) {
+    v[2 * i] = _mm_unpacklo_epi8(t[i], t[i + 8]);
+    v[2 * i + 1] = _mm_unpackhi_epi8(t[i], t[i + 8]);
+  }
+  for (size_t i = 0; i < 8; ++i) {
+    t[2 * i] = _mm_unpacklo_epi8(v[i], v[i + 8]);
+    t[2 * i + 1] = _mm_unpackhi_epi8(v[i], v[i + 8]);
+  }
+  for (size_t i = 0; i < 8; ++i) {
+    v[2 * i] = _mm_unpacklo_epi8(t[i], t[i + 8]);
+    v[2 * i + 1] = _mm_unpackhi_epi8(t[i], t[i + 8]);
+  }
+  uint8_t* column = block.pixels.data() + static_cast<size_t>(r);
+  for (size_t k = 0; k < 16; ++k, column += block.stride) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(column), v[k]);
+  }
+}
+
+#endif
+
+}  // namespace
+
+void ReadColumnBlock(const Device& dev, int x, int last, ColumnBlock& block) {
+  block.x = x;
+  block.count = std::min(kBlockColumns, last - x + 1);
+  const size_t width = static_cast<size_t>(dev.width);
+  const uint8_t* const screen = dev.pixels.data() + static_cast<size_t>(x);
+  int r = 0;
+  uint8_t bits = 0;
+#if defined(__SSE2__)
+  if (block.count == kBlockColumns) {
+    __m128i tileBits = _mm_setzero_si128();
+    for (; r + 16 <= block.rows; r += 16) ReadTile(screen, width, block, r, tileBits);
+    alignas(16) uint8_t lanes[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), tileBits);
+    for (uint8_t lane : lanes) bits |= lane;
+  }
+#endif
+  block.bits = bits | ReadRowsOneByOne(screen, width, block, r, block.rows);
+}
+
+}  // namespace tw
