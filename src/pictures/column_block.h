@@ -10,7 +10,7 @@
 
 namespace tw {
 
-inline constexpr int kBlockColumns = 16;
+inline constexpr int kBlockColumns = 32;
 
 struct ColumnBlock {
   int x = -1;     // the first column held; -1 when the block holds nothing that can be used

@@ -133,25 +133,26 @@ inline char* AppendFields(XField xf, int y, uint8_t colour, char* out) {
 // formatted into out; returns the end. Every number of the scan is below 1000 and every colour
 // below 256, so each field is one store from a table, and the records' lengths are summed off to
 // the side of the stores. With kTails, every row of the scan and every colour of the column is
-// in the tail table. At a pixel of
-// colour 0, eight are looked at at once: the column is followed by eight zeros (ColumnBlock).
+// in the tail table. At a pixel of colour 0, eight are looked at at once: the column is followed
+// by eight zeros (ColumnBlock).
 template <bool kTails>
 char* AppendColumn(const uint8_t* pixels, int x, int first, int rows, char* out) {
   const XField xf = XFieldOf(x);
   const RecordTail* tails = kRecordTails.data() + (kTails ? first * kTailColours : 0);
-  for (int k = 0; k < rows; ++k, tails += kTailColours) {
-    const uint8_t colour = pixels[k];
+  const uint8_t* const end = pixels + rows;
+  for (const uint8_t* p = pixels; p < end; ++p, tails += kTailColours) {
+    const uint8_t colour = *p;
     if (colour == 0) {
       uint64_t eight;
-      std::memcpy(&eight, pixels + k, sizeof eight);
+      std::memcpy(&eight, p, sizeof eight);
       if (eight == 0) {
-        k += 7;
+        p += 7;
         tails += 7 * kTailColours;
       }
       continue;
     }
     if (!kTails) {
-      out = AppendFields(xf, first + k, colour, out);
+      out = AppendFields(xf, first + static_cast<int>(p - pixels), colour, out);
       continue;
     }
     Bytes16 text;
