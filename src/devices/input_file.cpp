@@ -237,6 +237,74 @@ size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, Rea
   return count;
 }
 
+namespace {
+
+// Draws the whole records among `numbers` as SetPixels draws them and moves the numbers of a
+// record not yet whole to the front; returns how many are left there. `last` gets the numbers of
+// the last record drawn.
+size_t DrawWholeRecords(const RecordPixels& screen, int16_t* numbers, size_t held, int16_t* last) {
+  const size_t whole = held - held % 3;
+  if (whole == 0) return held;
+  for (size_t i = 0; i < whole; i += 3) screen.Draw(numbers[i], numbers[i + 1], numbers[i + 2]);
+  std::copy(numbers + whole - 3, numbers + whole, last);
+  std::copy(numbers + whole, numbers + held, numbers);
+  return held - whole;
+}
+
+}  // namespace
+
+size_t ReadAndDrawRecords(Device& dev, InputFile* file, size_t records, int16_t* last,
+                          ReadResult& stop) {
+  StepBoundary(dev);
+  if (file == nullptr) {
+    RaiseError(dev, kIllegalFunctionCall);
+    stop = ReadResult::kBad;
+    return 0;
+  }
+  InputFile& f = *file;
+  const RecordPixels screen{dev.pixels.data(), static_cast<unsigned>(dev.width),
+                            static_cast<unsigned>(dev.height), ScreenColour(dev, 255)};
+  // As in ReadIntegers, but the record scan draws its records itself, and takes them only where
+  // a record starts: the numbers read the other ways wait in `numbers` until their record is
+  // whole, and are drawn in their turn.
+  constexpr int kMostMisses = 4;
+  int misses = RecordScanAvailable() ? 0 : kMostMisses;
+  const size_t room = 3 * records;
+  size_t count = 0;
+  int16_t numbers[3 * 64];
+  size_t held = 0;
+  while (count < room) {
+    if (f.end - f.pos < kReadSlack) TopUp(dev, f);
+    if (held == 0 && misses < kMostMisses) {
+      const ScanStop taken =
+          DrawRecords(f.buffer.data() + f.pos, f.buffer.data() + f.end, screen, room - count, last);
+      f.pos += taken.consumed;
+      count += taken.count;
+      if (count == room) break;
+      misses = taken.count > 0 ? 0 : misses + 1;
+      if (f.end - f.pos < kRecordSlack && !f.ended) continue;
+    } else if (misses >= kMostMisses) {
+      const size_t want = std::min(room - count, std::size(numbers) - held);
+      const ScanStop scanned =
+          ScanIntegers(f.buffer.data() + f.pos, f.buffer.data() + f.end, numbers + held, want);
+      f.pos += scanned.consumed;
+      count += scanned.count;
+      held = DrawWholeRecords(screen, numbers, held + scanned.count, last);
+      if (count == room) break;
+    }
+    const ReadResult one = ReadOneInteger(dev, f, numbers[held]);
+    if (one != ReadResult::kNumber) {
+      std::copy(numbers, numbers + held, last);  // the record cut short, in its places
+      stop = one;
+      return count;
+    }
+    ++count;
+    held = DrawWholeRecords(screen, numbers, held + 1, last);
+  }
+  stop = ReadResult::kNumber;
+  return count;
+}
+
 bool AtEndOfFile(Device& dev, InputFile* file) {
   StepBoundary(dev);
   if (file == nullptr) {
