@@ -70,13 +70,6 @@ ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value);
 // what ReadInteger gave instead of the next number. The whole run is one step: nothing in it
 // looks at the keyboard, so no trap can become due half-way through.
 size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, ReadResult& stop);
-// Reads integers as ReadIntegers reads them, up to three times `records`, and draws each whole
-// record of three, x, y and colour, as SetPixels draws it, in order as they are read; the whole
-// run is one step. Returns how many integers it read. `last` (three numbers) gets those of the
-// last whole record read, and then those of a record cut short after it, each in its place;
-// what it held before stays where nothing was read. `stop` as for ReadIntegers.
-size_t ReadAndDrawRecords(Device& dev, InputFile* file, size_t records, int16_t* last,
-                          ReadResult& stop);
 bool AtEndOfFile(Device& dev, InputFile* file);
 void CloseInputFile(Device& dev, InputFileHandle file);
 

@@ -5,7 +5,6 @@
 // digits with zeros ahead of it. Two multiply-adds then give the three values.
 #include "devices/record_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -104,11 +103,11 @@ __attribute__((target("ssse3"))) inline uint64_t LineEnds(const char* p) {
   return mask;
 }
 
-// The record of `length` bytes at p, whose last byte is a LF: its numbers into `values` (x, y and
-// the colour in the first three 16-bit lanes) when it has one of the shapes, with nothing but
-// blanks around its numbers and a CR before the LF. Returns whether it had.
+// The record of `length` bytes at p, whose last byte is a LF: its numbers into out (four values
+// written, the fourth to be overwritten) when it has one of the shapes, with nothing but blanks
+// around its numbers and a CR before the LF. Returns whether it had.
 __attribute__((target("ssse3"))) inline bool TakeRecord(const char* p, unsigned length,
-                                                        __m128i& values) {
+                                                        int16_t* out) {
   const unsigned beforeCr = length - 2;  // huge when length < 2
   if (beforeCr - 1 > 15) return false;   // the load must hold all but the CR and the LF
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -125,76 +124,37 @@ __attribute__((target("ssse3"))) inline bool TakeRecord(const char* p, unsigned 
   }
   const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shape.lanes.data()));
   const __m128i placed = _mm_shuffle_epi8(d, lanes);
-  const __m128i pairs = _mm_maddubs_epi16(placed, _mm_set1_epi16(0x010A));  // 10 a + b
-  const __m128i sums = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));   // 100 a + b
-  values = _mm_packs_epi32(sums, sums);
+  const __m128i pairs = _mm_maddubs_epi16(placed, _mm_set1_epi16(0x010A));   // 10 a + b
+  const __m128i values = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));  // 100 a + b
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packs_epi32(values, values));
   return true;
 }
 
-// Where the records taken go, record by record in order: their numbers stored...
-struct StoreNumbers {
-  int16_t* out;
-  size_t room;
-  __attribute__((target("ssse3"))) void Put(size_t count, __m128i values) {
-    if (room - count >= 4) {
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + count), values);
-      return;
-    }
-    int16_t spare[8];  // the last record, when the room has no place for the fourth value
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(spare), values);
-    std::memcpy(out + count, spare, 3 * sizeof spare[0]);
-  }
-  void Finish() {}
-};
-
-// ...or drawn on the screen, with the numbers of the last one kept.
-struct DrawPixels {
-  const RecordPixels& screen;
-  int16_t* last;
-  size_t room;
-  __m128i lastValues = _mm_setzero_si128();
-  bool any = false;
-  __attribute__((target("ssse3"))) void Put(size_t, __m128i values) {
-    const auto v = static_cast<uint64_t>(_mm_cvtsi128_si64(values));
-    screen.Draw(static_cast<int16_t>(v), static_cast<int16_t>(v >> 16),
-                static_cast<int16_t>(v >> 32));
-    lastValues = values;
-    any = true;
-  }
-  __attribute__((target("ssse3"))) void Finish() {
-    if (!any) return;
-    int16_t values[8];
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(values), lastValues);
-    std::memcpy(last, values, 3 * sizeof values[0]);
-  }
-};
-
 // Takes the records of the window at `window` one by one, as many as it holds whole; stops at the
-// first that is not in the form. Returns the bytes taken; `count` grows by the numbers taken.
-template <class Sink>
-__attribute__((target("ssse3"))) size_t TakeWindow(const char* window, Sink& sink, size_t& count,
-                                                   bool& failed) {
+// first that is not in the form. Returns the bytes taken; `count` grows by the numbers stored.
+__attribute__((target("ssse3"))) size_t TakeWindow(const char* window, int16_t* out, size_t room,
+                                                   size_t& count, bool& failed) {
+  int16_t spare[4];  // the last record when the room has no place for the fourth value
   uint64_t ends = LineEnds(window);
   unsigned start = 0;
   failed = ends == 0;  // no line end in 64 bytes: not a record
-  while (ends != 0 && sink.room - count >= 3) {
+  while (ends != 0 && room - count >= 3) {
     const auto lineEnd = static_cast<unsigned>(__builtin_ctzll(ends));
     ends &= ends - 1;
-    __m128i values = _mm_setzero_si128();
-    if (!TakeRecord(window + start, lineEnd + 1 - start, values)) {
+    int16_t* const to = room - count >= 4 ? out + count : spare;
+    if (!TakeRecord(window + start, lineEnd + 1 - start, to)) {
       failed = true;
       break;
     }
-    sink.Put(count, values);
+    if (to == spare) std::memcpy(out + count, spare, 3 * sizeof spare[0]);
     count += 3;
     start = lineEnd + 1;
   }
   return start;
 }
 
-template <class Sink>
 __attribute__((target("ssse3"))) ScanStop ScanRecordsWide(const char* begin, const char* end,
-                                                          Sink& sink) {
+                                                          int16_t* out, size_t room) {
   const char* window = begin;
   const char* const last = end - kRecordSlack;  // the last window start with all its bytes
   if (begin > last) return {0, 0};
@@ -202,7 +162,7 @@ __attribute__((target("ssse3"))) ScanStop ScanRecordsWide(const char* begin, con
   size_t count = 0;
   // Three records a window, the fewest a window of records in the writer's form holds whole,
   // so that the loop's branches go the same way every time; they are checked all at once.
-  while (window <= last && sink.room - count >= 10) {
+  while (window <= last && room - count >= 10) {
     const uint64_t ends0 = LineEnds(window);
     const uint64_t ends1 = ends0 & (ends0 - 1);
     const uint64_t ends2 = ends1 & (ends1 - 1);
@@ -210,25 +170,18 @@ __attribute__((target("ssse3"))) ScanStop ScanRecordsWide(const char* begin, con
     const auto e0 = static_cast<unsigned>(__builtin_ctzll(ends0));
     const auto e1 = static_cast<unsigned>(__builtin_ctzll(ends1));
     const auto e2 = static_cast<unsigned>(__builtin_ctzll(ends2));
-    __m128i v0 = _mm_setzero_si128();
-    __m128i v1 = _mm_setzero_si128();
-    __m128i v2 = _mm_setzero_si128();
-    const bool first = TakeRecord(window, e0 + 1, v0);
-    const bool second = TakeRecord(window + e0 + 1, e1 - e0, v1);
-    const bool third = TakeRecord(window + e1 + 1, e2 - e1, v2);
+    const bool first = TakeRecord(window, e0 + 1, out + count);
+    const bool second = TakeRecord(window + e0 + 1, e1 - e0, out + count + 3);
+    const bool third = TakeRecord(window + e1 + 1, e2 - e1, out + count + 6);
     const bool taken = first && second && third;
     if (!taken) break;  // the records are taken again one by one below, up to the odd one
-    sink.Put(count, v0);
-    sink.Put(count + 3, v1);
-    sink.Put(count + 6, v2);
     count += 9;
     window += e2 + 1;
   }
   bool failed = false;
-  while (!failed && window <= last && sink.room - count >= 3) {
-    window += TakeWindow(window, sink, count, failed);
+  while (!failed && window <= last && room - count >= 3) {
+    window += TakeWindow(window, out, room, count, failed);
   }
-  sink.Finish();
   return {static_cast<size_t>(window - begin), count};
 }
 
@@ -246,31 +199,12 @@ bool RecordScanAvailable() {
 
 ScanStop ScanRecords(const char* begin, const char* end, int16_t* out, size_t room) {
 #if defined(TINTWELL_RECORD_SCAN)
-  if (RecordScanAvailable()) {
-    StoreNumbers sink{out, room};
-    return ScanRecordsWide(begin, end, sink);
-  }
+  if (RecordScanAvailable()) return ScanRecordsWide(begin, end, out, room);
 #endif
   (void)begin;
   (void)end;
   (void)out;
   (void)room;
-  return {0, 0};
-}
-
-ScanStop DrawRecords(const char* begin, const char* end, const RecordPixels& screen, size_t room,
-                     int16_t* last) {
-#if defined(TINTWELL_RECORD_SCAN)
-  if (RecordScanAvailable()) {
-    DrawPixels sink{screen, last, room};
-    return ScanRecordsWide(begin, end, sink);
-  }
-#endif
-  (void)begin;
-  (void)end;
-  (void)screen;
-  (void)room;
-  (void)last;
   return {0, 0};
 }
 

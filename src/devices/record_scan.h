@@ -5,7 +5,6 @@
 // they had read everything themselves.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,27 +28,5 @@ bool RecordScanAvailable();
 // any record: at the first that is not in that form, when the room is used up, or before a window
 // that would need more bytes than the range gives.
 ScanStop ScanRecords(const char* begin, const char* end, int16_t* out, size_t room);
-
-// The screen that DrawRecords draws on: each record's pixel as SetPixel(x, y, colour) draws it,
-// the colour's low byte and at most `top`, and nothing for a pixel off the screen.
-struct RecordPixels {
-  uint8_t* pixels;
-  unsigned width;
-  unsigned height;
-  int top;
-
-  void Draw(int16_t x, int16_t y, int16_t colour) const {
-    const auto column = static_cast<uint16_t>(x);  // off the screen when negative, too
-    const auto row = static_cast<uint16_t>(y);
-    const int c = std::min(colour & 0xFF, top);
-    if (column < width && row < height)
-      pixels[size_t{row} * width + column] = static_cast<uint8_t>(c);
-  }
-};
-// Takes records as ScanRecords does, `room` numbers at most, but draws each one on the screen
-// as it is taken, in order, instead of storing its numbers; the numbers of the last go to
-// last[0..2]. Returns the bytes taken and the numbers taken (three a record).
-ScanStop DrawRecords(const char* begin, const char* end, const RecordPixels& screen, size_t room,
-                     int16_t* last);
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 // Reading the picture file: integers three at a time, each record drawn as it is read.
 #include <cstdint>
+#include <span>
 
 #include "pictures/pictures.h"
 
@@ -7,18 +8,18 @@ namespace tw {
 
 void ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
   // Each number goes into its variable; a record that is cut short or holds something other than
-  // an integer ends the reading before it is drawn. The records are read and drawn a thousand at
-  // a time: nothing in between looks at the keyboard, so they are drawn exactly as one read and
-  // drawn at a time would draw them, and the variables hold what such reading leaves in them at
-  // the end of each thousand.
+  // an integer ends the reading before it is drawn. The numbers are taken from the file a few
+  // thousand at a time and their records drawn together: nothing in between looks at the
+  // keyboard, so the records are drawn exactly as one read and drawn at a time would draw them.
   constexpr size_t kRecords = 1024;
+  int16_t values[3 * kRecords];
+  int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
   for (;;) {
     ReadResult stop = ReadResult::kNumber;
-    int16_t last[3] = {ed.pointX, ed.pointY, ed.pointColour};
-    ReadAndDrawRecords(dev, file, kRecords, last, stop);
-    ed.pointX = last[0];
-    ed.pointY = last[1];
-    ed.pointColour = last[2];
+    const size_t count = ReadIntegers(dev, file, values, stop);
+    const size_t whole = count - count % 3;
+    SetPixels(dev, std::span<const int16_t>(values, whole));
+    for (size_t i = whole >= 3 ? whole - 3 : whole; i < count; ++i) *fields[i % 3] = values[i];
     if (stop != ReadResult::kNumber) return;
   }
 }
