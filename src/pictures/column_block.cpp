@@ -1,4 +1,4 @@
-// Reading a block of columns: sixteen rows of sixteen pixels at a time turned on their side with
+// Reading a block of columns: tiles of sixteen rows of sixteen pixels turned on their side with
 // the processor's byte interleaves where it has them (SSE2), the rest a pixel at a time.
 #include "pictures/column_block.h"
 

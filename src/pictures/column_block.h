@@ -18,7 +18,7 @@ struct ColumnBlock {
   int first = 0;  // the rows held, first to first + rows - 1
   int rows = 0;
   uint8_t bits = 0;  // every pixel held, or-ed together
-  size_t stride;     // from one column to the next: rows rounded up to eight, the rest zero
+  size_t stride;     // from one column to the next: eight zeros at least follow each column
   std::vector<uint8_t> pixels;
 
   ColumnBlock(int firstRow, int rowCount)
@@ -27,7 +27,7 @@ struct ColumnBlock {
         stride((static_cast<size_t>(rowCount) + 15) / 8 * 8),
         pixels(kBlockColumns * stride, 0) {}
 
-  // Column x's pixels from row `first` on; x must be held.
+  // The column's pixels from row `first` on; the column must be held.
   const uint8_t* Column(int column) const {
     return pixels.data() + static_cast<size_t>(column - x) * stride;
   }
