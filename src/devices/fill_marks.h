@@ -52,6 +52,9 @@ struct MarkRow {
     return Pixel(k, __builtin_ctzll(open));
   }
 
+  // Whether a pixel from left to right is open.
+  bool AnyOpen(int left, int right) const { return NextOpen(left, right) <= right; }
+
   // The first pixel of the open run through x, which is open.
   int LeftEnd(int x) const {
     std::ptrdiff_t k = Word(x);

@@ -3,6 +3,7 @@
 // fill keeps marks of the pixels still open (fill_marks.h) and works on them alone: span by
 // span, with a stack of spans still to look at, never recursing and allocating nothing per
 // pixel. The screen is painted once at the end, where the fill closed marks.
+#include <cstddef>
 #include <vector>
 
 #include "devices/device.h"
@@ -21,14 +22,63 @@ struct Span {
   int dir;
 };
 
+// The spans still to look at, last in first out. Pushing is inline and checks for room only
+// against the end of the storage; the storage grows out of line.
+class SpanStack {
+ public:
+  SpanStack() : storage_(256), top_(storage_.data()), end_(top_ + storage_.size()) {}
+
+  bool Empty() const { return top_ == storage_.data(); }
+  Span Pop() { return *--top_; }
+  void Push(const Span& s) {
+    if (top_ == end_) [[unlikely]]
+      Grow();
+    *top_++ = s;
+  }
+
+ private:
+  [[gnu::noinline]] void Grow() {
+    const size_t used = storage_.size();
+    storage_.resize(2 * used);
+    top_ = storage_.data() + used;
+    end_ = storage_.data() + storage_.size();
+  }
+
+  std::vector<Span> storage_;
+  Span* top_;
+  Span* end_;
+};
+
+// Follows a straight corridor: while the row ahead is open from s.left to s.right and closed
+// just outside them, its run is s again one row on, and it touches nothing else. Gives back the
+// span on the last row closed. Looks only at corridors whose sides lie in one word of marks.
+Span Corridor(FillMarks& marks, Span s) {
+  const int first = s.left - 1, last = s.right + 1;
+  if (first < 0 || MarkRow::Word(first) != MarkRow::Word(last)) return s;
+  const uint64_t window =
+      (~uint64_t{0} >> (63 - MarkRow::Bit(last))) & (~uint64_t{0} << MarkRow::Bit(first));
+  const uint64_t run =
+      window & ~(uint64_t{1} << MarkRow::Bit(first)) & ~(uint64_t{1} << MarkRow::Bit(last));
+  const std::ptrdiff_t step = s.dir * static_cast<std::ptrdiff_t>(marks.wordsPerRow);
+  uint64_t* word = marks.Row(s.y + s.dir) + MarkRow::Word(first);
+  while ((*word & window) == run) {
+    *word &= ~run;
+    word += step;
+    s.y += s.dir;
+  }
+  return s;
+}
+
 // Looks at the row beyond s and closes every open run that touches it. A run that sticks out
 // past the span's ends may turn back (a U bend), so the row behind it is looked at there. The
 // span that goes on from the last run found is not pushed but given back in `next`, and the
 // fill follows it at once: down a corridor the fill then goes row after row without the stack.
 // The closed rows beyond the screen end every such walk.
-bool Scan(FillMarks& marks, std::vector<Span>& pending, const Span& s, Span& next) {
+bool Scan(FillMarks& marks, SpanStack& pending, const Span& s, Span& next) {
   const int y = s.y + s.dir;
   MarkRow row{marks.Row(y)};
+  const MarkRow back{marks.Row(s.y)};
+  const MarkRow ahead{marks.Row(y + s.dir)};
   int x = row.NextOpen(s.left, s.right);
   if (x > s.right) return false;
   // Only a run through the span's first pixel can begin before it.
@@ -36,15 +86,19 @@ bool Scan(FillMarks& marks, std::vector<Span>& pending, const Span& s, Span& nex
   for (;;) {
     const int right = row.RightEnd(x);
     row.Close(left, right);
-    if (left < s.left) pending.push_back({left, s.left - 1, y, -s.dir});
-    if (right > s.right) pending.push_back({s.right + 1, right, y, -s.dir});
+    if (left < s.left && back.AnyOpen(left, s.left - 1)) {
+      pending.Push({left, s.left - 1, y, -s.dir});
+    }
+    if (right > s.right && back.AnyOpen(s.right + 1, right)) {
+      pending.Push({s.right + 1, right, y, -s.dir});
+    }
     x = right + 2;  // right + 1 is closed
     if (x <= s.right) x = row.NextOpen(x, s.right);
     if (x > s.right) {
       next = {left, right, y, s.dir};
       return true;
     }
-    pending.push_back({left, right, y, s.dir});
+    if (ahead.AnyOpen(left, right)) pending.Push({left, right, y, s.dir});
     left = x;
   }
 }
@@ -61,18 +115,20 @@ void FloodFill(Device& dev, int x, int y, int paint, int border) {
   }
   FillMarks marks(dev, borderColour);
   const FillMarks before = marks;
-  std::vector<Span> pending;
-  pending.reserve(256);
+  SpanStack pending;
   MarkRow seedRow{marks.Row(y)};
   const int left = seedRow.LeftEnd(x), right = seedRow.RightEnd(x);
   seedRow.Close(left, right);
-  pending.push_back({left, right, y, 1});
-  pending.push_back({left, right, y, -1});
-  while (!pending.empty()) {
-    Span s = pending.back();
-    pending.pop_back();
+  pending.Push({left, right, y, 1});
+  pending.Push({left, right, y, -1});
+  while (!pending.Empty()) {
+    Span s = pending.Pop();
     Span next;
-    while (Scan(marks, pending, s, next)) s = next;
+    for (;;) {
+      s = Corridor(marks, s);
+      if (!Scan(marks, pending, s, next)) break;
+      s = next;
+    }
   }
   PaintClosedMarks(dev, before, marks, ScreenColour(dev, paint));
 }
