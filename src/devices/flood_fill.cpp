@@ -81,8 +81,9 @@ bool Scan(FillMarks& marks, SpanStack& pending, const Span& s, Span& next) {
   const MarkRow ahead{marks.Row(y + s.dir)};
   int x = row.NextOpen(s.left, s.right);
   if (x > s.right) return false;
-  // Only a run through the span's first pixel can begin before it.
-  int left = x == s.left ? row.LeftEnd(x) : x;
+  // Only a run through the span's first pixel can begin before it; asking every first run costs
+  // less than telling the two cases apart.
+  int left = row.LeftEnd(x);
   for (;;) {
     const int right = row.RightEnd(x);
     row.Close(left, right);
