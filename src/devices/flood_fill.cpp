@@ -13,8 +13,8 @@ namespace tw {
 
 namespace {
 
-// A run reached by the fill on row y, from left to right; the row y + dir still has to be looked
-// at between left and right.
+// Pixels of row y from left to right that the fill has reached; the row y + dir still has to be
+// looked at between left and right. The pixels just outside a span on its own row are closed.
 struct Span {
   int left;
   int right;
@@ -54,7 +54,7 @@ class SpanStack {
 // span on the last row closed. Looks only at corridors whose sides lie in one word of marks.
 Span Corridor(FillMarks& marks, Span s) {
   const int first = s.left - 1, last = s.right + 1;
-  if (first < 0 || MarkRow::Word(first) != MarkRow::Word(last)) return s;
+  if (MarkRow::Word(first) != MarkRow::Word(last)) return s;  // the word of -1 is word -1
   const uint64_t window =
       (~uint64_t{0} >> (63 - MarkRow::Bit(last))) & (~uint64_t{0} << MarkRow::Bit(first));
   const uint64_t run =
@@ -87,11 +87,13 @@ bool Scan(FillMarks& marks, SpanStack& pending, const Span& s, Span& next) {
   for (;;) {
     const int right = row.RightEnd(x);
     row.Close(left, right);
-    if (left < s.left && back.AnyOpen(left, s.left - 1)) {
-      pending.Push({left, s.left - 1, y, -s.dir});
+    // The pixels just outside s on its own row are closed, so the row behind is looked at only
+    // from two pixels outside s on.
+    if (left < s.left - 1 && back.AnyOpen(left, s.left - 2)) {
+      pending.Push({left, s.left - 2, y, -s.dir});
     }
-    if (right > s.right && back.AnyOpen(s.right + 1, right)) {
-      pending.Push({s.right + 1, right, y, -s.dir});
+    if (right > s.right + 1 && back.AnyOpen(s.right + 2, right)) {
+      pending.Push({s.right + 2, right, y, -s.dir});
     }
     x = right + 2;  // right + 1 is closed
     if (x <= s.right) x = row.NextOpen(x, s.right);
