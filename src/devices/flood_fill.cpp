@@ -78,9 +78,9 @@ bool Scan(FillMarks& marks, SpanStack& pending, const Span& s, Span& next) {
   const int y = s.y + s.dir;
   MarkRow row{marks.Row(y)};
   const MarkRow back{marks.Row(s.y)};
-  const MarkRow ahead{marks.Row(y + s.dir)};
   int x = row.NextOpen(s.left, s.right);
   if (x > s.right) return false;
+  const MarkRow ahead{marks.Row(y + s.dir)};  // y is on the screen: it has an open pixel
   // Only a run through the span's first pixel can begin before it; asking every first run costs
   // less than telling the two cases apart.
   int left = row.LeftEnd(x);
