@@ -4,6 +4,7 @@
 // span, with a stack of spans still to look at, never recursing and allocating nothing per
 // pixel. The screen is painted once at the end, where the fill closed marks.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "devices/device.h"
@@ -13,13 +14,14 @@ namespace tw {
 
 namespace {
 
-// Pixels of row y from left to right that the fill has reached; the row y + dir still has to be
-// looked at between left and right. The pixels just outside a span on its own row are closed.
+// Pixels of a row from left to right that the fill has reached; the row `step` words of marks
+// on (one row up or down) still has to be looked at between left and right. The pixels just
+// outside a span on its own row are closed.
 struct Span {
+  uint64_t* row;  // the marks of the span's own row
+  std::ptrdiff_t step;
   int left;
   int right;
-  int y;
-  int dir;
 };
 
 // The spans still to look at, last in first out. Pushing is inline and checks for room only
@@ -52,19 +54,18 @@ class SpanStack {
 // Follows a straight corridor: while the row ahead is open from s.left to s.right and closed
 // just outside them, its run is s again one row on, and it touches nothing else. Gives back the
 // span on the last row closed. Looks only at corridors whose sides lie in one word of marks.
-Span Corridor(FillMarks& marks, Span s) {
+Span Corridor(Span s) {
   const int first = s.left - 1, last = s.right + 1;
   if (MarkRow::Word(first) != MarkRow::Word(last)) return s;  // the word of -1 is word -1
   const uint64_t window =
       (~uint64_t{0} >> (63 - MarkRow::Bit(last))) & (~uint64_t{0} << MarkRow::Bit(first));
   const uint64_t run =
       window & ~(uint64_t{1} << MarkRow::Bit(first)) & ~(uint64_t{1} << MarkRow::Bit(last));
-  const std::ptrdiff_t step = s.dir * static_cast<std::ptrdiff_t>(marks.wordsPerRow);
-  uint64_t* word = marks.Row(s.y + s.dir) + MarkRow::Word(first);
+  uint64_t* word = s.row + s.step + MarkRow::Word(first);
   while ((*word & window) == run) {
     *word &= ~run;
-    word += step;
-    s.y += s.dir;
+    word += s.step;
+    s.row += s.step;
   }
   return s;
 }
@@ -74,13 +75,12 @@ Span Corridor(FillMarks& marks, Span s) {
 // span that goes on from the last run found is not pushed but given back in `next`, and the
 // fill follows it at once: down a corridor the fill then goes row after row without the stack.
 // The closed rows beyond the screen end every such walk.
-bool Scan(FillMarks& marks, SpanStack& pending, const Span& s, Span& next) {
-  const int y = s.y + s.dir;
-  MarkRow row{marks.Row(y)};
-  const MarkRow back{marks.Row(s.y)};
+bool Scan(SpanStack& pending, const Span& s, Span& next) {
+  MarkRow row{s.row + s.step};
+  const MarkRow back{s.row};
   int x = row.NextOpen(s.left, s.right);
   if (x > s.right) return false;
-  const MarkRow ahead{marks.Row(y + s.dir)};  // y is on the screen: it has an open pixel
+  const MarkRow ahead{row.bits + s.step};  // this row is on the screen: it has an open pixel
   // Only a run through the span's first pixel can begin before it; asking every first run costs
   // less than telling the two cases apart.
   int left = row.LeftEnd(x);
@@ -90,18 +90,18 @@ bool Scan(FillMarks& marks, SpanStack& pending, const Span& s, Span& next) {
     // The pixels just outside s on its own row are closed, so the row behind is looked at only
     // from two pixels outside s on.
     if (left < s.left - 1 && back.AnyOpen(left, s.left - 2)) {
-      pending.Push({left, s.left - 2, y, -s.dir});
+      pending.Push({row.bits, -s.step, left, s.left - 2});
     }
     if (right > s.right + 1 && back.AnyOpen(s.right + 2, right)) {
-      pending.Push({s.right + 2, right, y, -s.dir});
+      pending.Push({row.bits, -s.step, s.right + 2, right});
     }
     x = right + 2;  // right + 1 is closed
     if (x <= s.right) x = row.NextOpen(x, s.right);
     if (x > s.right) {
-      next = {left, right, y, s.dir};
+      next = {row.bits, s.step, left, right};
       return true;
     }
-    if (ahead.AnyOpen(left, right)) pending.Push({left, right, y, s.dir});
+    if (ahead.AnyOpen(left, right)) pending.Push({row.bits, s.step, left, right});
     left = x;
   }
 }
@@ -122,14 +122,15 @@ void FloodFill(Device& dev, int x, int y, int paint, int border) {
   MarkRow seedRow{marks.Row(y)};
   const int left = seedRow.LeftEnd(x), right = seedRow.RightEnd(x);
   seedRow.Close(left, right);
-  pending.Push({left, right, y, 1});
-  pending.Push({left, right, y, -1});
+  const auto down = static_cast<std::ptrdiff_t>(marks.wordsPerRow);
+  pending.Push({seedRow.bits, down, left, right});
+  pending.Push({seedRow.bits, -down, left, right});
   while (!pending.Empty()) {
     Span s = pending.Pop();
     Span next;
     for (;;) {
-      s = Corridor(marks, s);
-      if (!Scan(marks, pending, s, next)) break;
+      s = Corridor(s);
+      if (!Scan(pending, s, next)) break;
       s = next;
     }
   }
