@@ -15,6 +15,7 @@
 #include "devices/files.h"
 #include "devices/text_cursor.h"
 #include "editor/editor_state.h"
+#include "picture_texts.h"
 #include "pictures/pictures.h"
 #include "scratch_directory.h"
 #include "test_host.h"
@@ -243,37 +244,6 @@ TEST(FastPaths, FloodFillOnEveryShapeAndEdge) {
 
 // ---- load ----------------------------------------------------------------------------------
 
-// Random file contents: mostly the writer's records, with every kind of number, separator and
-// stray byte the reader has rules for mixed in at some rate.
-std::string RandomPictureText(std::mt19937& random, size_t records) {
-  // One token in `oddity` is an odd one; none at all in some files.
-  const auto oddity = static_cast<uint32_t>(random() % 4 == 0 ? 0 : 1 + random() % 200);
-  const auto odd = [&] { return oddity != 0 && random() % oddity == 0; };
-  std::string text;
-  for (size_t r = 0; r < records; ++r) {
-    for (int field = 0; field < 3; ++field) {
-      if (odd()) {
-        static const char* const kStrange[] = {
-            "-",      "+",      "-12",   "+7",        "32767",        "32768",
-            "-32768", "-32769", "99999", "123456789", "000000000042", "00",
-            "x",      "\t",     ".",     ",",         ", ",           "1.5",
-            "",       "\x00",   "\xff",  "007",       "65535"};
-        text += std::string(kStrange[random() % std::size(kStrange)]);
-      } else {
-        text += std::to_string(random() % (random() % 3 == 0 ? 1000 : 700));
-      }
-      if (odd()) {
-        static const char* const kGaps[] = {",",   " ,", "  ,  ", "\r", "\n",     "\r\n\r\n",
-                                            "   ", ",,", "\n,",   "",   " \r\n ,"};
-        text += kGaps[random() % std::size(kGaps)];
-      } else {
-        text += field == 2 ? " \r\n " : "  ";
-      }
-    }
-  }
-  return text;
-}
-
 // The plain reading: one ReadInteger a number and one SetPixel a record.
 void ReferenceRead(Editor& ed, Device& dev, InputFile* file) {
   int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
@@ -296,30 +266,48 @@ struct Reader {
   }
 };
 
+// Loads the text with ReadPictureFile and with the plain reading, in the edition; both must draw
+// the same, leave the same variables and errors, and stop at the same place.
+void ExpectLoadsTheSame(const EditionProfile& edition, const std::string& text) {
+  WriteFileBytes("PIC.SSF", text);
+  Reader fast(edition);
+  Reader plain(edition);
+  InputFileHandle a = OpenInputFile(fast.dev, "PIC.SSF");
+  InputFileHandle b = OpenInputFile(plain.dev, "PIC.SSF");
+  ASSERT_TRUE(a && b);
+  ReadPictureFile(*fast.ed, fast.dev, a.get());
+  ReferenceRead(*plain.ed, plain.dev, b.get());
+  ASSERT_EQ(fast.dev.pixels, plain.dev.pixels);
+  EXPECT_EQ(fast.ed->pointX, plain.ed->pointX);
+  EXPECT_EQ(fast.ed->pointY, plain.ed->pointY);
+  EXPECT_EQ(fast.ed->pointColour, plain.ed->pointColour);
+  EXPECT_EQ(fast.errors, plain.errors);
+  // Both stopped at the same place: what is left reads the same.
+  EXPECT_EQ(AtEndOfFile(fast.dev, a.get()), AtEndOfFile(plain.dev, b.get()));
+}
+
 TEST(FastPaths, LoadDrawsWhatThePlainReadingDraws) {
   ScratchDirectory scratch("tintwell-fast-load");
   std::mt19937 random(777);
   for (int trial = 0; trial < 60; ++trial) {
-    const EditionProfile& edition = *kEditions[trial % 3];
     // Files of a few records, and files that run over the read buffer's size several times.
     const size_t records = trial % 4 == 0 ? random() % 40 : random() % 40000;
     const std::string text = RandomPictureText(random, records);
-    WriteFileBytes("PIC.SSF", text);
-    Reader fast(edition);
-    Reader plain(edition);
-    InputFileHandle a = OpenInputFile(fast.dev, "PIC.SSF");
-    InputFileHandle b = OpenInputFile(plain.dev, "PIC.SSF");
-    ASSERT_TRUE(a && b);
-    ReadPictureFile(*fast.ed, fast.dev, a.get());
-    ReferenceRead(*plain.ed, plain.dev, b.get());
     SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << text.size() << " bytes");
-    ASSERT_EQ(fast.dev.pixels, plain.dev.pixels);
-    EXPECT_EQ(fast.ed->pointX, plain.ed->pointX);
-    EXPECT_EQ(fast.ed->pointY, plain.ed->pointY);
-    EXPECT_EQ(fast.ed->pointColour, plain.ed->pointColour);
-    EXPECT_EQ(fast.errors, plain.errors);
-    // Both stopped at the same place: what is left reads the same.
-    EXPECT_EQ(AtEndOfFile(fast.dev, a.get()), AtEndOfFile(plain.dev, b.get()));
+    ExpectLoadsTheSame(*kEditions[trial % 3], text);
+  }
+}
+
+TEST(FastPaths, LoadOfTheWritersFormWithFaultsDrawsWhatThePlainReadingDraws) {
+  ScratchDirectory scratch("tintwell-fast-load-written");
+  std::mt19937 random(2718);
+  for (int trial = 0; trial < 40; ++trial) {
+    // Some files whole, the others with a few faults each: any byte at any place, bytes left
+    // out or put in, or the file cut off anywhere.
+    const size_t records = trial % 5 == 0 ? random() % 30 : random() % 30000;
+    const std::string text = WritersFormText(random, records, trial % 4 == 0 ? 0 : random() % 6);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << text.size() << " bytes");
+    ExpectLoadsTheSame(*kEditions[trial % 3], text);
   }
 }
 
@@ -327,7 +315,9 @@ TEST(FastPaths, ReadIntegersReadsWhatReadIntegerReadsWhereverItStops) {
   ScratchDirectory scratch("tintwell-fast-integers");
   std::mt19937 random(4242);
   for (int trial = 0; trial < 60; ++trial) {
-    WriteFileBytes("N.SSF", RandomPictureText(random, random() % 30000));
+    // Odd files, and files in the writer's form with a few faults.
+    WriteFileBytes("N.SSF", trial % 2 == 0 ? RandomPictureText(random, random() % 30000)
+                                           : WritersFormText(random, random() % 30000, 3));
     Reader fast(kEdition12);
     Reader plain(kEdition12);
     InputFileHandle a = OpenInputFile(fast.dev, "N.SSF");

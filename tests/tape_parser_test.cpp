@@ -18,8 +18,10 @@
 
 #include "devices/device.h"
 #include "devices/font.h"
+#include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_player.h"
+#include "test_host.h"
 
 namespace tw {
 namespace {
@@ -131,6 +133,7 @@ TEST(TapeParser, NamesTheFirstBadLine) {
       {"clock 86400", "below 86400"},
       {"shot", "shot needs"},
       {"shot a b", "shot needs"},
+      {"shot a.png shown big", "shot needs"},
       {"shot /tmp/x.png", "inside the current folder"},
       {"shot ../x.png", "inside the current folder"},
       {"shot shots/../../x.png", "inside the current folder"},
@@ -169,7 +172,12 @@ TEST(TapeParser, ShotsMayNameFilesInTheCurrentFolderAndItsSubfolders) {
     const Tape tape = ParseTape(std::string("shot ") + name, kEdition12);
     ASSERT_FALSE(tape.error) << name << ": " << tape.error->reason;
     EXPECT_EQ(tape.lines[0].text, name);
+    EXPECT_FALSE(tape.lines[0].shown);
   }
+  const Tape shown = ParseTape("shot a.png shown", kEdition12);
+  ASSERT_FALSE(shown.error) << shown.error->reason;
+  EXPECT_EQ(shown.lines[0].text, "a.png");
+  EXPECT_TRUE(shown.lines[0].shown);
 }
 
 TEST(TapeParser, EscapedTextShowsEveryControlCharacter) {
@@ -635,8 +643,9 @@ TEST_F(TapeRun, ShotsHoldTheScreenWithoutThePointer) {
   const PngContents png = ReadPng(shot);
   ASSERT_TRUE(png.ok);
   ASSERT_EQ(png.pixels.size(), 640u * 480u);
-  EXPECT_EQ(png.pixels[0], 2);                // two looks
-  EXPECT_EQ(png.pixels[100 * 640 + 100], 0);  // no pointer at its hot spot
+  EXPECT_EQ(png.pixels[0], 2);   // two looks
+  for (int y = 12; y < 20; ++y)  // where the arrow would stand, from its tip at (10, 12)
+    for (int x = 10; x < 14; ++x) ASSERT_EQ(png.pixels[static_cast<size_t>(y) * 640 + x], 0);
   int lit = 0, glyph = 0;
   for (int y = 32; y < 48; ++y)
     for (int x = 0; x < 8; ++x) lit += png.pixels[static_cast<size_t>(y) * 640 + x] == 15;
@@ -645,6 +654,37 @@ TEST_F(TapeRun, ShotsHoldTheScreenWithoutThePointer) {
 
   EXPECT_EQ(Play("shot no/such/folder/x.png\nexpect ended\n", Recorder), 2);
   EXPECT_NE(errors.find("tape.tape:1: cannot write the shot"), std::string::npos) << errors;
+}
+
+// "shot FILE shown": the screen's colours as the window shows them at --scale 1, stretched to 4:3
+// where the pixels are not square, still without the pointer.
+TEST_F(TapeRun, ShownShotsAreTheScreenAsTheWindowShowsIt) {
+  struct Case {
+    const EditionProfile* edition;
+    int width, height;
+  };
+  for (const Case& c :
+       {Case{&kEdition13, 320, 240}, Case{&kEdition12, 640, 480}, Case{&kEdition9, 640, 480}}) {
+    SCOPED_TRACE(c.edition->deliverableName);
+    ASSERT_EQ(Play("mouse 10 12\nkey s\nwait 2\nexpect pointer shown\nshot shown.png shown\n",
+                   Recorder, *c.edition),
+              0)
+        << errors;
+    PngPicture png;
+    std::string error;
+    ASSERT_TRUE(ReadPng(Path("shown.png"), nullptr, png, error)) << error;
+    ASSERT_EQ(png.width, c.width);
+    ASSERT_EQ(png.height, c.height);
+    TestHost host;
+    const Device dev(*c.edition, host);
+    EXPECT_EQ(png.pixels[0], PaletteColour(dev, 2));  // two looks, in a row no stretch mixes
+    // Where the arrow would stand, from its tip at (10, 12) down and to the right: black.
+    const int sx = c.width / c.edition->width;
+    for (int y = 12 * c.height / c.edition->height; y < 20 * c.height / c.edition->height; ++y)
+      for (int x = 10 * sx; x < 14 * sx; ++x)
+        ASSERT_EQ(png.pixels[static_cast<size_t>(y * c.width + x)], PaletteColour(dev, 0))
+            << x << ", " << y;
+  }
 }
 
 }  // namespace

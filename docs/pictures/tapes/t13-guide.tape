@@ -2,7 +2,7 @@
 # and the colour probe. `make docs-pictures` plays it and keeps the shots in docs/pictures/.
 wait 3
 expect text 3 12 Tintwell 13
-shot t13-title.png
+shot t13-title.png shown
 mouse 150 66 1
 wait 1
 mouse 150 66 0
@@ -12,7 +12,7 @@ key Enter
 wait 3
 mouse 200 120
 wait 3
-shot t13-editor.png
+shot t13-editor.png shown
 # Every drawing colour, 1 to 247, as a line of its own
 key F2
 wait 3
@@ -2000,4 +2000,4 @@ wait 3
 key F
 wait 3
 expect text 2 1  100 
-shot t13-probe.png
+shot t13-probe.png shown

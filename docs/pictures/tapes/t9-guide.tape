@@ -2,7 +2,7 @@
 # `make docs-pictures` plays it and keeps the shots in docs/pictures/.
 wait 3
 expect text 3 32 Tintwell 9
-shot t9-title.png
+shot t9-title.png shown
 mouse 310 116 1
 wait 1
 mouse 310 116 0
@@ -40,4 +40,4 @@ mouse 440 290 0
 wait 2
 mouse 600 300
 wait 3
-shot t9-editor.png
+shot t9-editor.png shown

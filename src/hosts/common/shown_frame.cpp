@@ -77,12 +77,13 @@ Colours CanvasColours(const Device& dev) {
   return PackedColours(dev, 0, 16, 0xFF000000u);
 }
 
-void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame) {
-  BuildFrameRows(dev, colours, size, frame, 0, size.height - 1);
+void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame,
+                PointerInFrame pointer) {
+  BuildFrameRows(dev, colours, size, frame, 0, size.height - 1, pointer);
 }
 
 void BuildFrameRows(const Device& dev, const Colours& colours, Shown size, Frame& frame, int first,
-                    int last) {
+                    int last, PointerInFrame pointer) {
   const int w = dev.width, h = dev.height;
   first = std::max(first, 0);
   last = std::min(last, size.height - 1);
@@ -97,7 +98,8 @@ void BuildFrameRows(const Device& dev, const Colours& colours, Shown size, Frame
        ++i) {
     frame.screen[i] = colours[dev.pixels[i]];
   }
-  if (PointerShown(dev)) DrawPointer(dev, frame.screen, firstUsed, lastUsed);
+  if (pointer == PointerInFrame::kWhenShown && PointerShown(dev))
+    DrawPointer(dev, frame.screen, firstUsed, lastUsed);
 
   const int factor = size.width / w;
   const size_t rowLen = static_cast<size_t>(size.width);

@@ -32,14 +32,19 @@ struct Frame {
   std::vector<uint32_t> rowA, rowB;
 };
 
+// Whether the pointer is drawn over the screen while the driver shows it, or never (a picture of
+// the screen alone).
+enum class PointerInFrame { kWhenShown, kNever };
+
 // Builds the picture that is shown: the screen's colours, the pointer over them at screen-pixel
 // size while the driver shows it, scaled to the displayed size. Columns repeat each pixel a whole
 // number of times; rows repeat too, and where a shown row falls across two screen rows (the 4:3
 // stretch) it mixes the two by their share, so every other row stays exactly one colour.
-void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame);
+void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame,
+                PointerInFrame pointer = PointerInFrame::kWhenShown);
 // Builds only the shown rows from first to last, as BuildFrame builds them; the other rows of
 // frame.shown stay as they were.
 void BuildFrameRows(const Device& dev, const Colours& colours, Shown size, Frame& frame, int first,
-                    int last);
+                    int last, PointerInFrame pointer = PointerInFrame::kWhenShown);
 
 }  // namespace tw

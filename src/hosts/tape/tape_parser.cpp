@@ -133,8 +133,12 @@ bool StaysInside(std::string_view path) {
 }
 
 Reason ReadShot(const Line& line, TapeLine& out) {
-  if (line.size() != 2) return "shot needs one file name: shot FILE";
+  const bool asShown = line.size() == 3 && line.WordText(2) == "shown";
+  if (line.size() != 2 && !asShown) {
+    return "shot needs one file name, and may end in shown: shot FILE [shown]";
+  }
   out.command = TapeCommand::Shot;
+  out.shown = asShown;
   out.text = line.WordText(1);
   if (!StaysInside(out.text)) {
     return "the shot must stay inside the current folder: a relative path without ..";

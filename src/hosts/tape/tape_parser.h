@@ -21,7 +21,7 @@ enum class TapeCommand {
   Type,           // type TEXT
   Clock,          // clock S
   HostCommand,    // undo, redo
-  Shot,           // shot FILE
+  Shot,           // shot FILE [shown]
   ExpectPixel,    // expect pixel X Y C
   ExpectText,     // expect text ROW COL TEXT
   ExpectPointer,  // expect pointer shown|hidden
@@ -39,7 +39,7 @@ struct TapeLine {
   int colour = 0;        // expect pixel
   int row = 0, col = 0;  // expect text
   double seconds = 0;    // clock
-  bool shown = false;    // expect pointer
+  bool shown = false;    // expect pointer; shot: as the window shows the screen
   HostCommand hostCommand = HostCommand::Undo;  // undo, redo
   std::string text;           // type: the characters; shot: the file; expect text, title: the text
   std::vector<TapeKey> keys;  // key

@@ -23,6 +23,7 @@
 #include "hosts/common/host_session.h"
 #include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
+#include "hosts/png/png_shown.h"
 
 namespace tw {
 namespace {
@@ -199,7 +200,9 @@ struct TapeHost : Host {
         return false;
       case TapeCommand::Shot: {
         std::string error;
-        if (WriteScreenPng(dev, line.text, error)) return true;
+        const bool written = line.shown ? WriteShownScreenPng(dev, line.text, error)
+                                        : WriteScreenPng(dev, line.text, error);
+        if (written) return true;
         std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", EscapedTapeText(path).c_str(),
                      line.number, EscapedTapeText(line.text).c_str(), error.c_str());
         status = kBadTape;

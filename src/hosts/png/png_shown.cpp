@@ -1,0 +1,40 @@
+// The shown screen through libpng's simplified writer, three bytes a pixel.
+#include "hosts/png/png_shown.h"
+
+#include <png.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "devices/device.h"
+#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown_frame.h"
+
+namespace tw {
+
+bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string& error) {
+  const Shown size = ShownSize(dev.edition, false, 1);
+  Frame frame;
+  BuildFrame(dev, ScreenColours(dev), size, frame, PointerInFrame::kNever);
+  std::vector<png_byte> rgb;
+  rgb.reserve(frame.shown.size() * 3);
+  for (const uint32_t word : frame.shown) {  // 0x00RRGGBB
+    rgb.push_back(static_cast<png_byte>(word >> 16));
+    rgb.push_back(static_cast<png_byte>(word >> 8));
+    rgb.push_back(static_cast<png_byte>(word));
+  }
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(size.width);
+  png.height = static_cast<png_uint_32>(size.height);
+  png.format = PNG_FORMAT_RGB;
+  const int ok =
+      png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), size.width * 3, nullptr);
+  if (!ok) error = png.message[0] != '\0' ? png.message : "the file cannot be written";
+  png_image_free(&png);
+  return ok != 0;
+}
+
+}  // namespace tw

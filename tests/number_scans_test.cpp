@@ -1,0 +1,146 @@
+// The quick scans of the reading (the record scan and the 64-byte scan) on their own, each against
+// ReadInteger: the numbers a scan stores are the file's first numbers, and where it stops, the
+// careful reading of the rest gives the file's other numbers and its end. The text lies at the end
+// of its memory, right before a page that may not be read, so a scan that looks past the range it
+// is given fails at once.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "devices/device.h"
+#include "devices/files.h"
+#include "devices/number_scan.h"
+#include "devices/record_scan.h"
+#include "picture_texts.h"
+#include "scratch_directory.h"
+#include "test_host.h"
+
+namespace tw {
+namespace {
+
+// Memory whose last byte is followed by a page that may not be read.
+class GuardedText {
+ public:
+  explicit GuardedText(const std::string& text) {
+    page_ = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    readable_ = (text.size() + page_ - 1) / page_ * page_ + page_;
+    void* m = ::mmap(nullptr, readable_ + page_, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) throw std::runtime_error("no memory");
+    memory_ = static_cast<char*>(m);
+    ::mprotect(memory_ + readable_, page_, PROT_NONE);
+    end_ = memory_ + readable_;
+    begin_ = end_ - text.size();
+    std::memcpy(begin_, text.data(), text.size());
+  }
+  ~GuardedText() { ::munmap(memory_, readable_ + page_); }
+  GuardedText(const GuardedText&) = delete;
+  GuardedText& operator=(const GuardedText&) = delete;
+  const char* begin() const { return begin_; }
+  const char* end() const { return end_; }
+
+ private:
+  size_t page_ = 0;
+  size_t readable_ = 0;
+  char* memory_ = nullptr;
+  char* begin_ = nullptr;
+  char* end_ = nullptr;
+};
+
+struct Numbers {
+  std::vector<int16_t> values;
+  ReadResult stop = ReadResult::kNumber;
+};
+
+// What ReadInteger reads from the text, one number at a time, until it reads no number.
+Numbers ReadCarefully(const std::string& text) {
+  WriteFileBytes("SCAN.SSF", text);
+  TestHost host;
+  Device dev(kEdition12, host);
+  InstallErrorHandler(dev, [](int) {});
+  InputFileHandle file = OpenInputFile(dev, "SCAN.SSF");
+  Numbers n;
+  int16_t v = 0;
+  while ((n.stop = ReadInteger(dev, file.get(), v)) == ReadResult::kNumber) n.values.push_back(v);
+  return n;
+}
+
+using Scan = ScanStop (*)(const char*, const char*, int16_t*, size_t);
+
+// The scan's numbers and then the careful reading's from where it stopped, against the careful
+// reading of the whole text.
+void ExpectScanResumes(Scan scan, const std::string& text, size_t room) {
+  const Numbers whole = ReadCarefully(text);
+  GuardedText guarded(text);
+  std::vector<int16_t> out(room + 1, 0);
+  const ScanStop stop = scan(guarded.begin(), guarded.end(), out.data(), room);
+  ASSERT_LE(stop.consumed, text.size());
+  ASSERT_LE(stop.count, room);
+  ASSERT_LE(stop.count, whole.values.size());
+  EXPECT_EQ(out[room], 0) << "stored past its room";
+  Numbers got;
+  got.values.assign(out.begin(), out.begin() + static_cast<long>(stop.count));
+  const Numbers rest = ReadCarefully(text.substr(stop.consumed));
+  got.values.insert(got.values.end(), rest.values.begin(), rest.values.end());
+  got.stop = rest.stop;
+  ASSERT_EQ(got.values, whole.values);
+  EXPECT_EQ(got.stop, whole.stop);
+}
+
+struct ScanCase {
+  const char* name;
+  Scan scan;
+};
+const ScanCase kScans[] = {{"record scan", ScanRecords}, {"64-byte scan", ScanIntegers}};
+
+TEST(NumberScans, StopWhereTheCarefulReadingResumes) {
+  ScratchDirectory scratch("tintwell-number-scans");
+  std::mt19937 random(8128);
+  for (const ScanCase& c : kScans) {
+    for (int trial = 0; trial < 300; ++trial) {
+      // Short texts, so that the scan's end often falls near the range's end; any room.
+      const size_t records = random() % (trial % 3 == 0 ? 8 : 400);
+      const std::string text = trial % 2 == 0 ? WritersFormText(random, records, random() % 4)
+                                              : RandomPictureText(random, records);
+      const size_t room = random() % 2 == 0 ? 3 * records + 8 : random() % 40;
+      SCOPED_TRACE(testing::Message() << c.name << ", trial " << trial << ": " << text.size()
+                                      << " bytes, room " << room);
+      ExpectScanResumes(c.scan, text, room);
+    }
+  }
+}
+
+TEST(NumberScans, TheRecordScanTakesEveryShapeOfTheWritersForm) {
+  if (!RecordScanAvailable()) GTEST_SKIP() << "the processor has no byte shuffles";
+  ScratchDirectory scratch("tintwell-record-shapes");
+  // Every record shape, with and without the leading blank, followed by enough records for the
+  // scan to look at it, so that the whole text is taken at once.
+  for (const char* lead : {"", " "}) {
+    for (const char* x : {"5", "42", "999"}) {
+      for (const char* y : {"0", "19", "478"}) {
+        for (const char* c : {"1", "15", "255"}) {
+          std::string text = std::string(lead) + x + "  " + y + "  " + c + " \r\n";
+          for (int i = 0; i < 10; ++i) text += " 1  19  15 \r\n";
+          GuardedText guarded(text + std::string(kRecordSlack, ' '));
+          std::vector<int16_t> out(64, 0);
+          const ScanStop stop = ScanRecords(guarded.begin(), guarded.end(), out.data(), 63);
+          SCOPED_TRACE(text.substr(0, text.find('\n')));
+          EXPECT_EQ(stop.consumed, text.size());
+          ASSERT_EQ(stop.count, 33u);
+          EXPECT_EQ(out[0], std::stoi(x));
+          EXPECT_EQ(out[1], std::stoi(y));
+          EXPECT_EQ(out[2], std::stoi(c));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tw
