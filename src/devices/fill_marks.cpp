@@ -13,10 +13,10 @@ namespace tw {
 
 namespace {
 
+#if !defined(__SSE2__)
 constexpr uint64_t kLowBits = 0x0101010101010101;
 constexpr uint64_t kHighBits = kLowBits << 7;
 
-#if !defined(__SSE2__)
 uint64_t Load8(const uint8_t* p) {
   uint64_t v;
   std::memcpy(&v, p, sizeof v);
