@@ -109,6 +109,139 @@ TEST(FastPaths, FloodFillPaintsWhatThePlainFillPaints) {
   }
 }
 
+// Shapes that send the fill down every path it has, drawn in the border colour 15 on pictures
+// of any size: the benchmark's pictures, corridors whose sides fall on both sides of a word of
+// marks, and regions of one pixel. Open pixels are 0 or, now and then, the paint colour.
+constexpr uint8_t kWall = 15;
+
+void Fleck(Device& dev, std::mt19937& random, int paint) {
+  for (uint8_t& p : dev.pixels) {
+    if (p != kWall && random() % 16 == 0) p = static_cast<uint8_t>(paint);
+  }
+}
+
+void Wall(Device& dev, int x, int y) {
+  if (OnScreen(dev, x, y)) dev.pixels[Index(dev, x, y)] = kWall;
+}
+
+void RandomWalls(Device& dev, std::mt19937& random) {
+  for (uint8_t& p : dev.pixels) p = random() % 10 < 3 ? kWall : 0;
+}
+
+// Cells at odd coordinates joined by one-pixel corridors, carved from solid wall.
+void Maze(Device& dev, std::mt19937& random) {
+  std::fill(dev.pixels.begin(), dev.pixels.end(), kWall);
+  const int cellsX = (dev.width - 1) / 2, cellsY = (dev.height - 1) / 2;
+  std::vector<bool> seen(static_cast<size_t>(cellsX * cellsY), false);
+  std::vector<std::pair<int, int>> stack{{0, 0}};
+  seen[0] = true;
+  dev.pixels[Index(dev, 1, 1)] = 0;
+  while (!stack.empty()) {
+    const auto [cx, cy] = stack.back();
+    std::vector<std::pair<int, int>> next;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nx = cx + dx, ny = cy + dy;
+      if (nx >= 0 && ny >= 0 && nx < cellsX && ny < cellsY &&
+          !seen[static_cast<size_t>(ny * cellsX + nx)]) {
+        next.push_back({nx, ny});
+      }
+    }
+    if (next.empty()) {
+      stack.pop_back();
+      continue;
+    }
+    const auto [nx, ny] = next[random() % next.size()];
+    seen[static_cast<size_t>(ny * cellsX + nx)] = true;
+    dev.pixels[Index(dev, 2 * nx + 1, 2 * ny + 1)] = 0;
+    dev.pixels[Index(dev, cx + nx + 1, cy + ny + 1)] = 0;
+    stack.push_back({nx, ny});
+  }
+}
+
+// Upright walls at the given columns of every 64, open alternately at the bottom and the top
+// and touching the other edge, so that one corridor runs through all of them.
+void Walls(Device& dev, std::initializer_list<int> columns) {
+  int n = 0;
+  for (int base = 0; base < dev.width; base += 64) {
+    for (const int c : columns) {
+      const bool fromTop = ++n % 2 != 0;
+      for (int y = fromTop ? 0 : 3; y < (fromTop ? dev.height - 3 : dev.height); ++y) {
+        Wall(dev, base + c, y);
+      }
+    }
+  }
+}
+
+// Everything wall but one pixel, near an edge or a corner now and then.
+void OnePixel(Device& dev, std::mt19937& random, int& x, int& y) {
+  std::fill(dev.pixels.begin(), dev.pixels.end(), kWall);
+  x = random() % 3 == 0 ? (random() % 2 ? 0 : dev.width - 1)
+                        : static_cast<int>(random() % dev.width);
+  y = random() % 3 == 0 ? (random() % 2 ? 0 : dev.height - 1)
+                        : static_cast<int>(random() % dev.height);
+  dev.pixels[Index(dev, x, y)] = 0;
+}
+
+TEST(FastPaths, FloodFillOnEveryShapeAndEdge) {
+  struct Case {
+    const char* name;
+    std::function<void(Device&, std::mt19937&, int&, int&)> draw;  // may move the seed
+  };
+  const Case cases[] = {
+      {"empty screen", [](Device&, std::mt19937&, int&, int&) {}},
+      {"30% random walls", [](Device& d, std::mt19937& r, int&, int&) { RandomWalls(d, r); }},
+      {"maze", [](Device& d, std::mt19937& r, int& x, int& y) { Maze(d, r), x = y = 1; }},
+      {"comb",
+       [](Device& d, std::mt19937&, int&, int&) {
+         Walls(d, {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 0});
+       }},
+      // Corridors one pixel wide, wide ones, and ones whose sides lie in two words of marks.
+      {"corridors at word edges",
+       [](Device& d, std::mt19937&, int&, int&) {
+         Walls(d, {0, 2, 5, 61, 63});
+       }},
+      {"one pixel", OnePixel},
+      {"seed in the status bar", [](Device& d, std::mt19937& r, int&,
+                                    int& y) { RandomWalls(d, r), y = static_cast<int>(r() % 18); }},
+      {"seed on an edge",
+       [](Device& d, std::mt19937& r, int& x, int& y) {
+         RandomWalls(d, r);
+         x = r() % 2 ? 0 : d.width - 1;
+         y = r() % 2 ? 0 : d.height - 1;
+       }},
+  };
+  // A profile of no edition with rows that end inside a word of marks.
+  EditionProfile narrow = kEdition12;
+  narrow.width = 100;
+  narrow.height = 37;
+  const EditionProfile* const editions[] = {&kEdition13, &kEdition12, &kEdition9, &narrow};
+  std::mt19937 random(77);
+  for (const EditionProfile* edition : editions) {
+    for (const Case& k : cases) {
+      for (int round = 0; round < 4; ++round) {
+        TestHost host;
+        Device fast(*edition, host);
+        int x = fast.width / 2, y = fast.height / 2;
+        k.draw(fast, random, x, y);
+        // Paint 3 through pixels of 0 and 3; paint 0, the colour of the open pixels; paint
+        // in the border colour; and the whole screen open when the border is 7.
+        const int paints[] = {3, 0, kWall, 3};
+        const int paint = paints[round];
+        const int border = round == 3 ? 7 : kWall;
+        Fleck(fast, random, paint);
+        if (fast.pixels[Index(fast, x, y)] == kWall) fast.pixels[Index(fast, x, y)] = 0;
+        Device plain(*edition, host);
+        plain.pixels = fast.pixels;
+        FloodFill(fast, x, y, paint, border);
+        ReferenceFill(plain, x, y, paint, border);
+        ASSERT_EQ(fast.pixels, plain.pixels)
+            << k.name << ": mode " << edition->mode << ", width " << fast.width << ", seed " << x
+            << "," << y << ", paint " << paint << ", border " << border;
+      }
+    }
+  }
+}
+
 // ---- load ----------------------------------------------------------------------------------
 
 // The plain reading: one ReadInteger a number and one SetPixel a record.
