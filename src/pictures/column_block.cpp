@@ -27,6 +27,14 @@ uint8_t ReadOneByOne(const uint8_t* screen, size_t width, ColumnBlock& block, in
 
 #if defined(__SSE2__)
 
+// One round: lane i interleaved with lane i + 8, the low halves into lane 2i, the high into 2i + 1.
+void InterleaveRound(const __m128i* in, __m128i* out) {
+  for (size_t i = 0; i < 8; ++i) {
+    out[2 * i] = _mm_unpacklo_epi8(in[i], in[i + 8]);
+    out[2 * i + 1] = _mm_unpackhi_epi8(in[i], in[i + 8]);
+  }
+}
+
 // Rows [r, r + 16) of the sixteen columns from the block's column c: sixteen loads, four rounds
 // of interleaving, and each column's sixteen pixels stored at once. The pixels' bits are or-ed
 // into `bits`.
@@ -39,25 +47,13 @@ void ReadTile(const uint8_t* screen, size_t width, ColumnBlock& block, int r, in
     v[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
     bits = _mm_or_si128(bits, v[i]);
   }
-  // Each round interleaves lane i with lane i + 8, twice as wide as the round before; after four
-  // rounds lane k holds column k's pixels.
+  // Each round's pairs are twice as wide as the round before's; after four rounds lane k holds
+  // column k's pixels.
   __m128i t[16];
-  for (size_t i = 0; i < 8; ++i) {
-    t[2 * i] = _mm_unpacklo_epi8(v[i], v[i + 8]);
-    t[2 * i + 1] = _mm_unpackhi_epi8(v[i], v[i + 8]);
-  }
-  for (size_t i = 0; i < 8; ++i) {
-    v[2 * i] = _mm_unpacklo_epi8(t[i], t[i + 8]);
-    v[2 * i + 1] = _mm_unpackhi_epi8(t[i], t[i + 8]);
-  }
-  for (size_t i = 0; i < 8; ++i) {
-    t[2 * i] = _mm_unpacklo_epi8(v[i], v[i + 8]);
-    t[2 * i + 1] = _mm_unpackhi_epi8(v[i], v[i + 8]);
-  }
-  for (size_t i = 0; i < 8; ++i) {
-    v[2 * i] = _mm_unpacklo_epi8(t[i], t[i + 8]);
-    v[2 * i + 1] = _mm_unpackhi_epi8(t[i], t[i + 8]);
-  }
+  InterleaveRound(v, t);
+  InterleaveRound(t, v);
+  InterleaveRound(v, t);
+  InterleaveRound(t, v);
   uint8_t* column =
       block.pixels.data() + static_cast<size_t>(c) * block.stride + static_cast<size_t>(r);
   for (size_t k = 0; k < 16; ++k, column += block.stride) {
