@@ -66,58 +66,49 @@ void Save(benchmark::State& state, const EditionProfile* edition) {
                           static_cast<int64_t>(fs::file_size(PictureFileName(*pic.ed))));
 }
 
-void SaveBaseline(benchmark::State& state, const EditionProfile* edition) {
-  Fullest pic(*edition);
-  WritePictureFile(*pic.ed, pic.dev);
-  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
-  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(bytes.size()));
-}
+// How a baseline writes the save's bytes: in one buffered write over the old file; the same to a
+// temporary file that then replaces the old one, the cost of keeping the previous picture safe;
+// and that made durable as the save makes it, the file flushed to the disk before the rename and
+// the folder after it, which against the replacing write gives what the two flushes cost a save.
+enum class BaselineWrite { kOver, kReplacing, kDurable };
 
-// The same one buffered write to a temporary file that then replaces the old one: the cost of
-// keeping the previous picture safe, which the plain baseline does not pay.
-void SaveBaselineReplacing(benchmark::State& state, const EditionProfile* edition) {
-  Fullest pic(*edition);
-  WritePictureFile(*pic.ed, pic.dev);
-  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
-  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(".base.tmp", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    std::rename(".base.tmp", name.c_str());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(bytes.size()));
-}
-
-// The replacing write made durable as the save makes it: the file flushed to the disk before the
-// rename and the folder after it. Against SaveBaselineReplacing it gives what the two flushes
-// cost a save.
-void SaveBaselineDurable(benchmark::State& state, const EditionProfile* edition) {
-  Fullest pic(*edition);
-  WritePictureFile(*pic.ed, pic.dev);
-  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
-  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
-  for (auto _ : state) {
-    std::FILE* f = std::fopen(".base.tmp", "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+void WriteBaseline(const std::string& bytes, const std::string& name, BaselineWrite how) {
+  const std::string written = how == BaselineWrite::kOver ? name : ".base.tmp";
+  std::FILE* f = std::fopen(written.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  if (how == BaselineWrite::kDurable) {
     std::fflush(f);
     ::fsync(::fileno(f));
-    std::fclose(f);
-    std::rename(".base.tmp", name.c_str());
+  }
+  std::fclose(f);
+  if (how == BaselineWrite::kOver) return;
+  std::rename(written.c_str(), name.c_str());
+  if (how == BaselineWrite::kDurable) {
     const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
     ::fsync(folder);
     ::close(folder);
   }
+}
+
+void SaveBaselineWritten(benchmark::State& state, const EditionProfile* edition,
+                         BaselineWrite how) {
+  Fullest pic(*edition);
+  WritePictureFile(*pic.ed, pic.dev);
+  const std::string bytes = FileBytes(PictureFileName(*pic.ed));
+  const std::string name = "BASE" + std::to_string(edition->mode) + ".SSF";
+  for (auto _ : state) WriteBaseline(bytes, name, how);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(bytes.size()));
+}
+
+void SaveBaseline(benchmark::State& state, const EditionProfile* edition) {
+  SaveBaselineWritten(state, edition, BaselineWrite::kOver);
+}
+void SaveBaselineReplacing(benchmark::State& state, const EditionProfile* edition) {
+  SaveBaselineWritten(state, edition, BaselineWrite::kReplacing);
+}
+void SaveBaselineDurable(benchmark::State& state, const EditionProfile* edition) {
+  SaveBaselineWritten(state, edition, BaselineWrite::kDurable);
 }
 
 void Load(benchmark::State& state, const EditionProfile* edition) {
