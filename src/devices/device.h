@@ -157,6 +157,9 @@ void PrintText(Device& dev, std::string_view text, bool endLine);
 void PrintNumber(Device& dev, int number, bool endLine);
 // The number as PrintNumber prints it: a minus sign or a blank, the digits, one blank.
 std::string FormatNumber(int number);
+// The same into out, which has room for kNumberTextBytes; returns its length.
+inline constexpr size_t kNumberTextBytes = 16;
+size_t FormatNumberInto(int number, char* out);
 
 void SetPixel(Device& dev, int x, int y);  // in the text colour
 void SetPixel(Device& dev, int x, int y, int colour);

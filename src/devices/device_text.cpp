@@ -137,11 +137,6 @@ void PrintText(Device& dev, std::string_view text, bool endLine) {
   if (endLine) NewTextRow(dev);
 }
 
-namespace {
-
-// Writes the number as PrintNumber prints it into out (kNumberTextBytes at least); returns its
-// length.
-constexpr size_t kNumberTextBytes = 16;
 size_t FormatNumberInto(int number, char* out) {
   unsigned long magnitude = number < 0 ? static_cast<unsigned long>(-static_cast<long>(number))
                                        : static_cast<unsigned long>(number);
@@ -157,8 +152,6 @@ size_t FormatNumberInto(int number, char* out) {
   out[n++] = ' ';
   return n;
 }
-
-}  // namespace
 
 std::string FormatNumber(int number) {
   char text[kNumberTextBytes];

@@ -12,22 +12,6 @@
 namespace tw {
 namespace {
 
-// Appends n as PrintNumber prints it: a minus sign or a blank, the digits, one blank.
-char* AppendNumber(int n, char* out) {
-  unsigned magnitude =
-      n < 0 ? static_cast<unsigned>(-static_cast<long>(n)) : static_cast<unsigned>(n);
-  *out++ = n < 0 ? '-' : ' ';
-  char digits[10];
-  int count = 0;
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  while (count > 0) *out++ = digits[--count];
-  *out++ = ' ';
-  return out;
-}
-
 // The numbers 0..999, which are all that a picture holds, ready formatted and padded to eight
 // bytes, so that each is put down with one store.
 struct FormattedNumber {
@@ -50,7 +34,7 @@ constexpr auto kSmallNumbers = [] {
 }();
 
 inline char* AppendField(int n, char* out) {
-  if (static_cast<unsigned>(n) >= 1000) return AppendNumber(n, out);
+  if (static_cast<unsigned>(n) >= 1000) return out + FormatNumberInto(n, out);
   const FormattedNumber& f = kSmallNumbers[static_cast<size_t>(n)];
   std::memcpy(out, f.text, sizeof f.text);  // the record has room for the whole eight
   return out + f.length;
