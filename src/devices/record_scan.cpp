@@ -5,8 +5,9 @@
 // digits with zeros ahead of it. Two multiply-adds then give the three values.
 #include "devices/record_scan.h"
 
-#include <array>
 #include <cstring>
+
+#include "devices/record_shapes.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TINTWELL_RECORD_SCAN 1
@@ -14,82 +15,13 @@
 #endif
 
 namespace tw {
-namespace {
 
 #if defined(TINTWELL_RECORD_SCAN)
+namespace {
 
-// The mask of a record's digits (bit i for byte i) when it has `lead` blanks ahead of x (0 or 1)
-// and numbers of a, b and c digits, two blanks apart.
-constexpr uint32_t ShapeDigits(int lead, int a, int b, int c) {
-  const auto run = [](int from, int length) { return ((1u << length) - 1) << from; };
-  return run(lead, a) | run(lead + a + 2, b) | run(lead + a + b + 4, c);
-}
-
-struct RecordShape {
-  std::array<uint8_t, 16> lanes;  // the shuffle: lanes 0-3 for x, 4-7 for y, 8-11 for the colour
-  uint32_t digits;                // the digit mask; none for a slot that holds no shape
-};
-
-constexpr unsigned kHashBits = 8;
-
-constexpr unsigned Slot(uint32_t digits, uint32_t multiplier) {
-  return (digits * multiplier) >> (32 - kHashBits);
-}
-
-// Every shape the scan takes: with or without the leading blank, each number 1 to 3 digits.
-constexpr std::array<uint32_t, 54> AllShapeDigits() {
-  std::array<uint32_t, 54> all{};
-  size_t k = 0;
-  for (int lead = 0; lead <= 1; ++lead)
-    for (int a = 1; a <= 3; ++a)
-      for (int b = 1; b <= 3; ++b)
-        for (int c = 1; c <= 3; ++c) all[k++] = ShapeDigits(lead, a, b, c);
-  return all;
-}
-
-// A multiplier that gives every shape a slot of its own.
-constexpr uint32_t FindMultiplier() {
-  constexpr auto all = AllShapeDigits();
-  for (uint32_t m = 0x9E3779B1u;; m = m * 1664525u + 1013904223u) {
-    m |= 1;
-    std::array<bool, (1u << kHashBits)> used{};
-    bool clash = false;
-    for (uint32_t d : all) {
-      clash = clash || used[Slot(d, m)];
-      used[Slot(d, m)] = true;
-    }
-    if (!clash) return m;
-  }
-}
-constexpr uint32_t kMultiplier = FindMultiplier();
-
-constexpr auto kShapes = [] {
-  std::array<RecordShape, (1u << kHashBits)> table{};
-  for (RecordShape& s : table) {
-    s.lanes.fill(0x80);
-    s.digits = ~0u;  // no record's mask, which has at most 16 bits
-  }
-  for (int lead = 0; lead <= 1; ++lead) {
-    for (int a = 1; a <= 3; ++a) {
-      for (int b = 1; b <= 3; ++b) {
-        for (int c = 1; c <= 3; ++c) {
-          const uint32_t digits = ShapeDigits(lead, a, b, c);
-          RecordShape& s = table[Slot(digits, kMultiplier)];
-          s.digits = digits;
-          const int starts[3] = {lead, lead + a + 2, lead + a + b + 4};
-          const int lengths[3] = {a, b, c};
-          for (int n = 0; n < 3; ++n) {
-            for (int i = 0; i < lengths[n]; ++i) {
-              s.lanes[static_cast<size_t>(4 * n + 4 - lengths[n] + i)] =
-                  static_cast<uint8_t>(starts[n] + i);
-            }
-          }
-        }
-      }
-    }
-  }
-  return table;
-}();
+using record_shapes::kShapes;
+using record_shapes::RecordShape;
+using record_shapes::SlotOf;
 
 // The line ends of the 64 bytes at p, bit i for byte i.
 __attribute__((target("ssse3"))) inline uint64_t LineEnds(const char* p) {
@@ -118,7 +50,7 @@ __attribute__((target("ssse3"))) inline bool TakeRecord(const char* p, unsigned 
   const auto blanks = static_cast<uint32_t>(_mm_movemask_epi8(isBlank));
   const uint32_t care = (1u << beforeCr) - 1;
   const uint32_t key = digits & care;
-  const RecordShape& shape = kShapes[Slot(key, kMultiplier)];
+  const RecordShape& shape = kShapes[SlotOf(key)];
   if ((key != shape.digits) | (((digits | blanks) & care) != care) | (p[beforeCr] != '\r')) {
     return false;
   }
@@ -153,8 +85,10 @@ __attribute__((target("ssse3"))) size_t TakeWindow(const char* window, int16_t* 
   return start;
 }
 
-__attribute__((target("ssse3"))) ScanStop ScanRecordsWide(const char* begin, const char* end,
-                                                          int16_t* out, size_t room) {
+}  // namespace
+
+__attribute__((target("ssse3"))) ScanStop ScanRecordsSsse3(const char* begin, const char* end,
+                                                           int16_t* out, size_t room) {
   const char* window = begin;
   const char* const last = end - kRecordSlack;  // the last window start with all its bytes
   if (begin > last) return {0, 0};
@@ -185,26 +119,28 @@ __attribute__((target("ssse3"))) ScanStop ScanRecordsWide(const char* begin, con
   return {static_cast<size_t>(window - begin), count};
 }
 
-#endif
+bool RecordScanSsse3Available() {
+  return __builtin_cpu_supports("ssse3");
+}
 
-}  // namespace
+#else
+
+bool RecordScanSsse3Available() {
+  return false;
+}
+ScanStop ScanRecordsSsse3(const char*, const char*, int16_t*, size_t) {
+  return {0, 0};
+}
+
+#endif
 
 bool RecordScanAvailable() {
-#if defined(TINTWELL_RECORD_SCAN)
-  return __builtin_cpu_supports("ssse3");
-#else
-  return false;
-#endif
+  return RecordScanSsse3Available();
 }
 
 ScanStop ScanRecords(const char* begin, const char* end, int16_t* out, size_t room) {
-#if defined(TINTWELL_RECORD_SCAN)
-  if (RecordScanAvailable()) return ScanRecordsWide(begin, end, out, room);
-#endif
-  (void)begin;
-  (void)end;
-  (void)out;
-  (void)room;
+  if (RecordScanAvx2Available()) return ScanRecordsAvx2(begin, end, out, room);
+  if (RecordScanSsse3Available()) return ScanRecordsSsse3(begin, end, out, room);
   return {0, 0};
 }
 

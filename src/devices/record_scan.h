@@ -29,4 +29,13 @@ bool RecordScanAvailable();
 // that would need more bytes than the range gives.
 ScanStop ScanRecords(const char* begin, const char* end, int16_t* out, size_t room);
 
+// The two ways ScanRecords has, each to be called only where the processor has what it uses:
+// with SSSE3, a record at a time; with AVX2 and BMI2, the records of a window four at a time and
+// two in each register, falling back to the first way for a window that does not hold four
+// records in the writer's form.
+bool RecordScanSsse3Available();
+bool RecordScanAvx2Available();
+ScanStop ScanRecordsSsse3(const char* begin, const char* end, int16_t* out, size_t room);
+ScanStop ScanRecordsAvx2(const char* begin, const char* end, int16_t* out, size_t room);
+
 }  // namespace tw
