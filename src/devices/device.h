@@ -196,6 +196,8 @@ inline bool OnScreen(const Device& dev, int x, int y) {
 inline void PutPixel(Device& dev, int x, int y, uint8_t c) {
   if (OnScreen(dev, x, y)) dev.pixels[static_cast<size_t>(y) * dev.width + x] = c;
 }
+// The x, y, colour triples as SetPixels draws them, with no step boundary of its own.
+void PutPixels(Device& dev, std::span<const int16_t> points);
 // GetPixel is read once a pixel by the save's scan, so it lives here, where it can be inlined.
 inline int GetPixel(Device& dev, int x, int y) {
   StepBoundary(dev);

@@ -70,6 +70,12 @@ ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value);
 // what ReadInteger gave instead of the next number. The whole run is one step: nothing in it
 // looks at the keyboard, so no trap can become due half-way through.
 size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, ReadResult& stop);
+// Reads integers as ReadIntegers does and draws the whole records of three among them, x, y and
+// colour, as SetPixels draws them, in order, all in the same one step. Of the records drawn only
+// the last one's numbers are sure to be in `values`, with those read after it; the places before
+// them may hold anything.
+size_t ReadAndDrawRecords(Device& dev, InputFile* file, std::span<int16_t> values,
+                          ReadResult& stop);
 bool AtEndOfFile(Device& dev, InputFile* file);
 void CloseInputFile(Device& dev, InputFileHandle file);
 

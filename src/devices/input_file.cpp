@@ -191,6 +191,85 @@ ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value) {
   return ReadOneInteger(dev, *file, value);
 }
 
+namespace {
+
+// A run of reading: the numbers read into `values`, and when it draws its records, how many of
+// those numbers (whole records) are drawn.
+struct Run {
+  std::span<int16_t> values;
+  bool draw = false;
+  size_t count = 0;
+  size_t drawn = 0;
+};
+
+// Draws the whole records read and not yet drawn.
+void DrawRead(Device& dev, Run& run) {
+  if (!run.draw) return;
+  const size_t whole = run.count - run.count % 3;
+  PutPixels(dev, run.values.subspan(run.drawn, whole - run.drawn));
+  run.drawn = whole;
+}
+
+// The record scan over the buffer; returns the bytes it took. Records that start at a record's
+// place in the run are drawn by the scan itself when the run draws, after those read before.
+size_t TakeRecords(Device& dev, InputFile& f, Run& run) {
+  const char* const begin = f.buffer.data() + f.pos;
+  const char* const end = f.buffer.data() + f.end;
+  int16_t* const out = run.values.data() + run.count;
+  const size_t room = run.values.size() - run.count;
+  ScanStop taken{};
+  if (run.draw && run.count % 3 == 0) {
+    DrawRead(dev, run);
+    taken = DrawRecords(begin, end, dev, out, room);
+    run.drawn += taken.count;
+  } else {
+    taken = ScanRecords(begin, end, out, room);
+  }
+  f.pos += taken.consumed;
+  run.count += taken.count;
+  return taken.count;
+}
+
+// Reads numbers into the run until its values are full or a read gives something other than a
+// number, which `stop` then says; draws its whole records when it draws.
+void ReadRun(Device& dev, InputFile& f, Run& run, ReadResult& stop) {
+  // Records in the writer's form go a record at a time. Where that scan takes nothing, a few
+  // numbers are read the careful way, which finds the next record's start after something odd;
+  // when it keeps taking nothing, the file is in another form, and the 64-byte scan takes the
+  // plain numbers instead.
+  constexpr int kMostMisses = 4;
+  int misses = RecordScanAvailable() ? 0 : kMostMisses;
+  stop = ReadResult::kNumber;
+  while (run.count < run.values.size()) {
+    if (f.end - f.pos < kReadSlack) TopUp(dev, f);
+    if (misses < kMostMisses) {
+      const size_t taken = TakeRecords(dev, f, run);
+      if (run.count == run.values.size()) break;
+      misses = taken > 0 ? 0 : misses + 1;
+      // Stopped before the buffer's end: the rest is read after a top-up.
+      if (f.end - f.pos < kRecordSlack && !f.ended) continue;
+    } else {
+      const ScanStop scanned =
+          ScanIntegers(f.buffer.data() + f.pos, f.buffer.data() + f.end,
+                       run.values.data() + run.count, run.values.size() - run.count);
+      f.pos += scanned.consumed;
+      run.count += scanned.count;
+      if (run.count == run.values.size()) break;
+    }
+    // Whatever the scans leave, one number the careful way, which also takes the last bytes of
+    // the file.
+    const ReadResult one = ReadOneInteger(dev, f, run.values[run.count]);
+    if (one != ReadResult::kNumber) {
+      stop = one;
+      break;
+    }
+    ++run.count;
+  }
+  DrawRead(dev, run);
+}
+
+}  // namespace
+
 size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, ReadResult& stop) {
   StepBoundary(dev);
   if (file == nullptr) {
@@ -198,43 +277,22 @@ size_t ReadIntegers(Device& dev, InputFile* file, std::span<int16_t> values, Rea
     stop = ReadResult::kBad;
     return 0;
   }
-  InputFile& f = *file;
-  // Records in the writer's form go a record at a time. Where that scan takes nothing, a few
-  // numbers are read the careful way, which finds the next record's start after something odd;
-  // when it keeps taking nothing, the file is in another form, and the 64-byte scan takes the
-  // plain numbers instead.
-  constexpr int kMostMisses = 4;
-  int misses = RecordScanAvailable() ? 0 : kMostMisses;
-  size_t count = 0;
-  while (count < values.size()) {
-    if (f.end - f.pos < kReadSlack) TopUp(dev, f);
-    if (misses < kMostMisses) {
-      const ScanStop taken = ScanRecords(f.buffer.data() + f.pos, f.buffer.data() + f.end,
-                                         values.data() + count, values.size() - count);
-      f.pos += taken.consumed;
-      count += taken.count;
-      if (count == values.size()) break;
-      misses = taken.count > 0 ? 0 : misses + 1;
-      // Stopped before the buffer's end: the rest is read after a top-up.
-      if (f.end - f.pos < kRecordSlack && !f.ended) continue;
-    } else {
-      const ScanStop scanned = ScanIntegers(f.buffer.data() + f.pos, f.buffer.data() + f.end,
-                                            values.data() + count, values.size() - count);
-      f.pos += scanned.consumed;
-      count += scanned.count;
-      if (count == values.size()) break;
-    }
-    // Whatever the scans leave, one number the careful way, which also takes the last bytes of
-    // the file.
-    const ReadResult one = ReadOneInteger(dev, f, values[count]);
-    if (one != ReadResult::kNumber) {
-      stop = one;
-      return count;
-    }
-    ++count;
+  Run run{.values = values};
+  ReadRun(dev, *file, run, stop);
+  return run.count;
+}
+
+size_t ReadAndDrawRecords(Device& dev, InputFile* file, std::span<int16_t> values,
+                          ReadResult& stop) {
+  StepBoundary(dev);
+  if (file == nullptr) {
+    RaiseError(dev, kIllegalFunctionCall);
+    stop = ReadResult::kBad;
+    return 0;
   }
-  stop = ReadResult::kNumber;
-  return count;
+  Run run{.values = values, .draw = true};
+  ReadRun(dev, *file, run, stop);
+  return run.count;
 }
 
 bool AtEndOfFile(Device& dev, InputFile* file) {

@@ -6,7 +6,9 @@
 #include "devices/record_scan.h"
 
 #include <cstring>
+#include <span>
 
+#include "devices/device.h"
 #include "devices/record_shapes.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -142,6 +144,18 @@ ScanStop ScanRecords(const char* begin, const char* end, int16_t* out, size_t ro
   if (RecordScanAvx2Available()) return ScanRecordsAvx2(begin, end, out, room);
   if (RecordScanSsse3Available()) return ScanRecordsSsse3(begin, end, out, room);
   return {0, 0};
+}
+
+ScanStop DrawRecordsStored(const char* begin, const char* end, Device& dev, int16_t* out,
+                           size_t room) {
+  const ScanStop taken = ScanRecords(begin, end, out, room);
+  PutPixels(dev, std::span<const int16_t>(out, taken.count));
+  return taken;
+}
+
+ScanStop DrawRecords(const char* begin, const char* end, Device& dev, int16_t* out, size_t room) {
+  if (RecordScanAvx2Available()) return DrawRecordsAvx2(begin, end, dev, out, room);
+  return DrawRecordsStored(begin, end, dev, out, room);
 }
 
 }  // namespace tw

@@ -38,4 +38,18 @@ bool RecordScanAvx2Available();
 ScanStop ScanRecordsSsse3(const char* begin, const char* end, int16_t* out, size_t room);
 ScanStop ScanRecordsAvx2(const char* begin, const char* end, int16_t* out, size_t room);
 
+struct Device;
+
+// Takes the records ScanRecords would take and draws each, x, y and colour, as SetPixels draws
+// it, in order, with no step boundary of its own. Of their numbers only the last record's are
+// stored, in their places (out[count - 3] to out[count - 1]); the places before may be written
+// with anything, and none past `room`.
+ScanStop DrawRecords(const char* begin, const char* end, Device& dev, int16_t* out, size_t room);
+// Its ways: with AVX2, the records of a window drawn straight from the registers; elsewhere, the
+// records taken by ScanRecords and then drawn.
+ScanStop DrawRecordsAvx2(const char* begin, const char* end, Device& dev, int16_t* out,
+                         size_t room);
+ScanStop DrawRecordsStored(const char* begin, const char* end, Device& dev, int16_t* out,
+                           size_t room);
+
 }  // namespace tw

@@ -3,6 +3,9 @@
 // being one of the shapes; two records share each register, and four are taken a window. A
 // window that does not hold four records in the writer's form is taken by the scan a record at a
 // time instead, which stops at the first record that is not.
+#include <span>
+
+#include "devices/device.h"
 #include "devices/record_scan.h"
 #include "devices/record_shapes.h"
 
@@ -64,51 +67,138 @@ __attribute__((target("avx2,bmi,bmi2"))) inline __m256i PairValues(const char* a
   return _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));                 // 100 a + b
 }
 
-// The first four records of the window at w, when it holds four whole ones and each is in the
-// writer's form: their numbers into out (thirteen values written, the last to be overwritten),
-// and the bytes they take into `taken`. Returns whether it had.
-__attribute__((target("avx2,bmi,bmi2"))) inline bool TakeFour(const char* w, int16_t* out,
-                                                              unsigned& taken) {
+// Where the first four records of a window start (and the fifth), and their shapes' slots.
+struct FourRecords {
+  unsigned start[5];
+  unsigned slot[4];
+};
+
+// Finds the first four records of the window at w; false unless it holds four whole ones and
+// each is in the writer's form.
+__attribute__((target("avx2,bmi,bmi2"), always_inline)) inline bool FindFour(const char* w,
+                                                                             FourRecords& r) {
   const WindowBits bits = ReadWindow(w);
   const uint64_t ends[4] = {bits.lineEnds, _blsr_u64(bits.lineEnds),
                             _blsr_u64(_blsr_u64(bits.lineEnds)),
                             _blsr_u64(_blsr_u64(_blsr_u64(bits.lineEnds)))};
   if (ends[3] == 0) return false;  // fewer than four line ends
-  unsigned start[5] = {0};
+  r.start[0] = 0;
 #pragma GCC unroll 4
-  for (unsigned k = 0; k < 4; ++k) start[k + 1] = static_cast<unsigned>(_tzcnt_u64(ends[k])) + 1;
+  for (unsigned k = 0; k < 4; ++k) r.start[k + 1] = static_cast<unsigned>(_tzcnt_u64(ends[k])) + 1;
   // Every byte up to the fourth line end is a digit, a blank, CR or LF, and each CR comes right
   // before a LF and each LF right after a CR: the bytes of a record before its CR are then digits
   // and blanks, and its digit mask says which.
-  const uint64_t range = _bzhi_u64(~uint64_t{0}, start[4]);
+  const uint64_t range = _bzhi_u64(~uint64_t{0}, r.start[4]);
   uint64_t miss = (~bits.known | ((bits.returns << 1) ^ bits.lineEnds)) & range;
-  unsigned slot[4];
 #pragma GCC unroll 4
   for (unsigned k = 0; k < 4; ++k) {
-    const unsigned beforeCr = start[k + 1] - start[k] - 2;  // at least 0 where miss is none
-    const uint64_t key = _bzhi_u64(bits.digits >> start[k], beforeCr);
-    slot[k] = SlotOf(key);
-    miss |= key ^ kShapes[slot[k]].digits;
+    const unsigned beforeCr = r.start[k + 1] - r.start[k] - 2;  // at least 0 where miss is none
+    const uint64_t key = _bzhi_u64(bits.digits >> r.start[k], beforeCr);
+    r.slot[k] = SlotOf(key);
+    miss |= key ^ kShapes[r.slot[k]].digits;
   }
-  if (miss != 0) return false;
-  const __m256i v01 = PairValues(w + start[0], w + start[1], slot[0], slot[1]);
-  const __m256i v23 = PairValues(w + start[2], w + start[3], slot[2], slot[3]);
-  const __m256i packed = _mm256_packs_epi32(v01, v23);  // 0 and 2 in the low half, 1 and 3 high
-  const __m128i low = _mm256_castsi256_si128(packed);
-  const __m128i high = _mm256_extracti128_si256(packed, 1);
+  return miss == 0;
+}
+
+// The numbers of the four records as 16-bit values: x, y, the colour and 0 of the first and the
+// third in the low half, of the second and the fourth in the high half.
+__attribute__((target("avx2,bmi,bmi2"))) inline __m256i FourValues(const char* w,
+                                                                   const FourRecords& r) {
+  const __m256i v01 = PairValues(w + r.start[0], w + r.start[1], r.slot[0], r.slot[1]);
+  const __m256i v23 = PairValues(w + r.start[2], w + r.start[3], r.slot[2], r.slot[3]);
+  return _mm256_packs_epi32(v01, v23);
+}
+
+// The numbers of the four records into out, in order (thirteen values written, the last to be
+// overwritten).
+__attribute__((target("avx2"))) inline void StoreFour(__m256i values, int16_t* out) {
+  const __m128i low = _mm256_castsi256_si128(values);
+  const __m128i high = _mm256_extracti128_si256(values, 1);
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
   _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 3), high);
   _mm_storeh_pi(reinterpret_cast<__m64*>(out + 6), _mm_castsi128_ps(low));
   _mm_storeh_pi(reinterpret_cast<__m64*>(out + 9), _mm_castsi128_ps(high));
-  taken = start[4];
-  return true;
 }
 
-}  // namespace
+// Takes the records by storing their numbers.
+struct Storing {
+  __attribute__((target("avx2,bmi,bmi2"))) bool Four(const char* w, int16_t* out,
+                                                     unsigned& taken) const {
+    FourRecords r;
+    if (!FindFour(w, r)) return false;
+    StoreFour(FourValues(w, r), out);
+    taken = r.start[4];
+    return true;
+  }
+  ScanStop Window(const char* w, int16_t* out, size_t room) const {
+    return ScanRecordsSsse3(w, w + kRecordSlack, out, room);
+  }
+};
 
-__attribute__((target("avx2,bmi,bmi2"))) ScanStop ScanRecordsAvx2(const char* begin,
-                                                                  const char* end, int16_t* out,
-                                                                  size_t room) {
+// Takes the records by drawing them, four a window straight from the registers: each pixel's
+// place in the screen and its colour computed together, two 16-bit multiply-adds a pair.
+struct Drawing {
+  Device& dev;
+  uint8_t* pixels;
+  __m256i limits;   // each record's x and y below these when it is on the screen
+  __m256i colours;  // the low 8 bits of the colour, no more than the screen's highest colour
+  __m256i place;    // x + y * width, and the colour on its own
+
+  __attribute__((target("avx2"))) explicit Drawing(Device& d) : dev(d), pixels(d.pixels.data()) {
+    const auto w = static_cast<int16_t>(d.width);
+    const auto h = static_cast<int16_t>(d.height);
+    const int16_t top = ScreenColour(d, 255);
+    limits = _mm256_setr_epi16(w, h, INT16_MAX, 1, w, h, INT16_MAX, 1, w, h, INT16_MAX, 1, w, h,
+                               INT16_MAX, 1);
+    colours = _mm256_setr_epi16(-1, -1, top, 0, -1, -1, top, 0, -1, -1, top, 0, -1, -1, top, 0);
+    place = _mm256_setr_epi16(1, w, 1, 0, 1, w, 1, 0, 1, w, 1, 0, 1, w, 1, 0);
+  }
+
+  __attribute__((target("avx2,bmi,bmi2"))) bool Four(const char* w, int16_t* out,
+                                                     unsigned& taken) const {
+    FourRecords r;
+    if (!FindFour(w, r)) return false;
+    taken = r.start[4];
+    const __m256i values = FourValues(w, r);
+    const __m256i inside = _mm256_cmpgt_epi16(limits, values);
+    if (_mm256_movemask_epi8(inside) != -1) {  // one of them off the screen
+      StoreFour(values, out);
+      PutPixels(dev, std::span<const int16_t>(out, 12));
+      return true;
+    }
+    // The last record's numbers in their places; the colours clamped as the screen takes them.
+    _mm_storeh_pi(reinterpret_cast<__m64*>(out + 9),
+                  _mm_castsi128_ps(_mm256_extracti128_si256(values, 1)));
+    const __m256i clamped =
+        _mm256_min_epu16(_mm256_and_si256(values, _mm256_set1_epi64x(0x000000FFFFFFFFFF)), colours);
+    const __m256i placed = _mm256_madd_epi16(clamped, place);
+    const __m128i low = _mm256_castsi256_si128(placed);
+    const __m128i high = _mm256_extracti128_si256(placed, 1);
+    uint8_t* const screen = pixels;  // read once: the stores may alias it
+    Put(screen, _mm_cvtsi128_si64(low));
+    Put(screen, _mm_cvtsi128_si64(high));
+    Put(screen, _mm_extract_epi64(low, 1));
+    Put(screen, _mm_extract_epi64(high, 1));
+    return true;
+  }
+  // A pixel's place in the low 32 bits, its colour in the high ones.
+  static void Put(uint8_t* screen, long long placed) {
+    const auto bits = static_cast<uint64_t>(placed);
+    screen[static_cast<uint32_t>(bits)] = static_cast<uint8_t>(bits >> 32);
+  }
+  ScanStop Window(const char* w, int16_t* out, size_t room) const {
+    const ScanStop one = ScanRecordsSsse3(w, w + kRecordSlack, out, room);
+    PutPixels(dev, std::span<const int16_t>(out, one.count));
+    return one;
+  }
+};
+
+// The windows from `begin` on, four records each where they hold four in the writer's form, or
+// else a record at a time, up to the first record that is not in the form.
+template <class Take>
+__attribute__((target("avx2,bmi,bmi2"))) ScanStop ScanWindows(const char* begin, const char* end,
+                                                              int16_t* out, size_t room,
+                                                              const Take& take) {
   if (end - begin < static_cast<ptrdiff_t>(kRecordSlack)) return {0, 0};
   const char* const last = end - kRecordSlack;  // the last window start with all its bytes
   const char* window = begin;
@@ -116,18 +206,28 @@ __attribute__((target("avx2,bmi,bmi2"))) ScanStop ScanRecordsAvx2(const char* be
   size_t count = 0;
   while (window <= last && room - count >= 3) {
     unsigned taken = 0;
-    while (window <= last && room - count >= 13 && TakeFour(window, out + count, taken)) {
+    while (window <= last && room - count >= 13 && take.Four(window, out + count, taken)) {
       count += 12;
       window += taken;
     }
     if (window > last) break;
-    // This window a record at a time, up to the first that is not in the form.
-    const ScanStop one = ScanRecordsSsse3(window, window + kRecordSlack, out + count, room - count);
+    const ScanStop one = take.Window(window, out + count, room - count);
     window += one.consumed;
     count += one.count;
     if (one.count == 0) break;
   }
   return {static_cast<size_t>(window - begin), count};
+}
+
+}  // namespace
+
+ScanStop ScanRecordsAvx2(const char* begin, const char* end, int16_t* out, size_t room) {
+  return ScanWindows(begin, end, out, room, Storing{});
+}
+
+ScanStop DrawRecordsAvx2(const char* begin, const char* end, Device& dev, int16_t* out,
+                         size_t room) {
+  return ScanWindows(begin, end, out, room, Drawing(dev));
 }
 
 bool RecordScanAvx2Available() {

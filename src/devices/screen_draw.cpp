@@ -69,6 +69,10 @@ void SetPixel(Device& dev, int x, int y, int colour) {
 
 void SetPixels(Device& dev, std::span<const int16_t> points) {
   StepBoundary(dev);
+  PutPixels(dev, points);
+}
+
+void PutPixels(Device& dev, std::span<const int16_t> points) {
   uint8_t* const pixels = dev.pixels.data();
   const auto width = static_cast<unsigned>(dev.width);
   const auto height = static_cast<unsigned>(dev.height);

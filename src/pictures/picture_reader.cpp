@@ -9,16 +9,16 @@ namespace tw {
 void ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
   // Each number goes into its variable; a record that is cut short or holds something other than
   // an integer ends the reading before it is drawn. The numbers are taken from the file a few
-  // thousand at a time and their records drawn together: nothing in between looks at the
-  // keyboard, so the records are drawn exactly as one read and drawn at a time would draw them.
+  // thousand at a time and their records drawn as they are read: nothing in between looks at
+  // the keyboard, so the records are drawn exactly as one read and drawn at a time would draw
+  // them. Only the last numbers reach the variables, so only those need to be kept.
   constexpr size_t kRecords = 1024;
   int16_t values[3 * kRecords];
   int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
   for (;;) {
     ReadResult stop = ReadResult::kNumber;
-    const size_t count = ReadIntegers(dev, file, values, stop);
+    const size_t count = ReadAndDrawRecords(dev, file, values, stop);
     const size_t whole = count - count % 3;
-    SetPixels(dev, std::span<const int16_t>(values, whole));
     for (size_t i = whole >= 3 ? whole - 3 : whole; i < count; ++i) *fields[i % 3] = values[i];
     if (stop != ReadResult::kNumber) return;
   }
