@@ -26,7 +26,6 @@ using record_shapes::SlotOf;
 struct WindowBits {
   uint64_t digits;
   uint64_t lineEnds;  // LF
-  uint64_t returns;   // CR
   uint64_t known;     // digits, blanks, CR and LF
 };
 
@@ -35,6 +34,12 @@ __attribute__((target("avx2"))) inline uint64_t Bits(__m256i lanes, unsigned hal
 }
 
 __attribute__((target("avx2,bmi,bmi2"))) inline WindowBits ReadWindow(const char* p) {
+  // The blank, CR and LF, each in the place of its low four bits, so that a byte is one of them
+  // when the shuffle by its own bits gives it back (a byte with the high bit set gives 0).
+  const __m256i separators =
+      _mm256_setr_epi8(' ', -127, -126, -125, -124, -123, -122, -121, -120, -119, '\n', -117, -116,
+                       '\r', -114, -113, ' ', -127, -126, -125, -124, -123, -122, -121, -120, -119,
+                       '\n', -117, -116, '\r', -114, -113);
   WindowBits w{};
 #pragma GCC unroll 2
   for (unsigned half = 0; half < 2; ++half) {
@@ -42,13 +47,10 @@ __attribute__((target("avx2,bmi,bmi2"))) inline WindowBits ReadWindow(const char
     const __m256i d = _mm256_sub_epi8(x, _mm256_set1_epi8('0'));
     const __m256i digit = _mm256_cmpeq_epi8(_mm256_min_epu8(d, _mm256_set1_epi8(9)), d);
     const __m256i lf = _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\n'));
-    const __m256i cr = _mm256_cmpeq_epi8(x, _mm256_set1_epi8('\r'));
-    const __m256i blank = _mm256_cmpeq_epi8(x, _mm256_set1_epi8(' '));
-    const __m256i known = _mm256_or_si256(_mm256_or_si256(digit, blank), _mm256_or_si256(cr, lf));
+    const __m256i separator = _mm256_cmpeq_epi8(_mm256_shuffle_epi8(separators, x), x);
     w.digits |= Bits(digit, half);
     w.lineEnds |= Bits(lf, half);
-    w.returns |= Bits(cr, half);
-    w.known |= Bits(known, half);
+    w.known |= Bits(_mm256_or_si256(digit, separator), half);
   }
   return w;
 }
@@ -85,15 +87,14 @@ __attribute__((target("avx2,bmi,bmi2"), always_inline)) inline bool FindFour(con
   r.start[0] = 0;
 #pragma GCC unroll 4
   for (unsigned k = 0; k < 4; ++k) r.start[k + 1] = static_cast<unsigned>(_tzcnt_u64(ends[k])) + 1;
-  // Every byte up to the fourth line end is a digit, a blank, CR or LF, and each CR comes right
-  // before a LF and each LF right after a CR: the bytes of a record before its CR are then digits
-  // and blanks, and its digit mask says which.
-  const uint64_t range = _bzhi_u64(~uint64_t{0}, r.start[4]);
-  uint64_t miss = (~bits.known | ((bits.returns << 1) ^ bits.lineEnds)) & range;
+  // Every byte up to the fourth line end is a digit, a blank, CR or LF, which the careful reading
+  // all takes alike as the end of a number: a record whose digits before its LF have one of the
+  // shapes then reads as its three numbers, whatever those separators are.
+  uint64_t miss = ~bits.known & _bzhi_u64(~uint64_t{0}, r.start[4]);
 #pragma GCC unroll 4
   for (unsigned k = 0; k < 4; ++k) {
-    const unsigned beforeCr = r.start[k + 1] - r.start[k] - 2;  // at least 0 where miss is none
-    const uint64_t key = _bzhi_u64(bits.digits >> r.start[k], beforeCr);
+    const unsigned length = r.start[k + 1] - 1 - r.start[k];  // the bytes before its LF
+    const uint64_t key = _bzhi_u64(bits.digits >> r.start[k], length);
     r.slot[k] = SlotOf(key);
     miss |= key ^ kShapes[r.slot[k]].digits;
   }
@@ -141,7 +142,8 @@ struct Drawing {
   Device& dev;
   uint8_t* pixels;
   __m256i limits;   // each record's x and y below these when it is on the screen
-  __m256i colours;  // the low 8 bits of the colour, no more than the screen's highest colour
+  __m256i lowBits;  // x, y and the low 8 bits of the colour
+  __m256i colours;  // no colour above the screen's highest
   __m256i place;    // x + y * width, and the colour on its own
 
   __attribute__((target("avx2"))) explicit Drawing(Device& d) : dev(d), pixels(d.pixels.data()) {
@@ -150,6 +152,7 @@ struct Drawing {
     const int16_t top = ScreenColour(d, 255);
     limits = _mm256_setr_epi16(w, h, INT16_MAX, 1, w, h, INT16_MAX, 1, w, h, INT16_MAX, 1, w, h,
                                INT16_MAX, 1);
+    lowBits = _mm256_set1_epi64x(0x000000FFFFFFFFFF);
     colours = _mm256_setr_epi16(-1, -1, top, 0, -1, -1, top, 0, -1, -1, top, 0, -1, -1, top, 0);
     place = _mm256_setr_epi16(1, w, 1, 0, 1, w, 1, 0, 1, w, 1, 0, 1, w, 1, 0);
   }
@@ -169,8 +172,7 @@ struct Drawing {
     // The last record's numbers in their places; the colours clamped as the screen takes them.
     _mm_storeh_pi(reinterpret_cast<__m64*>(out + 9),
                   _mm_castsi128_ps(_mm256_extracti128_si256(values, 1)));
-    const __m256i clamped =
-        _mm256_min_epu16(_mm256_and_si256(values, _mm256_set1_epi64x(0x000000FFFFFFFFFF)), colours);
+    const __m256i clamped = _mm256_min_epu16(_mm256_and_si256(values, lowBits), colours);
     const __m256i placed = _mm256_madd_epi16(clamped, place);
     const __m128i low = _mm256_castsi256_si128(placed);
     const __m128i high = _mm256_extracti128_si256(placed, 1);
