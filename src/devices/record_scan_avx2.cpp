@@ -19,8 +19,8 @@ namespace tw {
 #if defined(TINTWELL_RECORD_SCAN_AVX2)
 namespace {
 
-using record_shapes::kShapes;
-using record_shapes::SlotOf;
+using record_shapes::ShapeAt;
+using record_shapes::SlotOffset;
 
 // The bytes of a window, bit i for byte i.
 struct WindowBits {
@@ -56,23 +56,25 @@ __attribute__((target("avx2,bmi,bmi2"))) inline WindowBits ReadWindow(const char
 }
 
 // The numbers of the records at a and b, of the shapes in slots sa and sb, as 32-bit values:
-// x, y, the colour and 0 of a in the low half, of b in the high half.
+// x, y, the colour and 0 of a in the low half, of b in the high half. The slots are given by
+// their places in the table.
 __attribute__((target("avx2,bmi,bmi2"))) inline __m256i PairValues(const char* a, const char* b,
-                                                                   unsigned sa, unsigned sb) {
+                                                                   size_t sa, size_t sb) {
   const __m256i bytes =
       _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(b), reinterpret_cast<const __m128i*>(a));
   const __m256i lanes =
-      _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(kShapes[sb].lanes.data()),
-                          reinterpret_cast<const __m128i*>(kShapes[sa].lanes.data()));
+      _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(ShapeAt(sb).lanes.data()),
+                          reinterpret_cast<const __m128i*>(ShapeAt(sa).lanes.data()));
   const __m256i placed = _mm256_shuffle_epi8(_mm256_sub_epi8(bytes, _mm256_set1_epi8('0')), lanes);
   const __m256i pairs = _mm256_maddubs_epi16(placed, _mm256_set1_epi16(0x010A));  // 10 a + b
   return _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00010064));                 // 100 a + b
 }
 
-// Where the first four records of a window start (and the fifth), and their shapes' slots.
+// Where the first four records of a window start (and the fifth), and the places of their
+// shapes' slots.
 struct FourRecords {
   unsigned start[5];
-  unsigned slot[4];
+  size_t slot[4];
 };
 
 // Finds the first four records of the window at w; false unless it holds four whole ones and
@@ -93,10 +95,10 @@ __attribute__((target("avx2,bmi,bmi2"), always_inline)) inline bool FindFour(con
   uint64_t miss = ~bits.known & _bzhi_u64(~uint64_t{0}, r.start[4]);
 #pragma GCC unroll 4
   for (unsigned k = 0; k < 4; ++k) {
-    const unsigned length = r.start[k + 1] - 1 - r.start[k];  // the bytes before its LF
-    const uint64_t key = _bzhi_u64(bits.digits >> r.start[k], length);
-    r.slot[k] = SlotOf(key);
-    miss |= key ^ kShapes[r.slot[k]].digits;
+    // The digits from its start up to its LF.
+    const uint64_t key = _bzhi_u64(bits.digits, r.start[k + 1] - 1) >> r.start[k];
+    r.slot[k] = SlotOffset(key);
+    miss |= key ^ ShapeAt(r.slot[k]).digits;
   }
   return miss == 0;
 }
@@ -173,20 +175,16 @@ struct Drawing {
     _mm_storeh_pi(reinterpret_cast<__m64*>(out + 9),
                   _mm_castsi128_ps(_mm256_extracti128_si256(values, 1)));
     const __m256i clamped = _mm256_min_epu16(_mm256_and_si256(values, lowBits), colours);
-    const __m256i placed = _mm256_madd_epi16(clamped, place);
-    const __m128i low = _mm256_castsi256_si128(placed);
-    const __m128i high = _mm256_extracti128_si256(placed, 1);
+    // Each pixel's place and colour as two 32-bit values: the first and the third record in
+    // the low half, the second and the fourth in the high half.
+    alignas(32) uint32_t placed[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(placed), _mm256_madd_epi16(clamped, place));
     uint8_t* const screen = pixels;  // read once: the stores may alias it
-    Put(screen, _mm_cvtsi128_si64(low));
-    Put(screen, _mm_cvtsi128_si64(high));
-    Put(screen, _mm_extract_epi64(low, 1));
-    Put(screen, _mm_extract_epi64(high, 1));
+    screen[placed[0]] = static_cast<uint8_t>(placed[1]);
+    screen[placed[4]] = static_cast<uint8_t>(placed[5]);
+    screen[placed[2]] = static_cast<uint8_t>(placed[3]);
+    screen[placed[6]] = static_cast<uint8_t>(placed[7]);
     return true;
-  }
-  // A pixel's place in the low 32 bits, its colour in the high ones.
-  static void Put(uint8_t* screen, long long placed) {
-    const auto bits = static_cast<uint64_t>(placed);
-    screen[static_cast<uint32_t>(bits)] = static_cast<uint8_t>(bits >> 32);
   }
   ScanStop Window(const char* w, int16_t* out, size_t room) const {
     const ScanStop one = ScanRecordsSsse3(w, w + kRecordSlack, out, room);

@@ -86,4 +86,20 @@ inline constexpr auto kShapes = [] {
   return table;
 }();
 
+static_assert(sizeof(RecordShape) == 32);
+
+// Where a mask's slot lies in kShapes, in bytes: the slot found by one shift and one mask.
+constexpr size_t SlotOffset(uint64_t digits) {
+  constexpr unsigned kEntryBits = 5;
+  return ((static_cast<uint32_t>(digits) * kMultiplier) >> (32 - kHashBits - kEntryBits)) &
+         (((1u << kHashBits) - 1) << kEntryBits);
+}
+static_assert(SlotOffset(ShapeDigits(1, 3, 3, 2)) ==
+              SlotOf(ShapeDigits(1, 3, 3, 2)) * sizeof(RecordShape));
+
+inline const RecordShape& ShapeAt(size_t offset) {
+  return *reinterpret_cast<const RecordShape*>(reinterpret_cast<const char*>(kShapes.data()) +
+                                               offset);
+}
+
 }  // namespace tw::record_shapes
