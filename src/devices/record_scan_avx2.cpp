@@ -198,7 +198,8 @@ struct Drawing {
 template <class Take>
 __attribute__((target("avx2,bmi,bmi2"))) ScanStop ScanWindows(const char* begin, const char* end,
                                                               int16_t* out, size_t room,
-                                                              const Take& take) {
+                                                              const Take& given) {
+  const Take take = given;  // a copy of its own, which the pixels stored cannot alias
   if (end - begin < static_cast<ptrdiff_t>(kRecordSlack)) return {0, 0};
   const char* const last = end - kRecordSlack;  // the last window start with all its bytes
   const char* window = begin;
