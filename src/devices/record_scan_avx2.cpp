@@ -73,7 +73,7 @@ __attribute__((target("avx2,bmi,bmi2"))) inline __m256i PairValues(const char* a
 // Where the first four records of a window start (and the fifth), and the places of their
 // shapes' slots.
 struct FourRecords {
-  unsigned start[5];
+  uint64_t start[5];
   size_t slot[4];
 };
 
@@ -88,15 +88,16 @@ __attribute__((target("avx2,bmi,bmi2"), always_inline)) inline bool FindFour(con
   if (ends[3] == 0) return false;  // fewer than four line ends
   r.start[0] = 0;
 #pragma GCC unroll 4
-  for (unsigned k = 0; k < 4; ++k) r.start[k + 1] = static_cast<unsigned>(_tzcnt_u64(ends[k])) + 1;
+  for (unsigned k = 0; k < 4; ++k) r.start[k + 1] = _tzcnt_u64(ends[k]) + 1;
   // Every byte up to the fourth line end is a digit, a blank, CR or LF, which the careful reading
   // all takes alike as the end of a number: a record whose digits before its LF have one of the
   // shapes then reads as its three numbers, whatever those separators are.
-  uint64_t miss = ~bits.known & _bzhi_u64(~uint64_t{0}, r.start[4]);
+  uint64_t miss = _bzhi_u64(~bits.known, static_cast<unsigned>(r.start[4]));
 #pragma GCC unroll 4
   for (unsigned k = 0; k < 4; ++k) {
     // The digits from its start up to its LF.
-    const uint64_t key = _bzhi_u64(bits.digits, r.start[k + 1] - 1) >> r.start[k];
+    const uint64_t key =
+        _bzhi_u64(bits.digits, static_cast<unsigned>(r.start[k + 1] - 1)) >> r.start[k];
     r.slot[k] = SlotOffset(key);
     miss |= key ^ ShapeAt(r.slot[k]).digits;
   }
@@ -130,7 +131,7 @@ struct Storing {
     FourRecords r;
     if (!FindFour(w, r)) return false;
     StoreFour(FourValues(w, r), out);
-    taken = r.start[4];
+    taken = static_cast<unsigned>(r.start[4]);
     return true;
   }
   ScanStop Window(const char* w, int16_t* out, size_t room) const {
@@ -163,7 +164,7 @@ struct Drawing {
                                                      unsigned& taken) const {
     FourRecords r;
     if (!FindFour(w, r)) return false;
-    taken = r.start[4];
+    taken = static_cast<unsigned>(r.start[4]);
     const __m256i values = FourValues(w, r);
     const __m256i inside = _mm256_cmpgt_epi16(limits, values);
     if (_mm256_movemask_epi8(inside) != -1) {  // one of them off the screen
