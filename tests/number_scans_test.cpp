@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,16 +94,26 @@ void ExpectScanResumes(Scan scan, const std::string& text, size_t room) {
   EXPECT_EQ(got.stop, whole.stop);
 }
 
+bool Always() {
+  return true;
+}
+
 struct ScanCase {
   const char* name;
   Scan scan;
+  bool (*available)();
 };
-const ScanCase kScans[] = {{"record scan", ScanRecords}, {"64-byte scan", ScanIntegers}};
+// The record scan as the reading calls it, and each of its ways where the processor has it.
+const ScanCase kScans[] = {{"record scan", ScanRecords, Always},
+                           {"record scan, SSSE3", ScanRecordsSsse3, RecordScanSsse3Available},
+                           {"record scan, AVX2", ScanRecordsAvx2, RecordScanAvx2Available},
+                           {"64-byte scan", ScanIntegers, Always}};
 
 TEST(NumberScans, StopWhereTheCarefulReadingResumes) {
   ScratchDirectory scratch("tintwell-number-scans");
   std::mt19937 random(8128);
   for (const ScanCase& c : kScans) {
+    if (!c.available()) continue;
     for (int trial = 0; trial < 300; ++trial) {
       // Short texts, so that the scan's end often falls near the range's end; any room.
       const size_t records = random() % (trial % 3 == 0 ? 8 : 400);
@@ -116,11 +127,8 @@ TEST(NumberScans, StopWhereTheCarefulReadingResumes) {
   }
 }
 
-TEST(NumberScans, TheRecordScanTakesEveryShapeOfTheWritersForm) {
-  if (!RecordScanAvailable()) GTEST_SKIP() << "the processor has no byte shuffles";
-  ScratchDirectory scratch("tintwell-record-shapes");
-  // Every record shape, with and without the leading blank, followed by enough records for the
-  // scan to look at it, so that the whole text is taken at once.
+// Every record shape, each followed by records enough for the scan to look at it.
+void ExpectEveryShapeTaken(Scan scan) {
   for (const char* lead : {"", " "}) {
     for (const char* x : {"5", "42", "999"}) {
       for (const char* y : {"0", "19", "478"}) {
@@ -129,7 +137,7 @@ TEST(NumberScans, TheRecordScanTakesEveryShapeOfTheWritersForm) {
           for (int i = 0; i < 10; ++i) text += " 1  19  15 \r\n";
           GuardedText guarded(text + std::string(kRecordSlack, ' '));
           std::vector<int16_t> out(64, 0);
-          const ScanStop stop = ScanRecords(guarded.begin(), guarded.end(), out.data(), 63);
+          const ScanStop stop = scan(guarded.begin(), guarded.end(), out.data(), 63);
           SCOPED_TRACE(text.substr(0, text.find('\n')));
           EXPECT_EQ(stop.consumed, text.size());
           ASSERT_EQ(stop.count, 33u);
@@ -138,6 +146,112 @@ TEST(NumberScans, TheRecordScanTakesEveryShapeOfTheWritersForm) {
           EXPECT_EQ(out[2], std::stoi(c));
         }
       }
+    }
+  }
+}
+
+TEST(NumberScans, TheRecordScanTakesEveryShapeOfTheWritersForm) {
+  if (!RecordScanAvailable()) GTEST_SKIP() << "the processor has no byte shuffles";
+  ScratchDirectory scratch("tintwell-record-shapes");
+  // Every record shape, with and without the leading blank, followed by enough records for the
+  // scan to look at it, so that the whole text is taken at once, by each way of the scan.
+  for (const ScanCase& way : std::span(kScans, 3)) {
+    if (!way.available()) continue;
+    SCOPED_TRACE(way.name);
+    ExpectEveryShapeTaken(way.scan);
+  }
+}
+
+// Records in the writer's form, with every byte of the first four records in turn replaced by
+// each byte the reading has a rule for: the windows of four that the scans take whole then hold
+// one odd byte at every place.
+TEST(NumberScans, AnOddByteAnywhereInAWindowStopsTheScanWhereTheCarefulReadingResumes) {
+  ScratchDirectory scratch("tintwell-odd-bytes");
+  std::string written;
+  for (const char* record : {" 5  19  15 \r\n", " 639  478  7 \r\n", "42  0  255 \r\n",
+                             " 1  2  3 \r\n", " 100  200  12 \r\n", " 7  8  9 \r\n"}) {
+    written += record;
+  }
+  for (int i = 0; i < 4; ++i) written += " 1  19  15 \r\n";
+  const size_t firstFour = written.find("\n", written.find(" 1  2  3")) + 1;
+  for (const ScanCase& way : std::span(kScans, 3)) {
+    if (!way.available()) continue;
+    for (size_t at = 0; at < firstFour; ++at) {
+      for (const char odd : {' ', '\r', '\n', ',', '-', '0', '9', 'x', '\t', '\0', '\xff'}) {
+        std::string text = written;
+        text[at] = odd;
+        SCOPED_TRACE(testing::Message() << way.name << ": byte " << at << " made " << int{odd});
+        ExpectScanResumes(way.scan, text, 3 * 12);
+      }
+    }
+  }
+}
+
+// ---- drawing the records ---------------------------------------------------------------------
+
+using Draw = ScanStop (*)(const char*, const char*, Device&, int16_t*, size_t);
+
+struct DrawCase {
+  const char* name;
+  Draw draw;
+  bool (*available)();
+};
+const DrawCase kDraws[] = {{"drawing", DrawRecords, Always},
+                           {"drawing, stored", DrawRecordsStored, Always},
+                           {"drawing, AVX2", DrawRecordsAvx2, RecordScanAvx2Available}};
+
+// What the careful reading draws: one SetPixel a record of three numbers.
+void DrawCarefully(Device& dev, const std::vector<int16_t>& values) {
+  for (size_t i = 0; i + 2 < values.size(); i += 3) {
+    SetPixel(dev, values[i], values[i + 1], values[i + 2]);
+  }
+}
+
+// The records the scan draws, and then those of the careful reading from where it stopped, draw
+// what the careful reading of the whole text draws; the last record's numbers are in their
+// places.
+void ExpectDrawResumes(Draw draw, const EditionProfile& edition, const std::string& text,
+                       size_t room) {
+  const Numbers whole = ReadCarefully(text);
+  TestHost host;
+  Device want(edition, host);
+  DrawCarefully(want, whole.values);
+  Device got(edition, host);
+  GuardedText guarded(text);
+  std::vector<int16_t> out(room + 1, 0);
+  const ScanStop stop = draw(guarded.begin(), guarded.end(), got, out.data(), room);
+  ASSERT_LE(stop.consumed, text.size());
+  ASSERT_LE(stop.count, room);
+  ASSERT_EQ(stop.count % 3, 0u);
+  EXPECT_EQ(out[room], 0) << "stored past its room";
+  ASSERT_LE(stop.count, whole.values.size());
+  std::vector<int16_t> rest = ReadCarefully(text.substr(stop.consumed)).values;
+  if (stop.count > 0) {
+    const auto last = whole.values.begin() + static_cast<long>(stop.count);
+    EXPECT_EQ(std::vector<int16_t>(out.begin() + static_cast<long>(stop.count) - 3,
+                                   out.begin() + static_cast<long>(stop.count)),
+              std::vector<int16_t>(last - 3, last));
+  }
+  ASSERT_EQ(stop.count + rest.size(), whole.values.size());
+  DrawCarefully(got, rest);
+  ASSERT_EQ(got.pixels, want.pixels);
+}
+
+TEST(NumberScans, TheRecordsDrawnAreThoseTheCarefulReadingDraws) {
+  ScratchDirectory scratch("tintwell-drawn-records");
+  std::mt19937 random(31337);
+  const EditionProfile* const editions[] = {&kEdition13, &kEdition12, &kEdition9};
+  for (const DrawCase& c : kDraws) {
+    if (!c.available()) continue;
+    for (int trial = 0; trial < 150; ++trial) {
+      // Numbers up to 999, so records off every edge of the screen and colours above its own.
+      const size_t records = random() % (trial % 3 == 0 ? 8 : 300);
+      const std::string text = trial % 2 == 0 ? WritersFormText(random, records, random() % 3)
+                                              : RandomPictureText(random, records);
+      const size_t room = random() % 2 == 0 ? 3 * records + 16 : 3 * (random() % 14);
+      SCOPED_TRACE(testing::Message() << c.name << ", trial " << trial << ": " << text.size()
+                                      << " bytes, room " << room);
+      ExpectDrawResumes(c.draw, *editions[trial % 3], text, room);
     }
   }
 }
