@@ -139,8 +139,8 @@ struct Storing {
   }
 };
 
-// Takes the records by drawing them, four a window straight from the registers: each pixel's
-// place in the screen and its colour computed together, two 16-bit multiply-adds a pair.
+// Takes the records by drawing them, four a window straight from the registers: the places in
+// the screen of the four pixels and their colours come from one 16-bit multiply-add.
 struct Drawing {
   Device& dev;
   uint8_t* pixels;
@@ -243,6 +243,9 @@ bool RecordScanAvx2Available() {
   return false;
 }
 ScanStop ScanRecordsAvx2(const char*, const char*, int16_t*, size_t) {
+  return {0, 0};
+}
+ScanStop DrawRecordsAvx2(const char*, const char*, Device&, int16_t*, size_t) {
   return {0, 0};
 }
 
