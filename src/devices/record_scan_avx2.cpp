@@ -144,8 +144,7 @@ struct Storing {
 struct Drawing {
   Device& dev;
   uint8_t* pixels;
-  __m256i limits;   // each record's x and y below these when it is on the screen
-  __m256i lowBits;  // x, y and the low 8 bits of the colour
+  __m256i limits;   // x and y below these on the screen, and a colour below 256
   __m256i colours;  // no colour above the screen's highest
   __m256i place;    // x + y * width, and the colour on its own
 
@@ -153,9 +152,7 @@ struct Drawing {
     const auto w = static_cast<int16_t>(d.width);
     const auto h = static_cast<int16_t>(d.height);
     const int16_t top = ScreenColour(d, 255);
-    limits = _mm256_setr_epi16(w, h, INT16_MAX, 1, w, h, INT16_MAX, 1, w, h, INT16_MAX, 1, w, h,
-                               INT16_MAX, 1);
-    lowBits = _mm256_set1_epi64x(0x000000FFFFFFFFFF);
+    limits = _mm256_setr_epi16(w, h, 256, 1, w, h, 256, 1, w, h, 256, 1, w, h, 256, 1);
     colours = _mm256_setr_epi16(-1, -1, top, 0, -1, -1, top, 0, -1, -1, top, 0, -1, -1, top, 0);
     place = _mm256_setr_epi16(1, w, 1, 0, 1, w, 1, 0, 1, w, 1, 0, 1, w, 1, 0);
   }
@@ -167,7 +164,8 @@ struct Drawing {
     taken = static_cast<unsigned>(r.start[4]);
     const __m256i values = FourValues(w, r);
     const __m256i inside = _mm256_cmpgt_epi16(limits, values);
-    if (_mm256_movemask_epi8(inside) != -1) {  // one of them off the screen
+    // One of them off the screen, or with a colour whose low 8 bits are to be taken.
+    if (_mm256_movemask_epi8(inside) != -1) {
       StoreFour(values, out);
       PutPixels(dev, std::span<const int16_t>(out, 12));
       return true;
@@ -175,7 +173,7 @@ struct Drawing {
     // The last record's numbers in their places; the colours clamped as the screen takes them.
     _mm_storeh_pi(reinterpret_cast<__m64*>(out + 9),
                   _mm_castsi128_ps(_mm256_extracti128_si256(values, 1)));
-    const __m256i clamped = _mm256_min_epu16(_mm256_and_si256(values, lowBits), colours);
+    const __m256i clamped = _mm256_min_epu16(values, colours);
     // Each pixel's place and colour as two 32-bit values: the first and the third record in
     // the low half, the second and the fourth in the high half.
     alignas(32) uint32_t placed[8];
