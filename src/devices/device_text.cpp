@@ -17,20 +17,6 @@
 namespace tw {
 namespace {
 
-// For each glyph row, the eight pixels as bytes: 0xFF where the row's bit is set, bit 7 being the
-// leftmost pixel (the lowest address).
-constexpr std::array<uint64_t, 256> MakeRowMasks() {
-  std::array<uint64_t, 256> masks{};
-  for (unsigned bits = 0; bits < 256; ++bits) {
-    for (unsigned b = 0; b < 8; ++b) {
-      if (bits & (0x80u >> b)) masks[bits] |= uint64_t{0xFF} << (8 * b);
-    }
-  }
-  return masks;
-}
-constexpr std::array<uint64_t, 256> kRowMasks = MakeRowMasks();
-static_assert(std::endian::native == std::endian::little, "row masks are laid out little-endian");
-
 #if defined(__SSE2__)
 // One glyph's rows into its cell at p, two rows a register: each row's byte is spread over eight
 // bytes, which are compared with their own bit of the row. The font holds sixteen bytes from any
@@ -45,7 +31,7 @@ inline void PaintGlyph(const uint8_t* glyph, uint8_t* p, size_t width, __m128i i
     const __m128i fourTimes = quad % 2 == 0 ? _mm_unpacklo_epi16(t, t) : _mm_unpackhi_epi16(t, t);
     for (size_t pair = 0; pair < 2; ++pair) {
       const size_t r = 4 * quad + 2 * pair;  // every cell height is even
-      if (r >= h) return;  // known when compiled
+      if (r >= h) return;                    // known when compiled
       const __m128i spread = pair == 0 ? _mm_unpacklo_epi32(fourTimes, fourTimes)
                                        : _mm_unpackhi_epi32(fourTimes, fourTimes);
       const __m128i pixels = _mm_and_si128(_mm_cmpeq_epi8(_mm_and_si128(spread, bits), bits), ink);
@@ -56,6 +42,20 @@ inline void PaintGlyph(const uint8_t* glyph, uint8_t* p, size_t width, __m128i i
   }
 }
 #else
+// For each glyph row, the eight pixels as bytes: 0xFF where the row's bit is set, bit 7 being the
+// leftmost pixel (the lowest address).
+constexpr std::array<uint64_t, 256> MakeRowMasks() {
+  std::array<uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (unsigned b = 0; b < 8; ++b) {
+      if (bits & (0x80u >> b)) masks[bits] |= uint64_t{0xFF} << (8 * b);
+    }
+  }
+  return masks;
+}
+constexpr std::array<uint64_t, 256> kRowMasks = MakeRowMasks();
+static_assert(std::endian::native == std::endian::little, "row masks are laid out little-endian");
+
 template <size_t h>
 inline void PaintGlyph(const uint8_t* glyph, uint8_t* p, size_t width, uint64_t ink) {
   for (size_t r = 0; r < h; ++r, p += width) {
