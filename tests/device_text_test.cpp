@@ -51,6 +51,37 @@ TEST_F(TextFixture, PrintPaintsWholeCellsAndEndsTheLine) {
   EXPECT_EQ(dev.cursorCol, 1);
 }
 
+// Every character in every cell height, over a background it must replace exactly: ink where
+// the glyph has it, colour 0 elsewhere, and nothing outside the cells.
+TEST(TextCells, EveryGlyphInEveryCellHeightPaintsItsCellAndNothingElse) {
+  for (const EditionProfile* edition : {&kEdition13, &kEdition12, &kEdition9}) {
+    TestHost host;
+    Device dev(*edition, host);
+    const int h = edition->cellHeight;
+    const int ink = edition->colours - 1;
+    for (int first = 0; first < 256; first += 16) {
+      SCOPED_TRACE(testing::Message() << "cell height " << h << ", characters from " << first);
+      FillBox(dev, 0, 0, dev.width - 1, dev.height - 1, 7);
+      std::string text;
+      for (int c = first; c < first + 16; ++c) text += static_cast<char>(c);
+      SetTextColour(dev, ink);
+      MoveTextCursor(dev, 2, 3);
+      PrintText(dev, text, false);
+      for (int y = 0; y < 4 * h; ++y) {
+        for (int x = 0; x < dev.width; ++x) {
+          const int cell = x / 8 - 2;
+          int want = 7;
+          if (y / h == 1 && cell >= 0 && cell < 16) {
+            const uint8_t* glyph = GlyphRows(h, static_cast<unsigned char>(first + cell));
+            want = (glyph[y % h] & (0x80 >> (x % 8))) ? ink : 0;
+          }
+          ASSERT_EQ(GetPixel(dev, x, y), want) << "at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(TextFixture, TextThatDoesNotFitStartsOnTheNextRow) {
   MoveTextCursor(dev, 1, 38);
   PrintText(dev, "Loading...", true);

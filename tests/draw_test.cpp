@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "devices/fill_bytes.h"
 #include "test_host.h"
 
 namespace tw {
@@ -176,6 +177,23 @@ TEST_F(DrawFixture, LinesBetweenFarOffPointsAreClippedNotLost) {
 }
 
 // ---- boxes ---------------------------------------------------------------------------------
+
+// Every run length that each way of storing a run takes, at every start within a wide store:
+// exactly the run's bytes change.
+TEST(FillBytes, EveryLengthAtEveryAlignmentSetsExactlyItsBytes) {
+  std::vector<uint8_t> memory(256);
+  for (size_t length = 0; length <= 130; ++length) {
+    for (size_t start = 0; start < 32; ++start) {
+      std::fill(memory.begin(), memory.end(), uint8_t{0xA5});
+      FillBytes(memory.data() + 64 + start, 7, length);
+      for (size_t i = 0; i < memory.size(); ++i) {
+        const bool inside = i >= 64 + start && i < 64 + start + length;
+        ASSERT_EQ(memory[i], inside ? 7 : 0xA5)
+            << "length " << length << ", start " << start << ", byte " << i;
+      }
+    }
+  }
+}
 
 TEST(Boxes, CornersInAnyOrderBothIncluded) {
   const LineCase orders[] = {

@@ -380,8 +380,8 @@ TEST(FastPaths, SaveWritesTheBytesOfThePlainFormatting) {
 
 // Columns of every kind: empty, full, and stretches of colour 0 and of colours at the edges of
 // the edition's range, each stretch of any length, so that they begin and end anywhere in the
-// eight pixels looked at at once and in the blocks of columns read together. A few pixels hold a
-// number above the edition's colours, as PutPixel may leave them.
+// eight or sixteen pixels looked at at once and in the blocks of columns read together. A few
+// pixels hold a number above the edition's colours, as PutPixel may leave them.
 TEST(FastPaths, SaveOfColumnsOfStretchesWritesTheBytesOfThePlainFormatting) {
   ScratchDirectory scratch("tintwell-fast-save-stretches");
   std::mt19937 random(1357);
@@ -408,6 +408,22 @@ TEST(FastPaths, SaveOfColumnsOfStretchesWritesTheBytesOfThePlainFormatting) {
       }
     }
     ExpectSavesThePlainText(rig, trial);
+  }
+}
+
+// Every pixel inside the frame above colour 0, in colours that give records of every length: the
+// longest, " 638  478  15 \r\n", fills the sixteen bytes a record is put down with.
+TEST(FastPaths, SaveOfTheFullestPictureWritesTheBytesOfThePlainFormatting) {
+  ScratchDirectory scratch("tintwell-fast-save-fullest");
+  for (const EditionProfile* edition : kEditions) {
+    Reader rig(*edition);
+    const int colours = edition->colours - 1;
+    for (int x = 1; x <= rig.dev.width - 2; ++x) {
+      for (int y = 19; y <= rig.dev.height - 2; ++y) {
+        PutPixel(rig.dev, x, y, static_cast<uint8_t>(colours - (x + 3 * y) % colours));
+      }
+    }
+    ExpectSavesThePlainText(rig, edition->mode);
   }
 }
 

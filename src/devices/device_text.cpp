@@ -10,9 +10,38 @@
 #include "devices/font.h"
 #include "devices/text_cursor.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tw {
 namespace {
 
+#if defined(__SSE2__)
+// One glyph's rows into its cell at p, two rows a register: each row's byte is spread over eight
+// bytes, which are compared with their own bit of the row. The font holds sixteen bytes from any
+// glyph's start (font.h), so one load takes all its rows.
+template <size_t h>
+inline void PaintGlyph(const uint8_t* glyph, uint8_t* p, size_t width, __m128i ink) {
+  const __m128i bits = _mm_set1_epi64x(0x0102040810204080);  // bit 7 to the lowest address
+  const __m128i rows = _mm_loadu_si128(reinterpret_cast<const __m128i*>(glyph));
+  const __m128i twice[2] = {_mm_unpacklo_epi8(rows, rows), _mm_unpackhi_epi8(rows, rows)};
+  for (size_t quad = 0; quad < 4; ++quad) {
+    const __m128i& t = twice[quad / 2];
+    const __m128i fourTimes = quad % 2 == 0 ? _mm_unpacklo_epi16(t, t) : _mm_unpackhi_epi16(t, t);
+    for (size_t pair = 0; pair < 2; ++pair) {
+      const size_t r = 4 * quad + 2 * pair;  // every cell height is even
+      if (r >= h) return;                    // known when compiled
+      const __m128i spread = pair == 0 ? _mm_unpacklo_epi32(fourTimes, fourTimes)
+                                       : _mm_unpackhi_epi32(fourTimes, fourTimes);
+      const __m128i pixels = _mm_and_si128(_mm_cmpeq_epi8(_mm_and_si128(spread, bits), bits), ink);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p + r * width), pixels);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p + (r + 1) * width),
+                       _mm_unpackhi_epi64(pixels, pixels));
+    }
+  }
+}
+#else
 // For each glyph row, the eight pixels as bytes: 0xFF where the row's bit is set, bit 7 being the
 // leftmost pixel (the lowest address).
 constexpr std::array<uint64_t, 256> MakeRowMasks() {
@@ -27,13 +56,26 @@ constexpr std::array<uint64_t, 256> MakeRowMasks() {
 constexpr std::array<uint64_t, 256> kRowMasks = MakeRowMasks();
 static_assert(std::endian::native == std::endian::little, "row masks are laid out little-endian");
 
+template <size_t h>
+inline void PaintGlyph(const uint8_t* glyph, uint8_t* p, size_t width, uint64_t ink) {
+  for (size_t r = 0; r < h; ++r, p += width) {
+    const uint64_t pixels = kRowMasks[glyph[r]] & ink;
+    std::memcpy(p, &pixels, sizeof pixels);
+  }
+}
+#endif
+
 // Paints a run of text cells on one row, from column col on: each glyph in the text colour, the
 // rest of its cell in colour 0, one eight-byte store a glyph row. The run lies wholly on the
 // row, so every cell lies wholly on the screen.
 void DrawCells(Device& dev, int row, int col, const unsigned char* characters, size_t count) {
   const size_t h = static_cast<size_t>(dev.edition.cellHeight);
   const size_t width = static_cast<size_t>(dev.width);  // read once: the stores may alias it
+#if defined(__SSE2__)
+  const __m128i ink = _mm_set1_epi8(static_cast<char>(ScreenColour(dev, dev.textColour)));
+#else
   const uint64_t ink = ScreenColour(dev, dev.textColour) * uint64_t{0x0101010101010101};
+#endif
   const uint8_t* const font = FontRows(static_cast<int>(h));
   uint8_t* const first = dev.pixels.data() + h * static_cast<size_t>(row - 1) * width +
                          8 * static_cast<size_t>(col - 1);
@@ -42,13 +84,19 @@ void DrawCells(Device& dev, int row, int col, const unsigned char* characters, s
     __builtin_prefetch(first + r * width, 1);
     __builtin_prefetch(first + r * width + 8 * count - 1, 1);
   }
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t* glyph = font + static_cast<size_t>(GlyphIndex(characters[i])) * h;
-    uint8_t* p = first + 8 * i;
-    for (size_t r = 0; r < h; ++r, p += width) {
-      const uint64_t pixels = kRowMasks[glyph[r]] & ink;
-      std::memcpy(p, &pixels, sizeof pixels);
+  // Each cell height has its own copy of the loop, with the glyph's rows unrolled.
+  const auto paint = [&]<size_t kHeight>() {
+    for (size_t i = 0; i < count; ++i) {
+      const uint8_t* glyph = font + static_cast<size_t>(GlyphIndex(characters[i])) * kHeight;
+      PaintGlyph<kHeight>(glyph, first + 8 * i, width, ink);
     }
+  };
+  if (h == 16) {
+    paint.operator()<16>();
+  } else if (h == 14) {
+    paint.operator()<14>();
+  } else {
+    paint.operator()<8>();
   }
 }
 

@@ -10,8 +10,16 @@ namespace tw {
 
 // n bytes from p set to v: short runs as a few overlapping wide stores, long ones by memset.
 inline void FillBytes(uint8_t* p, uint8_t v, size_t n) {
-  if (n >= 32) {
+  if (n >= 64) {
     std::memset(p, v, n);
+  } else if (n >= 32) {
+    // Four sixteen-byte stores, the last two ending at the run's end.
+    typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+    const Bytes16 w = {v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v};
+    std::memcpy(p, &w, 16);
+    std::memcpy(p + 16, &w, 16);
+    std::memcpy(p + n - 32, &w, 16);
+    std::memcpy(p + n - 16, &w, 16);
   } else if (n >= 8) {
     const uint64_t w = uint64_t{0x0101010101010101} * v;
     for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &w, 8);

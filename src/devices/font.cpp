@@ -12,9 +12,13 @@ struct DecodedFont {
   std::vector<uint8_t> rows;  // 96 glyphs of `height` rows: 95 characters, then the placeholder
 };
 
+// Blank rows after the last glyph, so that sixteen bytes may be read from any glyph's start.
+constexpr std::size_t kTailRows = 16;
+
 DecodedFont Decode(const char* const* source, int height) {
-  DecodedFont font{height, std::vector<uint8_t>(96 * static_cast<std::size_t>(height), 0)};
-  for (std::size_t i = 0; i < font.rows.size(); ++i) {
+  const std::size_t glyphRows = 96 * static_cast<std::size_t>(height);
+  DecodedFont font{height, std::vector<uint8_t>(glyphRows + kTailRows, 0)};
+  for (std::size_t i = 0; i < glyphRows; ++i) {
     uint8_t bits = 0;
     for (int b = 0; b < 8 && source[i][b] != '\0'; ++b) {
       if (source[i][b] == '#') bits |= static_cast<uint8_t>(0x80 >> b);

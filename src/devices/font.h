@@ -12,7 +12,8 @@ namespace tw {
 const uint8_t* GlyphRows(int cellHeight, unsigned char character);
 
 // All 96 glyphs of a font one after the other, each cellHeight rows: the characters 32..126,
-// then the placeholder. GlyphRows(h, c) is FontRows(h) + GlyphIndex(c) * h.
+// then the placeholder, and after them blank rows, so that sixteen bytes may be read from any
+// glyph's start. GlyphRows(h, c) is FontRows(h) + GlyphIndex(c) * h.
 const uint8_t* FontRows(int cellHeight);
 inline int GlyphIndex(unsigned char character) {
   return (character >= 32 && character <= 126) ? character - 32 : 95;

@@ -18,13 +18,15 @@ struct ColumnBlock {
   int first = 0;  // the rows held, first to first + rows - 1
   int rows = 0;
   uint8_t bits = 0;  // every pixel held, or-ed together
-  size_t stride;     // from one column to the next: eight zeros at least follow each column
+  // From one column to the next, a multiple of sixteen: eight zeros at least follow each column,
+  // and more up to the end of its last sixteen.
+  size_t stride;
   std::vector<uint8_t> pixels;
 
   ColumnBlock(int firstRow, int rowCount)
       : first(firstRow),
         rows(rowCount),
-        stride((static_cast<size_t>(rowCount) + 15) / 8 * 8),
+        stride((static_cast<size_t>(rowCount) + 8 + 15) / 16 * 16),
         pixels(kBlockColumns * stride, 0) {}
 
   // The column's pixels from row `first` on; the column must be held.

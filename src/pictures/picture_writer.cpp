@@ -5,6 +5,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "pictures/column_block.h"
 #include "pictures/picture_records.h"
 #include "pictures/pictures.h"
@@ -116,13 +120,88 @@ inline char* AppendFields(XField xf, int y, uint8_t colour, char* out) {
 // The records of one column, whose pixels from row `first` on lie side by side in `pixels`,
 // formatted into out; returns the end. Every number of the scan is below 1000 and every colour
 // below 256, so each field is one store from a table, and the records' lengths are summed off to
-// the side of the stores. With kTails, every row of the scan and every colour of the column is
-// in the tail table. At a pixel of colour 0, eight are looked at at once: the column is followed
-// by eight zeros (ColumnBlock).
-template <bool kTails>
-char* AppendColumn(const uint8_t* pixels, int x, int first, int rows, char* out) {
+// the side of the stores. At a pixel of colour 0, eight are looked at at once: the column is
+// followed by eight zeros (ColumnBlock).
+char* AppendColumnInFields(const uint8_t* pixels, int x, int first, int rows, char* out) {
   const XField xf = XFieldOf(x);
-  const RecordTail* tails = kRecordTails.data() + (kTails ? first * kTailColours : 0);
+  const uint8_t* const end = pixels + rows;
+  for (const uint8_t* p = pixels; p < end; ++p) {
+    const uint8_t colour = *p;
+    if (colour == 0) {
+      uint64_t eight;
+      std::memcpy(&eight, p, sizeof eight);
+      if (eight == 0) p += 7;
+      continue;
+    }
+    out = AppendFields(xf, first + static_cast<int>(p - pixels), colour, out);
+  }
+  return out;
+}
+
+#if defined(__SSE2__)
+
+// With every row of the scan and every colour of the column in the tail table, a record is one
+// sixteen-byte store: its tail moved up past the x's kXLength bytes, with the x put in below it.
+// The x and the longest tail, five bytes and eleven, fill the sixteen exactly.
+template <int kXLength>
+inline char* AppendTailRecord(__m128i x, const RecordTail& tail, char* out) {
+  const __m128i text = _mm_load_si128(reinterpret_cast<const __m128i*>(tail.text));
+  const size_t length = static_cast<uint8_t>(tail.text[15]);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                   _mm_or_si128(x, _mm_slli_si128(text, kXLength)));
+  return out + kXLength + length;
+}
+
+// The column sixteen pixels at a time: sixteen records in a row where none is of colour 0, and
+// otherwise one record for each bit of the mask of the others. The column is followed by zeros
+// up to a multiple of eight past its end (ColumnBlock), and a zero makes no record.
+template <int kXLength>
+char* AppendTailColumn(const uint8_t* pixels, __m128i x, const RecordTail* tails, int rows,
+                       char* out) {
+  for (size_t i = 0; i < static_cast<size_t>(rows); i += 16) {
+    const uint8_t* const p = pixels + i;
+    const RecordTail* const row = tails + i * kTailColours;
+    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i zeros = _mm_cmpeq_epi8(sixteen, _mm_setzero_si128());
+    unsigned others = ~static_cast<unsigned>(_mm_movemask_epi8(zeros)) & 0xFFFFu;
+    if (others == 0xFFFFu) {
+#pragma GCC unroll 16
+      for (size_t k = 0; k < 16; ++k) {
+        out = AppendTailRecord<kXLength>(x, row[k * kTailColours + p[k]], out);
+      }
+      continue;
+    }
+    for (; others != 0; others &= others - 1) {
+      const auto k = static_cast<size_t>(__builtin_ctz(others));
+      out = AppendTailRecord<kXLength>(x, row[k * kTailColours + p[k]], out);
+    }
+  }
+  return out;
+}
+
+char* AppendColumnOfTails(const uint8_t* pixels, int x, int first, int rows, char* out) {
+  const XField xf = XFieldOf(x);
+  const RecordTail* tails = kRecordTails.data() + first * kTailColours;
+  // The x's own bytes alone, in the low lanes, the rest zero for the tail.
+  const uint64_t own = xf.text & ((uint64_t{1} << (8 * xf.length)) - 1);
+  const __m128i xText = _mm_cvtsi64_si128(static_cast<long long>(own));
+  switch (xf.length) {
+    case 3:
+      return AppendTailColumn<3>(pixels, xText, tails, rows, out);
+    case 4:
+      return AppendTailColumn<4>(pixels, xText, tails, rows, out);
+    default:
+      return AppendTailColumn<5>(pixels, xText, tails, rows, out);
+  }
+}
+
+#else
+
+// Where the processor has no byte shifts, a record from the tail table is two stores: the x and
+// then its tail over the x's padding.
+char* AppendColumnOfTails(const uint8_t* pixels, int x, int first, int rows, char* out) {
+  const XField xf = XFieldOf(x);
+  const RecordTail* tails = kRecordTails.data() + first * kTailColours;
   const uint8_t* const end = pixels + rows;
   for (const uint8_t* p = pixels; p < end; ++p, tails += kTailColours) {
     const uint8_t colour = *p;
@@ -135,10 +214,6 @@ char* AppendColumn(const uint8_t* pixels, int x, int first, int rows, char* out)
       }
       continue;
     }
-    if (!kTails) {
-      out = AppendFields(xf, first + static_cast<int>(p - pixels), colour, out);
-      continue;
-    }
     Bytes16 text;
     std::memcpy(&text, tails[colour].text, sizeof text);
     const size_t length = static_cast<uint8_t>(tails[colour].text[15]);
@@ -148,6 +223,8 @@ char* AppendColumn(const uint8_t* pixels, int x, int first, int rows, char* out)
   }
   return out;
 }
+
+#endif
 
 }  // namespace
 
@@ -196,7 +273,7 @@ bool WritePictureFile(Editor& ed, Device& dev) {
     // A pixel outside the edition's colours, which the device never draws, is written all the
     // same, in fields.
     const auto append =
-        tails && block.bits < kTailColours ? AppendColumn<true> : AppendColumn<false>;
+        tails && block.bits < kTailColours ? AppendColumnOfTails : AppendColumnInFields;
     char* const end = append(block.Column(x), x, area.y1, rows, column);
     CommitText(file.get(), static_cast<size_t>(end - column));
   }
