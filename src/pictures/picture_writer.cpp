@@ -117,13 +117,11 @@ inline char* AppendFields(XField xf, int y, uint8_t colour, char* out) {
   return out + xf.length + yLength + cLength;
 }
 
-// The records of one column, whose pixels from row `first` on lie side by side in `pixels`,
-// formatted into out; returns the end. Every number of the scan is below 1000 and every colour
-// below 256, so each field is one store from a table, and the records' lengths are summed off to
-// the side of the stores. At a pixel of colour 0, eight are looked at at once: the column is
-// followed by eight zeros (ColumnBlock).
-char* AppendColumnInFields(const uint8_t* pixels, int x, int first, int rows, char* out) {
-  const XField xf = XFieldOf(x);
+// Calls record(i, colour) for each pixel i of the column's `rows` that is above colour 0, in
+// order. At a pixel of colour 0, eight are looked at at once: the column is followed by eight
+// zeros (ColumnBlock).
+template <class Record>
+inline void ForEachPixelAboveZero(const uint8_t* pixels, int rows, Record record) {
   const uint8_t* const end = pixels + rows;
   for (const uint8_t* p = pixels; p < end; ++p) {
     const uint8_t colour = *p;
@@ -133,8 +131,19 @@ char* AppendColumnInFields(const uint8_t* pixels, int x, int first, int rows, ch
       if (eight == 0) p += 7;
       continue;
     }
-    out = AppendFields(xf, first + static_cast<int>(p - pixels), colour, out);
+    record(static_cast<size_t>(p - pixels), colour);
   }
+}
+
+// The records of one column, whose pixels from row `first` on lie side by side in `pixels`,
+// formatted into out; returns the end. Every number of the scan is below 1000 and every colour
+// below 256, so each field is one store from a table, and the records' lengths are summed off to
+// the side of the stores.
+char* AppendColumnInFields(const uint8_t* pixels, int x, int first, int rows, char* out) {
+  const XField xf = XFieldOf(x);
+  ForEachPixelAboveZero(pixels, rows, [&](size_t i, uint8_t colour) {
+    out = AppendFields(xf, first + static_cast<int>(i), colour, out);
+  });
   return out;
 }
 
@@ -154,7 +163,7 @@ inline char* AppendTailRecord(__m128i x, const RecordTail& tail, char* out) {
 
 // The column sixteen pixels at a time: sixteen records in a row where none is of colour 0, and
 // otherwise one record for each bit of the mask of the others. The column is followed by zeros
-// up to a multiple of eight past its end (ColumnBlock), and a zero makes no record.
+// up to the end of its last sixteen (ColumnBlock), and a zero makes no record.
 template <int kXLength>
 char* AppendTailColumn(const uint8_t* pixels, __m128i x, const RecordTail* tails, int rows,
                        char* out) {
@@ -201,26 +210,16 @@ char* AppendColumnOfTails(const uint8_t* pixels, int x, int first, int rows, cha
 // then its tail over the x's padding.
 char* AppendColumnOfTails(const uint8_t* pixels, int x, int first, int rows, char* out) {
   const XField xf = XFieldOf(x);
-  const RecordTail* tails = kRecordTails.data() + first * kTailColours;
-  const uint8_t* const end = pixels + rows;
-  for (const uint8_t* p = pixels; p < end; ++p, tails += kTailColours) {
-    const uint8_t colour = *p;
-    if (colour == 0) {
-      uint64_t eight;
-      std::memcpy(&eight, p, sizeof eight);
-      if (eight == 0) {
-        p += 7;
-        tails += 7 * kTailColours;
-      }
-      continue;
-    }
+  const RecordTail* const tails = kRecordTails.data() + first * kTailColours;
+  ForEachPixelAboveZero(pixels, rows, [&](size_t i, uint8_t colour) {
+    const RecordTail& tail = tails[i * kTailColours + colour];
     Bytes16 text;
-    std::memcpy(&text, tails[colour].text, sizeof text);
-    const size_t length = static_cast<uint8_t>(tails[colour].text[15]);
+    std::memcpy(&text, tail.text, sizeof text);
+    const size_t length = static_cast<uint8_t>(tail.text[15]);
     std::memcpy(out, &xf.text, sizeof xf.text);
     std::memcpy(out + xf.length, &text, sizeof text);
     out += xf.length + length;
-  }
+  });
   return out;
 }
 
