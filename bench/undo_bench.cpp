@@ -25,21 +25,27 @@ void BM_CompareTwoScreens(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareTwoScreens)->Unit(benchmark::kMicrosecond);
 
-void BM_CheckBeforeInputNothingChanged(benchmark::State& state) {
+// A press of the left button through the session (which takes the checkpoint), let go at once.
+void PressAndLetGo(HostSession& session, Device& dev) {
+  SessionMouse(session, dev, 0, 0, 1);
+  SetMouse(dev, 0, 0, 0);
+}
+
+void BM_CheckpointAtAPressNothingChanged(benchmark::State& state) {
   QuietHost host;
   Device dev(kEdition12, host);
   HostSession session(kEdition12);
   ReportEditing(dev, true, "BENCH");
   FillBox(dev, 1, 19, 638, 478, 3);
-  BeforeInput(session, dev);
+  PressAndLetGo(session, dev);
   for (auto _ : state) {
-    BeforeInput(session, dev);
+    PressAndLetGo(session, dev);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_CheckBeforeInputNothingChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckpointAtAPressNothingChanged)->Unit(benchmark::kMicrosecond);
 
-void BM_CheckBeforeInputAfterADot(benchmark::State& state) {
+void BM_CheckpointAtAPressAfterADot(benchmark::State& state) {
   QuietHost host;
   Device dev(kEdition12, host);
   HostSession session(kEdition12);
@@ -48,10 +54,10 @@ void BM_CheckBeforeInputAfterADot(benchmark::State& state) {
   for (auto _ : state) {
     SetPixel(dev, 300, 200, colour);
     colour = colour % 15 + 1;
-    BeforeInput(session, dev);
+    PressAndLetGo(session, dev);
   }
 }
-BENCHMARK(BM_CheckBeforeInputAfterADot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckpointAtAPressAfterADot)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoAndRedoTheWholePicture(benchmark::State& state) {
   QuietHost host;
@@ -59,7 +65,7 @@ void BM_UndoAndRedoTheWholePicture(benchmark::State& state) {
   HostSession session(kEdition12);
   ReportEditing(dev, true, "BENCH");
   FillBox(dev, 1, 19, 638, 478, 3);
-  BeforeInput(session, dev);
+  PressAndLetGo(session, dev);
   for (auto _ : state) {
     RunHostCommand(session, dev, HostCommand::Undo);
     RunHostCommand(session, dev, HostCommand::Redo);

@@ -108,7 +108,7 @@ struct SoakHost : Host {
   void Tick(Device& dev) override {
     ++tick;
     SessionTick(session, dev);
-    SetClock(dev, dev.clockSeconds + kTickSeconds);
+    SessionClock(session, dev, dev.clockSeconds + kTickSeconds);
     soak.AtTick(session.history);
     if (soak.ticks >= soak.options.ticks || !soak.result.faults.empty()) throw HostStop{0};
     if (tick < resumeAt) return;

@@ -96,12 +96,7 @@ struct ScriptHost : Host {
       : recorder(r), script(s), clock(c), closeAt(close), session(edition) {}
 
   void Press(Device& dev, const TapeKey& key, std::vector<TapeKey>& keys) {
-    BeforeInput(session, dev);
-    if (key.functionKey != 0) {
-      PressFunctionKey(dev, key.functionKey);
-    } else {
-      PressKey(dev, key.key);
-    }
+    SessionPress(session, dev, key);
     keys.push_back(key);
   }
 
@@ -121,11 +116,10 @@ struct ScriptHost : Host {
         }
       }
       if (in.rawX >= 0) {
-        if (in.buttons != 0) BeforeInput(session, dev);
-        SetMouse(dev, in.rawX, in.rawY, in.buttons);
+        SessionMouse(session, dev, in.rawX, in.rawY, in.buttons);
       }
     }
-    SetClock(dev, clock(tick));
+    SessionClock(session, dev, clock(tick));
     recorder.RecordTick(dev, keys);
   }
 };

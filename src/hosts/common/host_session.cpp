@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "hosts/common/end_signals.h"
 #include "hosts/common/host_save.h"
@@ -93,6 +94,11 @@ bool AtRest(const Device& dev) {
   return dev.report.editing && !dev.report.readingLine && dev.mouse.buttons == 0;
 }
 
+// Before the device is given a key, a function key, or mouse buttons that go down.
+void BeforeInput(HostSession& session, Device& dev) {
+  if (AtRest(dev)) Checkpoint(session.history, PictureOf(dev));
+}
+
 }  // namespace
 
 HostSession::HostSession(const EditionProfile& e)
@@ -105,8 +111,31 @@ void SessionTick(HostSession& session, Device& dev) {
   if (const int signal = TakeEndSignal()) EndRunKeepingWork(session, dev, 128 + signal);
 }
 
-void BeforeInput(HostSession& session, Device& dev) {
-  if (AtRest(dev)) Checkpoint(session.history, PictureOf(dev));
+void SessionKey(HostSession& session, Device& dev, std::string key) {
+  BeforeInput(session, dev);
+  PressKey(dev, std::move(key));
+}
+
+void SessionFunctionKey(HostSession& session, Device& dev, int key) {
+  BeforeInput(session, dev);
+  PressFunctionKey(dev, key);
+}
+
+void SessionPress(HostSession& session, Device& dev, const TapeKey& key) {
+  if (key.functionKey != 0) {
+    SessionFunctionKey(session, dev, key.functionKey);
+  } else {
+    SessionKey(session, dev, key.key);
+  }
+}
+
+void SessionMouse(HostSession& session, Device& dev, int rawX, int rawY, int buttons) {
+  if (buttons != 0) BeforeInput(session, dev);
+  SetMouse(dev, rawX, rawY, buttons);
+}
+
+void SessionClock(HostSession&, Device& dev, double seconds) {
+  SetClock(dev, seconds);
 }
 
 bool RunHostCommand(HostSession& session, Device& dev, HostCommand command) {

@@ -8,8 +8,8 @@
 //
 // A step of the history is every change of the picture between two resting moments. A resting
 // moment is a look at the keyboard at which a picture is being edited, no mouse button is down
-// and no line is being read: before a host gives the device a key, a function key or a mouse
-// press at such a moment, BeforeInput records the change since the last checkpoint as one step.
+// and no line is being read: when a host gives the device a key, a function key or a mouse press
+// at such a moment, the session first records the change since the last checkpoint as one step.
 // So one stroke, one fill, one paste, a Q answered Y, a load or a starfield is one step, and a
 // line of text is one step once it has been entered.
 #pragma once
@@ -21,6 +21,7 @@
 #include "devices/device.h"
 #include "editions/edition.h"
 #include "hosts/common/host_command.h"
+#include "hosts/common/tape_keys.h"
 #include "hosts/common/undo_history.h"
 
 namespace tw {
@@ -48,8 +49,16 @@ void KeepUnsavedWork(HostSession& session, Device& dev);
 // picture is first kept (KeepUnsavedWork); then HostStop{status}.
 [[noreturn]] void EndRunKeepingWork(HostSession& session, Device& dev, int status);
 
-// Before a host gives the device a key, a function key, or mouse buttons that go down.
-void BeforeInput(HostSession& session, Device& dev);
+// The host's input, at a tick. Every host gives the device its keys, function keys, mouse and
+// clock only through these, so that none can miss a checkpoint: each takes one when the picture
+// rests, then hands the input on to the device.
+void SessionKey(HostSession& session, Device& dev, std::string key);
+void SessionFunctionKey(HostSession& session, Device& dev, int key);
+// A key as the tape format names it: a function key to its trap, any other to the keyboard.
+void SessionPress(HostSession& session, Device& dev, const TapeKey& key);
+// The driver's raw position and the buttons held.
+void SessionMouse(HostSession& session, Device& dev, int rawX, int rawY, int buttons);
+void SessionClock(HostSession& session, Device& dev, double seconds);
 
 // The host's own Undo and Redo (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z in the window). They are taken
 // while a picture is being edited and no line is being read; then the picture goes back to the

@@ -248,7 +248,7 @@ struct TapeHost : Host {
   void Tick(Device& dev) override {
     ++tick;
     SessionTick(session, dev);
-    SetClock(dev, dev.clockSeconds + kTickSeconds);
+    SessionClock(session, dev, dev.clockSeconds + kTickSeconds);
     if (tickLimit > 0 && tick > tickLimit) throw HostStop{kAllHeld};
     if (tick < resumeAt) return;
     while (next < lines.size()) {
@@ -283,32 +283,22 @@ void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line) {
   switch (line.command) {
     case TapeCommand::Mouse: {
       const int buttons = line.buttons >= 0 ? line.buttons : dev.mouse.buttons;
-      if (buttons != 0) BeforeInput(session, dev);
-      SetMouse(dev, DriverXFromColumn(dev.edition, line.x), line.y, buttons);
+      SessionMouse(session, dev, DriverXFromColumn(dev.edition, line.x), line.y, buttons);
       break;
     }
     case TapeCommand::Key:
-      BeforeInput(session, dev);
-      for (const TapeKey& key : line.keys) {
-        if (key.functionKey != 0) {
-          PressFunctionKey(dev, key.functionKey);
-        } else {
-          PressKey(dev, key.key);
-        }
-      }
+      for (const TapeKey& key : line.keys) SessionPress(session, dev, key);
       break;
     case TapeCommand::Type:
-      BeforeInput(session, dev);
-      for (char c : line.text) PressKey(dev, std::string(1, c));
+      for (char c : line.text) SessionKey(session, dev, std::string(1, c));
       break;
     case TapeCommand::HostCommand:
       if (!RunHostCommand(session, dev, line.hostCommand)) {
-        BeforeInput(session, dev);
-        PressKey(dev, KeyOfCommand(line.hostCommand));
+        SessionKey(session, dev, KeyOfCommand(line.hostCommand));
       }
       break;
     case TapeCommand::Clock:
-      SetClock(dev, line.seconds);
+      SessionClock(session, dev, line.seconds);
       break;
     default:
       break;

@@ -88,7 +88,7 @@ void PageHost::Tick(Device& dev) {
   Pace(dev);
   SessionTick(session, dev);
   TakeInput(dev);
-  SetClock(dev, clock.SecondsSinceMidnight());
+  SessionClock(session, dev, clock.SecondsSinceMidnight());
   ServeCommands(dev);
   ShowTitle(dev);
   if (dev.pixels.data() != publishedScreen) {
@@ -147,8 +147,7 @@ void PageHost::TakeInput(Device& dev) {
   int rawX = 0, rawY = 0;
   WindowToDriver(edition, layout.place, pointerX * layout.ratio - layout.roomX,
                  pointerY * layout.ratio - layout.roomY, rawX, rawY);
-  if (buttons != 0) BeforeInput(session, dev);
-  SetMouse(dev, rawX, rawY, buttons);
+  SessionMouse(session, dev, rawX, rawY, buttons);
 }
 
 // A key into the device: the host's own key to the host, an undo key to the session when it
@@ -160,12 +159,7 @@ void PageHost::Press(Device& dev, PageKey key) {
   }
   if (key.command && RunHostCommand(session, dev, *key.command)) return;
   if (!key.key) return;
-  BeforeInput(session, dev);
-  if (key.key->functionKey != 0) {
-    PressFunctionKey(dev, key.key->functionKey);
-  } else {
-    PressKey(dev, std::move(key.key->key));
-  }
+  SessionPress(session, dev, *key.key);
 }
 
 void PageHost::ServeCommands(Device& dev) {

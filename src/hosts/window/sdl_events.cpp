@@ -105,13 +105,8 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
 
 // A key into the device: a function key to its trap, any other into the keyboard buffer.
 void WindowHost::Press(Device& dev, TapeKey key) {
-  BeforeInput(session, dev);
-  if (recorder) tickKeys.push_back(key);
-  if (key.functionKey != 0) {
-    PressFunctionKey(dev, key.functionKey);
-  } else {
-    PressKey(dev, std::move(key.key));
-  }
+  SessionPress(session, dev, key);
+  if (recorder) tickKeys.push_back(std::move(key));
 }
 
 // The pointer's window position to the driver's, through the same scaling as the picture.
@@ -123,8 +118,7 @@ void WindowHost::UpdateMouse(Device& dev) {
   const double py = winH > 0 ? pointerY * outH / winH : pointerY;
   int rawX = 0, rawY = 0;
   WindowToDriver(edition, place, px, py, rawX, rawY);
-  if (buttons != 0) BeforeInput(session, dev);
-  SetMouse(dev, rawX, rawY, buttons);
+  SessionMouse(session, dev, rawX, rawY, buttons);
 }
 
 }  // namespace tw::window

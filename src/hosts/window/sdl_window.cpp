@@ -60,7 +60,7 @@ SteadyClock::time_point WindowHost::Pace() {
 // reads the time it was due, not the time it ran.
 void WindowHost::UpdateClock(Device& dev, SteadyClock::time_point due) {
   const double late = std::chrono::duration<double>(SteadyClock::now() - due).count();
-  SetClock(dev, clock.SecondsSinceMidnight() - std::max(late, 0.0));
+  SessionClock(session, dev, clock.SecondsSinceMidnight() - std::max(late, 0.0));
 }
 
 // Shows a new frame at most once a display refresh, and only when the screen or the pointer

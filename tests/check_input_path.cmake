@@ -1,0 +1,20 @@
+# Fails when a host gives the device input past the host session: only the session's input
+# functions (host_session.h) may call the device's PressKey, PressFunctionKey, SetMouse and
+# SetClock, so that no host can miss the checkpoint taken before a key or a press.
+file(GLOB_RECURSE FILES ${SOURCE_DIR}/src/hosts/*.cpp ${SOURCE_DIR}/src/hosts/*.h
+     ${SOURCE_DIR}/src/main/*.cpp ${SOURCE_DIR}/src/convert/*.cpp ${SOURCE_DIR}/soak/*.cpp
+     ${SOURCE_DIR}/fuzz/*.cpp)
+set(SESSION ${SOURCE_DIR}/src/hosts/common/host_session.cpp)
+set(FAULTS "")
+foreach(FILE ${FILES})
+  if(FILE STREQUAL SESSION)
+    continue()
+  endif()
+  file(STRINGS ${FILE} LINES REGEX "(^|[^A-Za-z0-9_])(PressKey|PressFunctionKey|SetMouse|SetClock)\\(")
+  foreach(LINE ${LINES})
+    string(APPEND FAULTS "\n  ${FILE}: ${LINE}")
+  endforeach()
+endforeach()
+if(FAULTS)
+  message(FATAL_ERROR "input given to the device past the host session:${FAULTS}")
+endif()
