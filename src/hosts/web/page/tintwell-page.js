@@ -195,6 +195,10 @@
   }
 
   async function start() {
+    if (AppInstall.servedFromFile()) {
+      fail(AppInstall.fileMessage.reason, AppInstall.fileMessage.detail);
+      return;
+    }
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
       fail("This browser cannot run WebAssembly, which Tintwell is made of.",
            "Use a current version of Firefox, Chromium, Chrome, Edge or Safari, with WebAssembly allowed.");
