@@ -42,10 +42,12 @@ EM_JS(void, JsHandOutPictureFile, (const char* bytes, int size, const char* name
   Module["tintwellPage"].handOutPictureFile(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
 });
 
-EM_JS(void, JsHandOutScreenshot, (const uint32_t* image, int width, int height,
-                                  const char* name), {
-  const pixels = new Uint8ClampedArray(HEAPU8.slice(image, image + width * height * 4).buffer);
-  Module["tintwellPage"].handOutScreenshot(pixels, width, height, UTF8ToString(name));
+EM_JS(void, JsHandOutScreenshot, (const uint8_t* pixels, int width, int height,
+                                  const uint8_t* palette, int colours, const char* name,
+                                  bool share), {
+  Module["tintwellPage"].handOutScreenshot({
+    indices: HEAPU8.slice(pixels, pixels + width * height), width, height,
+    palette: HEAPU8.slice(palette, palette + colours * 3), name: UTF8ToString(name), share});
 });
 
 EM_JS(int, JsScreenshotNameFree, (const char* name), {
@@ -123,8 +125,10 @@ void HandOutPictureFile(const std::string& bytes, const std::string& name) {
   JsHandOutPictureFile(bytes.data(), static_cast<int>(bytes.size()), name.c_str());
 }
 
-void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name) {
-  JsHandOutScreenshot(image, width, height, name.c_str());
+void HandOutScreenshot(const uint8_t* pixels, int width, int height,
+                       const std::vector<uint8_t>& palette, const std::string& name, bool share) {
+  JsHandOutScreenshot(pixels, width, height, palette.data(), static_cast<int>(palette.size() / 3),
+                      name.c_str(), share);
 }
 
 bool ScreenshotNameFree(const std::string& name) {

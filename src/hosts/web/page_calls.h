@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hosts/web/opened_picture.h"
 
@@ -32,10 +33,12 @@ void WakePage();
 // is waiting.
 int TakePageCommand();
 
-// Hands the user a file under a name: the picture file's bytes, or the screen as image data
-// (red, green, blue, opacity) for the page to encode as PNG.
+// Hands the user a file under a name: the picture file's bytes, or the screen's colour numbers
+// (width x height) with the palette (red, green, blue a colour) for the page to encode as PNG
+// (picture-download.js), which it downloads, or gives to the system's share sheet when `share`.
 void HandOutPictureFile(const std::string& bytes, const std::string& name);
-void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name);
+void HandOutScreenshot(const uint8_t* pixels, int width, int height,
+                       const std::vector<uint8_t>& palette, const std::string& name, bool share);
 
 // Whether the page has handed out no screenshot under this name yet (it keeps their names).
 bool ScreenshotNameFree(const std::string& name);

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -33,8 +34,9 @@ constexpr PageCommand kPageCommands[] = {
     {4, HostCommand::Redo},
 };
 
-// The page's own number for an image the user opened, which waits for the host.
+// The page's own numbers for an image the user opened, which waits for the host, and for Share.
 constexpr int kOpenedImage = 5;
+constexpr int kSharePicture = 6;
 
 // The title is looked at five times a second at most (the page script asks before leaving also
 // when input came since).
@@ -65,18 +67,21 @@ void MakeOpenedPicture(const EditionProfile& edition) {
 }  // namespace
 
 // The screen as a PNG, under the first screenshot name the page has not handed out yet, with the
-// notice in the title as the window gives it.
-void PageHost::HandOutScreen(const Device& dev) {
-  const Colours colours = CanvasColours(dev);
-  std::vector<uint32_t> image(dev.pixels.size());
-  for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
+// notice in the title as the window gives it; or the same file to the system's share sheet.
+void PageHost::HandOutScreen(const Device& dev, bool share) {
+  std::vector<uint8_t> palette;
+  for (int i = 0; i < PaletteSize(dev); ++i) {
+    const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
+    palette.insert(palette.end(), rgb.begin(), rgb.end());
+  }
   const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name) {
     if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
-    HandOutScreenshot(image.data(), dev.width, dev.height, name);
+    HandOutScreenshot(dev.pixels.data(), dev.width, dev.height, palette, name, share);
     return ShotAttempt::Saved;
   });
   if (!shot.saved) return;
   nextShot = shot.number + 1;
+  if (share) return;
   PostNotice(notice, "saved " + shot.name, emscripten_get_now() / 1000.0);
   lastTitleLookMs = -1e9;  // the notice shows at once
 }
@@ -166,6 +171,10 @@ void PageHost::ServeCommands(Device& dev) {
   for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
     if (number == kOpenedImage) {
       MakeOpenedPicture(edition);
+      continue;
+    }
+    if (number == kSharePicture) {
+      HandOutScreen(dev, true);
       continue;
     }
     const std::optional<HostCommand> command = CommandFromPage(number);

@@ -65,7 +65,7 @@ struct PageHost : Host {
   void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);
   void ShowTitle(const Device& dev);
-  void HandOutScreen(const Device& dev);
+  void HandOutScreen(const Device& dev, bool share = false);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 

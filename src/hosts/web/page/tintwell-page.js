@@ -14,7 +14,7 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, share: 6};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
@@ -161,17 +161,10 @@
     }
   }
 
-  // The screen at one pixel a pixel, through the browser's own PNG encoder.
-  function handOutScreenshot(pixels, width, height, name) {
-    keepShotName(name);
-    const picture = document.createElement("canvas");
-    picture.width = width;
-    picture.height = height;
-    picture.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
-    picture.toBlob((blob) => {
-      if (blob) handOut(blob, name);
-      else say("The browser could not make the PNG picture.", "trouble");
-    }, "image/png");
+  // The screen as a PNG picture, as shown or raw (picture-download.js).
+  function handOutScreenshot(screen) {
+    keepShotName(screen.name);
+    PictureDownload.handOut(screen, handOut, say).catch((error) => say(`The PNG picture could not be made: ${error.message}`, "trouble"));
   }
 
   // An image the user opened, waiting for the program to make it a picture file.
@@ -280,6 +273,7 @@
     const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
+    PictureDownload.connect({screenSize, command});
     await firstFrame;
     started();
   }
