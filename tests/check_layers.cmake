@@ -1,20 +1,27 @@
 # Fails when a source file includes a header from a layer above its own. The layers, from the
-# bottom: editions, devices, the program (shell, editor, tools, pictures, extras), hosts/common,
-# hosts/png, hosts/tape and hosts/window and convert; hosts/web beside them, without hosts/png
-# (the browser has its own PNG encoder); main. Each folder lists the folders it may include from.
+# bottom: editions, devices, picture_format, the program (its core in program, then pictures,
+# tools, editor, extras and shell, each on the ones before it), hosts/common, hosts/png,
+# hosts/tape and hosts/window and convert; hosts/web beside them, without hosts/png (the browser
+# has its own PNG encoder); main. Each folder lists the folders it may include from.
 set(ALLOWED_editions "editions")
 set(ALLOWED_devices "editions;devices")
-set(PROGRAM "editions;devices;shell;editor;tools;pictures;extras")
-foreach(F shell editor tools pictures extras)
-  set(ALLOWED_${F} "${PROGRAM}")
+set(ALLOWED_picture_format "editions;devices;picture_format")
+set(BELOW "editions;devices;picture_format")
+foreach(F program pictures tools editor extras shell)
+  list(APPEND BELOW ${F})
+  set(ALLOWED_${F} "${BELOW}")
 endforeach()
-set(ALLOWED_hosts/common "${PROGRAM};hosts/common")
-set(ALLOWED_hosts/png "${PROGRAM};hosts/common;hosts/png")
-set(ALLOWED_hosts/tape "${PROGRAM};hosts/common;hosts/png;hosts/tape")
-set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/png;hosts/window")
-set(ALLOWED_convert "${PROGRAM};hosts/common;hosts/png;convert")
-set(ALLOWED_hosts/web "${PROGRAM};hosts/common;hosts/web")
-set(ALLOWED_main "${PROGRAM};hosts/common;hosts/png;hosts/tape;hosts/window;convert;hosts/web;main")
+# The hosts and the converter stand on the devices and the picture file, not on the program: the
+# main functions hand the program to a host.
+set(UNDER_HOSTS "editions;devices;picture_format")
+set(ALLOWED_hosts/common "${UNDER_HOSTS};hosts/common")
+set(ALLOWED_hosts/png "${UNDER_HOSTS};hosts/common;hosts/png")
+set(ALLOWED_hosts/tape "${UNDER_HOSTS};hosts/common;hosts/png;hosts/tape")
+set(ALLOWED_hosts/window "${UNDER_HOSTS};hosts/common;hosts/png;hosts/window")
+set(ALLOWED_convert "${UNDER_HOSTS};hosts/common;hosts/png;convert")
+set(ALLOWED_hosts/web "${UNDER_HOSTS};hosts/common;hosts/web")
+set(ALLOWED_main
+    "${BELOW};hosts/common;hosts/png;hosts/tape;hosts/window;convert;hosts/web;main")
 
 # The host libraries, each used by its own layer only: SDL and Xlib by the window, libpng by the
 # PNG layer, emscripten by the web page. The main functions of the web page include emscripten's headers
@@ -25,8 +32,8 @@ set(LIBRARIES_hosts/png "png")
 set(LIBRARIES_hosts/web "emscripten")
 
 set(FAULTS "")
-foreach(FOLDER editions devices shell editor tools pictures extras hosts/common hosts/png
-               hosts/tape hosts/window convert hosts/web main)
+foreach(FOLDER editions devices picture_format program pictures tools editor extras shell
+               hosts/common hosts/png hosts/tape hosts/window convert hosts/web main)
   file(GLOB FILES ${SOURCE_DIR}/src/${FOLDER}/*.cpp ${SOURCE_DIR}/src/${FOLDER}/*.h)
   foreach(FILE ${FILES})
     file(STRINGS ${FILE} LINES REGEX "^#include \"")
