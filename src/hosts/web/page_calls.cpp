@@ -83,6 +83,10 @@ EM_JS(void, JsShowPageTitle, (const char* title, bool unsaved), {
   Module["tintwellPage"].showTitle(UTF8ToString(title), unsaved);
 });
 
+EM_JS(bool, JsPictureRefused, (const char* name), {
+  return Module["tintwellPage"].pictureRefused(UTF8ToString(name));
+});
+
 EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
   Module["tintwellPage"].publishTickCount(ticks);
 });
@@ -170,6 +174,10 @@ void PublishScreen(const uint8_t* pixels, int width, int height) {
 
 void ShowPageTitle(const char* title, bool unsaved) {
   JsShowPageTitle(title, unsaved);
+}
+
+bool PictureRefusedByStorage(const std::string& fileName) {
+  return JsPictureRefused(fileName.c_str());
 }
 
 void PublishTickCount(const uint32_t* ticks) {

@@ -56,6 +56,10 @@ void PublishScreen(const uint8_t* pixels, int width, int height);
 // before the page is left: told a few times a second, also when neither changed.
 void ShowPageTitle(const char* title, bool unsaved);
 
+// Whether the browser's storage did not keep the last save of this picture file (its quota
+// reached, or another tab's picture kept instead): then it is not saved.
+bool PictureRefusedByStorage(const std::string& fileName);
+
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
 void PublishTickCount(const uint32_t* ticks);
 

@@ -205,7 +205,10 @@ void PageHost::ShowTitle(const Device& dev) {
   lastTitleLookMs = now;
   // The title follows from these three; the picture is compared once a look. The page is told of
   // every look, so that it knows which input came after it.
-  const bool unsaved = Unsaved(session, dev);
+  // A save the browser's storage did not keep leaves the picture unsaved, with its mark.
+  const bool changed = Unsaved(session, dev);
+  const bool refused = dev.report.editing && PictureRefusedByStorage(PictureFileNameOf(dev));
+  const bool unsaved = changed || refused;
   const std::string_view noticeText = NoticeText(notice, now / 1000.0);
   if (unsaved != shownUnsaved || dev.report.editing != shownEditing ||
       dev.report.pictureName != shownName || noticeText != shownNotice || shownTitle.empty()) {
@@ -213,7 +216,12 @@ void PageHost::ShowTitle(const Device& dev) {
     shownEditing = dev.report.editing;
     shownName = dev.report.pictureName;
     shownNotice = noticeText;
-    shownTitle = SessionTitle(session, dev, noticeText);
+    if (changed || !refused) {
+      shownTitle = SessionTitle(session, dev, noticeText);
+    } else {
+      shownTitle = SessionTitle(session, dev) + " *";
+      if (!noticeText.empty()) shownTitle += " - " + std::string(noticeText);
+    }
   }
   ShowPageTitle(shownTitle.c_str(), shownUnsaved);
 }

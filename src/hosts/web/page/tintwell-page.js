@@ -233,6 +233,7 @@
         opened.answer = null;
         if (answer) answer(bytes, error);
       },
+      pictureRefused: (name) => folder.refused(name),
       publishScreen: (pointer, width, height) => (hook.screenAt = {pointer, width, height}),
       publishTickCount: (pointer) => (hook.ticksAt = pointer),
       // "Tintwell 12 - CAT *": the picture's name, and the mark while it has unsaved changes.
@@ -270,7 +271,7 @@
     };
     hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
     hook.folder = folder;
-    const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
+    const unsaved = () => hook.unsaved || lastInputMs > lastReportMs || folder.anyRefused();
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
     PictureDownload.connect({screenSize, command});
