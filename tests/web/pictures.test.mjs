@@ -168,7 +168,7 @@ test("where the browser can share files, Share hands the shown PNG to the share 
   await plain.context().close();
 });
 
-test("an SSF file opened from the disk joins the pictures, and Load draws it", async () => {
+test("an SSF file opened from the disk joins the pictures and is shown in the editor", async () => {
   // The native program draws and saves a picture, and shows it.
   const steps = [...t.newPicture("12", "disk"), {click: [100, 100]}, {key: "F3"}, {click: [300, 200]}, {key: "S"}];
   const folder = t.playNative("12", `${t.tapeOf(steps)}shot drawn.png\n`);
@@ -180,8 +180,8 @@ test("an SSF file opened from the disk joins the pictures, and Load draws it", a
   await t.openEdition(page, server.url, "12");
   assert.match(await openFromDisk(page, "castle.ssf", bytes), /castle/);
   assert.ok((await t.storedPicture(page, "castle.SSF")).equals(bytes));
-  await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "castle"}, {key: "Enter"}]);
   await expectPicture(page, expected);
+  await page.waitForFunction(() => document.title === "Tintwell 12 - castle");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
@@ -217,7 +217,7 @@ test("a PNG opened from the disk is the picture file the converter makes of it, 
   assert.ok((await t.storedPicture(page, "drawn.SSF")).equals(converted), "the palette PNG");
 
   // The browser's own PNG of the shown screen holds colours only.
-  await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "drawn"}, {key: "Enter"}]);
+  await page.waitForFunction(() => document.title === "Tintwell 12 - drawn");
   await t.afterTicks(page, 50);
   const colourPng = Buffer.from(await page.evaluate(async () => {
     const canvas = document.createElement("canvas");

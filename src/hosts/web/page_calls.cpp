@@ -87,6 +87,40 @@ EM_JS(bool, JsPictureRefused, (const char* name), {
   return Module["tintwellPage"].pictureRefused(UTF8ToString(name));
 });
 
+// The next picture to open: the bytes of its name (with the end's 0) are returned, and the name
+// written to `name` when it has room for them; saveFirst written as 0 or 1. 0 when none waits.
+EM_JS(int, JsPictureToOpen, (char* name, int room, int* saveFirst), {
+  const page = Module["tintwellPage"];
+  const open = page.pictureToOpen();
+  if (!open) return 0;
+  const bytes = lengthBytesUTF8(open.name) + 1;
+  if (bytes > room) return bytes;
+  stringToUTF8(open.name, name, room);
+  HEAP32[saveFirst >> 2] = open.saveFirst ? 1 : 0;
+  page.takePictureToOpen();
+  return bytes;
+});
+
+EM_JS(void, JsOpenFailed, (const char* message), {
+  Module["tintwellPage"].openFailed(UTF8ToString(message));
+});
+
+EM_JS(void, JsReportHeldWork, (bool holds, const char* name), {
+  Module["tintwellPage"].reportHeldWork(holds, UTF8ToString(name));
+});
+
+EM_JS(void, JsKeepRecoveryCopy, (const char* bytes, int size, const char* name), {
+  Module["tintwellPage"].keepRecoveryCopy(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+});
+
+EM_JS(void, JsDropRecoveryCopy, (), {
+  Module["tintwellPage"].dropRecoveryCopy();
+});
+
+EM_JS(void, JsAskEnd, (const char* name), {
+  Module["tintwellPage"].askEnd(UTF8ToString(name));
+});
+
 EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
   Module["tintwellPage"].publishTickCount(ticks);
 });
@@ -178,6 +212,40 @@ void ShowPageTitle(const char* title, bool unsaved) {
 
 bool PictureRefusedByStorage(const std::string& fileName) {
   return JsPictureRefused(fileName.c_str());
+}
+
+std::string TakePictureToOpen(bool& saveFirst) {
+  std::string name(64, '\0');
+  int save = 0;
+  int bytes = JsPictureToOpen(name.data(), static_cast<int>(name.size()), &save);
+  if (bytes > static_cast<int>(name.size())) {
+    name.resize(static_cast<size_t>(bytes));
+    bytes = JsPictureToOpen(name.data(), bytes, &save);
+  }
+  if (bytes <= 0) return {};
+  name.resize(static_cast<size_t>(bytes - 1));
+  saveFirst = save != 0;
+  return name;
+}
+
+void TellPageOpenFailed(const std::string& message) {
+  JsOpenFailed(message.c_str());
+}
+
+void ReportHeldWork(bool holds, const std::string& name) {
+  JsReportHeldWork(holds, name.c_str());
+}
+
+void KeepRecoveryCopy(const std::string& pictureFile, const std::string& pictureName) {
+  JsKeepRecoveryCopy(pictureFile.data(), static_cast<int>(pictureFile.size()), pictureName.c_str());
+}
+
+void DropRecoveryCopy() {
+  JsDropRecoveryCopy();
+}
+
+void AskPageAboutEnd(const std::string& pictureName) {
+  JsAskEnd(pictureName.c_str());
 }
 
 void PublishTickCount(const uint32_t* ticks) {

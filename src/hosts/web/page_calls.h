@@ -60,6 +60,18 @@ void ShowPageTitle(const char* title, bool unsaved);
 // reached, or another tab's picture kept instead): then it is not saved.
 bool PictureRefusedByStorage(const std::string& fileName);
 
+// Held work (page_held_work.h): the next picture of the folder to open in the editor, by its
+// name without .SSF (empty when none waits) and whether the held work is to be saved first; why
+// an open or a save for the page did not happen; whether the session holds unsaved work and its
+// name; the recovery copy (the bytes of a picture file) for the page to keep, or none needed any
+// more; and the question before the program ends.
+std::string TakePictureToOpen(bool& saveFirst);
+void TellPageOpenFailed(const std::string& message);
+void ReportHeldWork(bool holds, const std::string& name);
+void KeepRecoveryCopy(const std::string& pictureFile, const std::string& pictureName);
+void DropRecoveryCopy();
+void AskPageAboutEnd(const std::string& pictureName);
+
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
 void PublishTickCount(const uint32_t* ticks);
 

@@ -18,6 +18,7 @@
 #include "hosts/common/screenshot_names.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_held_work.h"
 
 namespace tw::web {
 namespace {
@@ -95,6 +96,7 @@ void PageHost::Tick(Device& dev) {
   TakeInput(dev);
   SessionClock(session, dev, clock.SecondsSinceMidnight());
   ServeCommands(dev);
+  WatchHeldWork(session, dev, held);
   ShowTitle(dev);
   if (dev.pixels.data() != publishedScreen) {
     publishedScreen = dev.pixels.data();
@@ -118,6 +120,7 @@ void PageHost::InputCame() {
   const double now = emscripten_get_now();
   const bool quiet = pacer.Quiet(now);
   pacer.InputCame(now);
+  held.changed = true;
   if (quiet) WakePage();
 }
 
@@ -177,6 +180,7 @@ void PageHost::ServeCommands(Device& dev) {
       HandOutScreen(dev, true);
       continue;
     }
+    if (ServeHeldWorkCommand(session, dev, held, number)) continue;
     const std::optional<HostCommand> command = CommandFromPage(number);
     if (!command) continue;
     switch (*command) {
@@ -189,6 +193,7 @@ void PageHost::ServeCommands(Device& dev) {
         break;
       case HostCommand::Undo:
       case HostCommand::Redo:
+        held.changed = true;
         RunHostCommand(session, dev, *command);  // nothing happens away from the editor
         break;
       default:
@@ -199,7 +204,7 @@ void PageHost::ServeCommands(Device& dev) {
 
 // The page's title with the picture's name and the unsaved mark, and whether the browser should
 // ask before the page is left.
-void PageHost::ShowTitle(const Device& dev) {
+void PageHost::ShowTitle(Device& dev) {
   const double now = emscripten_get_now();
   if (now - lastTitleLookMs < kTitleLookMs) return;
   lastTitleLookMs = now;
@@ -224,6 +229,7 @@ void PageHost::ShowTitle(const Device& dev) {
     }
   }
   ShowPageTitle(shownTitle.c_str(), shownUnsaved);
+  LookAtHeldWork(session, dev, held, now);
 }
 
 // Places the screen on the stage: the largest whole factor that fits its whole device pixels,

@@ -14,11 +14,12 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, share: 6};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, share: 6, endSave: 7,
+                    endDontSave: 8, endCancel: 9, openPicture: 10};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
-  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false};
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, holds: false, heldName: ""};
   window.tintwell = hook;
   let shown = null;
   const firstFrame = new Promise((resolve) => (shown = resolve));
@@ -175,6 +176,19 @@
     command("openedImage");
   }
 
+  // A picture of the folder to open in the editor (picture-open.js), waiting for the host.
+  const toOpen = [];
+  function openInEditor(name, saveFirst) {
+    toOpen.push({name, saveFirst});
+    command("openPicture");
+  }
+
+  // The program is about to end with unsaved work: the page's own question.
+  async function askEnd(name) {
+    const answer = await UnsavedQuestion.ask(`Save ${name} before quitting?`);
+    command({save: "endSave", "dont-save": "endDontSave"}[answer] || "endCancel");
+  }
+
   // ---- start --------------------------------------------------------------------------------
 
   function loadScript(src) {
@@ -212,7 +226,7 @@
       fail("Tintwell could not be loaded.", error.message);
       return;
     }
-    let folder = null;
+    let folder = null, recovery = null;
     const page = {
       stage: () => stageBox,
       showFrame,
@@ -228,6 +242,18 @@
         opened.image = null;
         return image;
       },
+      pictureToOpen: () => toOpen[0] || null,
+      takePictureToOpen: () => toOpen.shift(),
+      openFailed: (message) => say(message, "trouble"),
+      // The work the session holds, told at every look at the title.
+      reportHeldWork(holds, name) {
+        hook.holds = holds;
+        hook.heldName = name;
+      },
+      // The held picture's file, for the page's own storage.
+      keepRecoveryCopy: (bytes, name) => recovery && recovery.keep(bytes, name),
+      dropRecoveryCopy: () => recovery && recovery.drop(),
+      askEnd,
       openedImageAnswered(bytes, error) {
         const answer = opened.answer;
         opened.answer = null;
@@ -243,8 +269,12 @@
         lastReportMs = performance.now();
       },
       toggleFullScreen,
+      // The program ended: any unsaved work was saved or given up when the page asked.
       programEnded() {
         hook.ended = true;
+        hook.holds = hook.unsaved = false;
+        lastReportMs = Infinity;  // and input since does not count
+        if (recovery) recovery.drop();
         document.getElementById("ended").hidden = false;
       },
     };
@@ -271,11 +301,18 @@
     };
     hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
     hook.folder = folder;
-    const unsaved = () => hook.unsaved || lastInputMs > lastReportMs || folder.anyRefused();
+    const unsaved = () => hook.unsaved || hook.holds || lastInputMs > lastReportMs || folder.anyRefused();
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
     PictureDownload.connect({screenSize, command});
+    const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName});
+    const opener = PictureOpen.connect({folder, say, openImage, screenSize, held, openInEditor});
+    FileLaunch.noteEdition(edition);
     await firstFrame;
+    recovery = await RecoveryCopy.connect({edition, folder, say, opener}).catch((error) => {
+      console.warn(`No recovery copies: ${error.message || error}`);
+      return null;
+    });
     started();
   }
 
