@@ -305,7 +305,8 @@
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
     PictureDownload.connect({screenSize, command});
-    const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName});
+    // The host tells both a few times a second; the title's mark may be the newer.
+    const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName || document.title.replace(/^.* - | \*$/g, "")});
     const opener = PictureOpen.connect({folder, say, openImage, screenSize, held, openInEditor});
     FileLaunch.noteEdition(edition);
     await firstFrame;
