@@ -73,8 +73,14 @@ Entry RunEntry(Editor& ed, Device& dev, Entry entry) {
 
 void DispatchLoop(Editor& ed, Device& dev, Entry first) {
   Entry entry = first;
-  while (entry != Entry::Exit) {
+  for (;;) {
+    if (entry == Entry::Exit) {
+      // The host may hold the end for its question; an answer to stay shows the title again.
+      if (ProgramMayEnd(dev)) return;
+      entry = Entry::ShowTitle;
+    }
     ReportEditing(dev, EditsPicture(entry), ed.pictureName);
+    ReportTitleMenu(dev, entry == Entry::RunTitleMenu);
     try {
       entry = RunEntry(ed, dev, entry);
     } catch (const Transfer& transfer) {

@@ -25,6 +25,13 @@ void OnRuntimeError(Device& dev, int code);
 // Reads keys until one is pressed; the key is consumed.
 void WaitForAnyKey(Device& dev);
 
+// A point inside the title menu's Load item, in the columns and rows the program reads the mouse
+// in: where a host clicks to open a picture as a user would.
+struct ScreenPoint {
+  int x, y;
+};
+ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition);
+
 // Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
 void ArmToolTraps(Editor& ed, Device& dev, int lastKey);
 
