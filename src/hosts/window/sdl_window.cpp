@@ -29,6 +29,7 @@ namespace window {
 void WindowHost::Tick(Device& dev) {
   const SteadyClock::time_point due = Pace();
   SessionTick(session, dev);
+  window::AnswerProgramEnd(window, session, dev);
   ReadEvents(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
   window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop));
