@@ -2,7 +2,6 @@
 // left; whether it is unsaved, its name, and its file written by the program's own writer.
 #include "hosts/common/held_work.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "hosts/common/host_save.h"
@@ -73,20 +72,6 @@ bool WriteUnsavedWork(HostSession& session, Device& dev, const std::string& file
   Device held(dev.edition, none);
   held.pixels = session.left;
   return SavePictureForHost(held, fileStem);
-}
-
-void KeepUnsavedWork(HostSession& session, Device& dev) {
-  if (!HoldsUnsavedWork(session, dev)) return;
-  const std::string name = UnsavedWorkName(session, dev);
-  const std::string recovered = RecoveryName(name);
-  const std::string file = recovered + ".SSF";
-  if (WriteUnsavedWork(session, dev, recovered)) {
-    std::fprintf(stderr, "%s: %s had unsaved changes; they are in %s\n",
-                 session.edition.deliverableName, name.c_str(), file.c_str());
-  } else {
-    std::fprintf(stderr, "%s: %s had unsaved changes, and %s could not be written\n",
-                 session.edition.deliverableName, name.c_str(), file.c_str());
-  }
 }
 
 }  // namespace tw

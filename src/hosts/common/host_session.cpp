@@ -97,8 +97,7 @@ void SessionTick(HostSession& session, Device& dev) {
 }
 
 void EndRunKeepingWork(HostSession& session, Device& dev, int status) {
-  KeepUnsavedWork(session, dev);
-  throw HostStop{status};
+  throw HostStop{KeepUnsavedWork(session, dev) ? status : kUnsavedWorkLost};
 }
 
 void SessionKey(HostSession& session, Device& dev, std::string key) {

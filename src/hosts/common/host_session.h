@@ -69,11 +69,19 @@ struct HostSession {
 // with status 128 + the signal's number).
 void SessionTick(HostSession& session, Device& dev);
 
-// Writes the unsaved work to a recovery file (NAME-recovered.SSF, never replacing a file), as
-// standard error then says; nothing when nothing is unsaved.
-void KeepUnsavedWork(HostSession& session, Device& dev);
+// The exit status of a run that ended with unsaved work that could be written nowhere.
+inline constexpr int kUnsavedWorkLost = 3;
+
+// Writes the unsaved work to a recovery file, NAME-recovered.SSF (RecoveryStem in host_save.h:
+// untitled-recovered.SSF for a picture with no name), created only as a new file: in the current
+// folder, or when that cannot take it in $XDG_STATE_HOME/tintwell/ (~/.local/state/tintwell/
+// by default), made when missing. Standard error says where it went, with the full path outside
+// the current folder, or why it could be written nowhere. True when nothing was unsaved or it was
+// written; false when it could be written nowhere.
+bool KeepUnsavedWork(HostSession& session, Device& dev);
 // Ends the run from the host's side (a signal, a window destroyed from outside): unsaved work is
-// first kept (KeepUnsavedWork); then HostStop{status}.
+// first kept (KeepUnsavedWork); then HostStop{status}, or HostStop{kUnsavedWorkLost} when it
+// could be written nowhere.
 [[noreturn]] void EndRunKeepingWork(HostSession& session, Device& dev, int status);
 
 // The host's input, at a tick. Every host gives the device its keys, function keys, mouse and
