@@ -213,10 +213,10 @@ TEST(ScriptedOpen, OpensThePictureFromWhereverTheUserIs) {
 
 TEST(ScriptedOpen, ANameTheProgramCannotTakeIsRefusedBeforeAnythingIsFed) {
   const struct {
-    const char* name;
+    std::string name;
     const char* reason;
   } cases[] = {
-      {"", "no picture name"}, {".SSF", "no picture name"},    {"LONGNAME9", "more than eight"},
+      {"", "no picture name"}, {".SSF", "no picture name"},    {std::string(256, 'a'), "longer"},
       {"a/b", "a character"},  {"caf\xc3\xa9", "a character"}, {"tab\tx", "a character"},
   };
   for (const auto& c : cases) {
@@ -227,8 +227,8 @@ TEST(ScriptedOpen, ANameTheProgramCannotTakeIsRefusedBeforeAnythingIsFed) {
     EXPECT_EQ(session.open.step, ScriptedOpen::Step::kIdle) << c.name;
   }
   HostSession session(kEdition12);
-  EXPECT_EQ(OpenPictureForHost(session, "LONGNAME.ssf").state, OpenState::kWaiting);
-  EXPECT_EQ(session.open.name, "LONGNAME");
+  EXPECT_EQ(OpenPictureForHost(session, "CAT-recovered.ssf").state, OpenState::kWaiting);
+  EXPECT_EQ(session.open.name, "CAT-recovered");
 }
 
 TEST(ScriptedOpen, WaitsOnAnotherScreenAndGivesUpAfterItsBound) {

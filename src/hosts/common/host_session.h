@@ -128,11 +128,11 @@ void AnswerEnd(HostSession& session, Device& dev, bool end);
 // Opens a picture as a user would, at the next ticks, through the session's own input: Escape
 // out of the editor or numpad mode (waiting while a line is read or a button is down), a click on
 // Load in the title menu, the name typed and Enter. A name with a final ".SSF" (any letter case)
-// is taken without it. A name the program cannot take (none, more than eight characters, a
-// character outside plain ASCII or a '/') is refused at once, with the reason, and nothing is
-// fed. Returns the open's status (OpenState::kWaiting when taken); it replaces an open not yet
-// fed. The host should have asked about unsaved work first; the picture left is in the history
-// anyway.
+// is taken without it. A name the program cannot take (none, longer than the name prompt's 255
+// characters, a character outside plain ASCII or a '/') is refused at once, with the reason, and
+// nothing is fed; longer names than New's eight are taken, as Load takes them (CAT-recovered).
+// Returns the open's status (OpenState::kWaiting when taken); it replaces an open not yet fed. The
+// host should have asked about unsaved work first; the picture left is in the history anyway.
 OpenStatus OpenPictureForHost(HostSession& session, std::string name);
 
 // The title the window shows: "Tintwell 12 - CAT", with " *" while the picture is unsaved

@@ -12,7 +12,9 @@
 namespace tw {
 namespace {
 
-constexpr size_t kLongestName = 8;
+// The longest line the name prompt takes. Load itself takes longer names than New's eight
+// (CAT-recovered), so the open does too.
+constexpr size_t kLongestName = 255;
 
 bool EndsWithPictureExtension(const std::string& name) {
   if (name.size() < 4) return false;
@@ -67,7 +69,7 @@ std::string OpenRefusal(std::string& name) {
   for (char c : name) {
     if (c < 32 || c > 126 || c == '/') return name + " holds a character a picture name cannot";
   }
-  if (name.size() > kLongestName) return name + " is more than eight characters";
+  if (name.size() > kLongestName) return "the name is longer than the name prompt takes";
   return {};
 }
 
