@@ -22,8 +22,9 @@ PictureArea PictureFileArea(const EditionProfile& edition);
 
 // Writes the picture inside the frame; returns whether the file was written and put in place.
 bool WritePictureFile(Editor& ed, Device& dev);
-// Draws every record of an open picture file.
-void ReadPictureFile(Editor& ed, Device& dev, InputFile* file);
+// Draws every record of an open picture file, up to the first that is cut short or holds
+// something other than 16-bit integers. Returns whether the file was whole records to its end.
+bool ReadPictureFile(Editor& ed, Device& dev, InputFile* file);
 
 Entry SavePicture(Editor& ed, Device& dev);
 Entry SavePictureAs(Editor& ed, Device& dev);
