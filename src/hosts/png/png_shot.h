@@ -32,4 +32,9 @@ bool WriteScreenPng(const Device& dev, const std::string& path, std::string& err
 // file is left behind.
 ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error);
 
+// The screen as a new file under the first free screenshot name from `firstNumber` on, in the
+// current directory (SaveUnderFreeName, with the folder's names read once when the first name
+// tried is taken).
+ShotOutcome SaveScreenshot(const Device& dev, int firstNumber);
+
 }  // namespace tw
