@@ -86,6 +86,18 @@ bool WriteScreenPng(const Device& dev, const std::string& path, std::string& err
   return WriteIndexedPng(path, shot.image, error);
 }
 
+bool WriteScreenPng(const Device& dev, std::FILE* file, std::string& error) {
+  const ScreenImage shot = OfScreen(dev);
+  png_image png;
+  std::vector<png_byte> colourMap;
+  if (!Prepare(shot.image, png, colourMap, error)) return false;
+  const int ok = png_image_write_to_stdio(&png, file, 0, shot.image.pixels.data(), shot.image.width,
+                                          colourMap.data());
+  if (!ok) error = Failure(png);
+  png_image_free(&png);
+  return ok != 0;
+}
+
 namespace {
 
 // The screen, checked and ready to be written under any number of names in turn.
