@@ -88,6 +88,8 @@ TEST_F(ShotRun, AShotIsRefusedWhereverALinkAFifoOrAFolderStandsOnItsPath) {
       {"shot folder.png", "folder.png: it is a folder"},
       {"shot file/a.png", "file/a.png: file is not a folder"},
       {"shot missing/a.png", "missing/a.png: No such file or directory"},
+      {"shot new/", "new/: it names a folder, not a file"},
+      {"shot .", ".: it names a folder, not a file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -102,6 +104,7 @@ TEST_F(ShotRun, AShotIsRefusedWhereverALinkAFifoOrAFolderStandsOnItsPath) {
   EXPECT_EQ(ReadFileBytes("../outside/kept.png"), "not to be written over");
   EXPECT_FALSE(fs::exists("../outside/new.png"));
   EXPECT_TRUE(fs::is_empty("folder.png"));
+  EXPECT_FALSE(fs::exists("new"));
 }
 
 TEST_F(ShotRun, AShotReplacesARegularFileWhollyAndMakesANewOneInAFolder) {

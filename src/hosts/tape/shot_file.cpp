@@ -99,8 +99,8 @@ bool WriteShotFile(const std::string& path,
                    const std::function<bool(std::FILE* file, std::string& error)>& write,
                    std::string& error) {
   const std::vector<std::string> parts = PartsOf(path);
-  if (parts.empty()) {
-    error = "it is a folder";
+  if (parts.empty() || path.back() == '/') {
+    error = "it names a folder, not a file";
     return false;
   }
   Folder folder;
