@@ -86,18 +86,6 @@ bool WriteScreenPng(const Device& dev, const std::string& path, std::string& err
   return WriteIndexedPng(path, shot.image, error);
 }
 
-bool WriteScreenPng(const Device& dev, std::FILE* file, std::string& error) {
-  const ScreenImage shot = OfScreen(dev);
-  png_image png;
-  std::vector<png_byte> colourMap;
-  if (!Prepare(shot.image, png, colourMap, error)) return false;
-  const int ok = png_image_write_to_stdio(&png, file, 0, shot.image.pixels.data(), shot.image.width,
-                                          colourMap.data());
-  if (!ok) error = Failure(png);
-  png_image_free(&png);
-  return ok != 0;
-}
-
 namespace {
 
 // The screen, checked and ready to be written under any number of names in turn.
@@ -114,6 +102,20 @@ void PrepareShot(const Device& dev, PreparedShot& prepared) {
   prepared.ready = Prepare(prepared.shot.image, prepared.png, prepared.colourMap, prepared.error);
 }
 
+bool WritePrepared(PreparedShot& prepared, std::FILE* file, std::string& error) {
+  if (!prepared.ready) {
+    error = prepared.error;
+    return false;
+  }
+  png_image& png = prepared.png;
+  const bool ok =
+      png_image_write_to_stdio(&png, file, 0, prepared.shot.image.pixels.data(),
+                               prepared.shot.image.width, prepared.colourMap.data()) != 0;
+  if (!ok) error = Failure(png);
+  png_image_free(&png);
+  return ok;
+}
+
 // Creates the file only if nothing of that name exists, in one step, and writes the shot to it.
 ShotAttempt CreateShotFile(PreparedShot& prepared, const std::string& path, std::string& error) {
   if (!prepared.ready) {
@@ -127,11 +129,7 @@ ShotAttempt CreateShotFile(PreparedShot& prepared, const std::string& path, std:
     error = std::strerror(errno);
     return ShotAttempt::Failed;
   }
-  png_image& png = prepared.png;
-  bool ok = png_image_write_to_stdio(&png, file, 0, prepared.shot.image.pixels.data(),
-                                     prepared.shot.image.width, prepared.colourMap.data()) != 0;
-  if (!ok) error = Failure(png);
-  png_image_free(&png);
+  bool ok = WritePrepared(prepared, file, error);
   if (std::fclose(file) != 0 && ok) {
     ok = false;
     error = std::strerror(errno);
@@ -141,6 +139,12 @@ ShotAttempt CreateShotFile(PreparedShot& prepared, const std::string& path, std:
 }
 
 }  // namespace
+
+bool WriteScreenPng(const Device& dev, std::FILE* file, std::string& error) {
+  PreparedShot prepared;
+  PrepareShot(dev, prepared);
+  return WritePrepared(prepared, file, error);
+}
 
 ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error) {
   PreparedShot prepared;
