@@ -62,6 +62,8 @@ struct ProgramReport {
   long picturesFiled = 0;    // saves and loads that succeeded, counted
   bool readingLine = false;  // ReadLine is waiting for a line
   bool titleMenu = false;    // the title menu is waiting for a choice
+  int titleLoadX = 0;        // a point inside the menu's Load item, in the columns and rows the
+  int titleLoadY = 0;        // program reads the mouse in: where a host clicks to open a picture
   // The picture as it stood when it stopped being edited: the whole screen, before the clear
   // that left the editor, whatever the buttons and the line input were doing; with its name.
   long picturesLeft = 0;  // the times editing stopped, counted
@@ -162,7 +164,8 @@ int PaletteSize(const Device& dev);
 // report (pictureLeft), and picturesLeft counts one more.
 void ReportEditing(Device& dev, bool editing, const std::string& pictureName);
 void ReportPictureFiled(Device& dev);
-void ReportTitleMenu(Device& dev, bool waiting);
+// Whether the title menu waits for a choice, and a point inside its Load item.
+void ReportTitleMenu(Device& dev, bool waiting, int loadX, int loadY);
 // The program is about to end: true at once unless the host holds the end (HoldProgramEnd);
 // then the host's ticks run, with report.endWaiting set, until it answers, and its answer is
 // returned (false: the program goes on).

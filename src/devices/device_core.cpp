@@ -71,8 +71,10 @@ void ReportPictureFiled(Device& dev) {
   ++dev.report.picturesFiled;
 }
 
-void ReportTitleMenu(Device& dev, bool waiting) {
+void ReportTitleMenu(Device& dev, bool waiting, int loadX, int loadY) {
   dev.report.titleMenu = waiting;
+  dev.report.titleLoadX = loadX;
+  dev.report.titleLoadY = loadY;
 }
 
 void HoldProgramEnd(Device& dev, bool held) {

@@ -80,7 +80,8 @@ void DispatchLoop(Editor& ed, Device& dev, Entry first) {
       entry = Entry::ShowTitle;
     }
     ReportEditing(dev, EditsPicture(entry), ed.pictureName);
-    ReportTitleMenu(dev, entry == Entry::RunTitleMenu);
+    const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
+    ReportTitleMenu(dev, entry == Entry::RunTitleMenu, load.x, load.y);
     try {
       entry = RunEntry(ed, dev, entry);
     } catch (const Transfer& transfer) {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
-#include "shell/entry.h"
+#include "program/editor_state.h"
+#include "program/entry.h"
 
 namespace tw {
 
@@ -26,13 +26,10 @@ void OnRuntimeError(Device& dev, int code);
 void WaitForAnyKey(Device& dev);
 
 // A point inside the title menu's Load item, in the columns and rows the program reads the mouse
-// in: where a host clicks to open a picture as a user would.
+// in: where a host clicks to open a picture as a user would (ReportTitleMenu tells it).
 struct ScreenPoint {
   int x, y;
 };
 ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition);
-
-// Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
-void ArmToolTraps(Editor& ed, Device& dev, int lastKey);
 
 }  // namespace tw

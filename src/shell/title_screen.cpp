@@ -72,12 +72,6 @@ ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition) {
   return {(load.xLow + load.xHigh) / 2, (load.yLow + load.yHigh) / 2};
 }
 
-void ArmToolTraps(Editor& ed, Device& dev, int lastKey) {
-  for (int key = 1; key <= lastKey; ++key) {
-    TrapFunctionKey(dev, key, [&ed, &dev, key] { FunctionKeyHandler(ed, dev, key); });
-  }
-}
-
 Entry ShowTitle(Editor& ed, Device& dev) {
   EndErrorHandling(dev);  // the handling of a missing file ends here
   const TitleLayout& layout = LayoutFor(dev.edition);

@@ -6,7 +6,7 @@
 
 #include "hosts/common/host_save.h"
 #include "hosts/common/host_session.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_area.h"
 
 namespace tw {
 namespace {

@@ -1,15 +1,15 @@
 #include "hosts/common/host_save.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "devices/files.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 namespace {
@@ -63,10 +63,12 @@ size_t FirstFree(const std::vector<bool>& taken, size_t from) {
 
 bool SavePictureForHost(Device& dev, const std::string& pictureName) {
   // The host saves between two looks of the program at the keyboard; a failure is only returned.
-  auto own = std::make_unique<Editor>();
-  own->pictureName = pictureName;
+  // Its working point is its own: the program's stays as the program left it.
+  int16_t x = 0, y = 0, colour = 0;
   bool saved = false;
-  RunForHost(dev, [&] { saved = WritePictureFile(*own, dev); });
+  RunForHost(dev, [&] {
+    saved = WritePictureFile(dev, PictureFileName(pictureName), WorkingPoint{x, y, colour});
+  });
   return saved;
 }
 

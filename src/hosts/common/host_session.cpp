@@ -6,7 +6,8 @@
 
 #include "hosts/common/end_signals.h"
 #include "hosts/common/held_work.h"
-#include "pictures/pictures.h"
+#include "hosts/common/host_save.h"
+#include "picture_format/picture_area.h"
 
 namespace tw {
 namespace {

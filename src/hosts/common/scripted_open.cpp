@@ -7,7 +7,6 @@
 
 #include "devices/mouse.h"
 #include "hosts/common/host_session.h"
-#include "shell/program.h"
 
 namespace tw {
 namespace {
@@ -98,9 +97,8 @@ void FeedScriptedOpen(HostSession& session, Device& dev) {
     SessionKey(session, dev, "\x1b");  // out of the editor, or of numpad mode
     Restart(open, dev);
   } else if (report.titleMenu && resting && !report.endWaiting) {
-    const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
-    open.rawX = DriverXFromColumn(dev.edition, load.x);
-    open.rawY = load.y;
+    open.rawX = DriverXFromColumn(dev.edition, report.titleLoadX);
+    open.rawY = report.titleLoadY;
     open.clicking = true;
     SetMouse(dev, open.rawX, open.rawY, 1);
     open.step = ScriptedOpen::Step::kHoldingLoad;
