@@ -143,21 +143,30 @@ struct ScopedEnv {
   }
 };
 
-// A current folder that takes no new file: it was removed while current.
-TEST(HostSession, RecoveryGoesToTheStateFolderWhenTheCurrentFolderTakesNothing) {
-  ScratchDirectory state("host-session-state");
-  ScopedEnv xdg("XDG_STATE_HOME", (state.dir / "state").string());
-  ScratchDirectory gone("host-session");
-  std::filesystem::remove(gone.dir);
+// A picture with unsaved changes in a current folder that takes no new file (it was removed
+// while current), with XDG_STATE_HOME at `stateHome` inside a scratch folder of its own.
+struct NowhereHere {
+  ScratchDirectory state{"host-session-state"};
+  std::filesystem::path stateHome;
+  ScopedEnv xdg;
+  ScratchDirectory gone{"host-session"};
   TestHost host;
-  Device dev(kEdition12, host);
-  HostSession session(kEdition12);
-  ReportEditing(dev, true, "");
-  SetPixel(dev, 300, 200, 9);
+  Device dev{kEdition12, host};
+  HostSession session{kEdition12};
+  NowhereHere(const char* home, const std::string& name)
+      : stateHome(state.dir / home), xdg("XDG_STATE_HOME", stateHome.string()) {
+    std::filesystem::remove(gone.dir);
+    ReportEditing(dev, true, name);
+    SetPixel(dev, 300, 200, 9);
+  }
+};
+
+TEST(HostSession, RecoveryGoesToTheStateFolderWhenTheCurrentFolderTakesNothing) {
+  NowhereHere run("state", "");
   ::testing::internal::CaptureStderr();
-  EXPECT_TRUE(KeepUnsavedWork(session, dev));
+  EXPECT_TRUE(KeepUnsavedWork(run.session, run.dev));
   const std::string said = ::testing::internal::GetCapturedStderr();
-  const std::filesystem::path file = state.dir / "state" / "tintwell" / "untitled-recovered.SSF";
+  const std::filesystem::path file = run.stateHome / "tintwell" / "untitled-recovered.SSF";
   EXPECT_EQ(ReadFileBytes(file.string()), " 300  200  9 \r\n");
   EXPECT_NE(said.find(file.string()), std::string::npos) << said;
   EXPECT_NE(said.find("No such file or directory"), std::string::npos) << said;
@@ -166,20 +175,12 @@ TEST(HostSession, RecoveryGoesToTheStateFolderWhenTheCurrentFolderTakesNothing) 
 }
 
 TEST(HostSession, RecoveryThatNowhereCanHoldSaysWhyAndEndsWithAStatusOfItsOwn) {
-  ScratchDirectory state("host-session-state");
-  WriteFileBytes("a-file", "");
-  ScopedEnv xdg("XDG_STATE_HOME", (state.dir / "a-file").string());
-  ScratchDirectory gone("host-session");
-  std::filesystem::remove(gone.dir);
-  TestHost host;
-  Device dev(kEdition12, host);
-  HostSession session(kEdition12);
-  ReportEditing(dev, true, "CAT");
-  SetPixel(dev, 300, 200, 9);
+  NowhereHere run("a-file", "CAT");  // the state folder would be inside a file
+  WriteFileBytes(run.stateHome.string(), "");
   ::testing::internal::CaptureStderr();
   int status = -1;
   try {
-    EndRunKeepingWork(session, dev, 143);
+    EndRunKeepingWork(run.session, run.dev, 143);
   } catch (const HostStop& stop) {
     status = stop.status;
   }
