@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(TINTWELL_X11)
 #include <X11/Xlib.h>
 
 namespace tw::window {
