@@ -1,7 +1,5 @@
 // The table of the function keys against what the program does with each key, and against the
 // user's documents that list them.
-#include "program/function_keys.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "editions/edition.h"
 #include "editor/editor.h"
 #include "hosts/tape/tape_player.h"
+#include "program/function_key_table.h"
 #include "scratch_directory.h"
 #include "shell/program.h"
 #include "test_host.h"

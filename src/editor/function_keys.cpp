@@ -1,8 +1,7 @@
 // The function-key handlers. Most clear the status bar, choose a tool and return to the step
 // they interrupted; F7 never returns but goes to numpad mode; F10 asks for a starfield.
-#include "program/function_keys.h"
-
 #include "editor/editor.h"
+#include "program/function_key_table.h"
 #include "tools/tools.h"
 
 namespace tw {

@@ -8,7 +8,7 @@
 #include "devices/mouse.h"
 #include "editor/editor.h"
 #include "extras/extras.h"
-#include "program/function_keys.h"
+#include "program/function_key_table.h"
 #include "tools/tools.h"
 
 namespace tw {

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "program/function_keys.h"
+#include "program/function_key_table.h"
 
 namespace tw {
 
