@@ -1,53 +1,48 @@
-# A layer's include folder (the build's layers/<layer>/) lets its own headers and those of the
-# layers below it be found, and no others: each case compiles one include with that folder
-# alone, which must work for a header of the layer or below and fail for one above. Run with
-# -DCOMPILER=<c++> -DLAYERS=<build>/layers -DSCRATCH=<a folder of its own>.
-#
-# Each case: the layer | the header included | found or missing.
-set(CASES
-  "tools|tools/tools.h|found"
-  "tools|program/status_bar.h|found"
-  "tools|editor/editor.h|missing"
-  "editor|extras/extras.h|missing"
-  "extras|shell/program.h|missing"
-  "pictures|tools/tools.h|missing"
-  "program|pictures/pictures.h|missing"
-  "picture_format|program/editor_state.h|missing"
-  "devices|picture_format/picture_file.h|missing"
-  "editions|devices/device.h|missing"
-  "hosts_common|hosts/common/host_session.h|found"
-  "hosts_common|picture_format/picture_area.h|found"
-  "hosts_common|program/editor_state.h|missing"
-  "hosts_common|hosts/png/png_shot.h|missing"
-  "hosts_web|hosts/png/png_read.h|missing"
-  "hosts_tape|hosts/window/window_host.h|missing"
-  "convert|shell/program.h|missing"
-  "main|shell/program.h|found")
+# A layer's include folder (the build's layers/<layer>/) lets the headers of its own layer and of
+# those it may include be found (cmake/layers.cmake), and no others. For each layer one file
+# includes a header of every layer, and the compiler's list of what it found (-MM; -MG lists a
+# header it cannot find by its bare name instead of failing) must hold exactly those it may
+# include. Run with -DCOMPILER=<c++> -DLAYERS=<build>/layers -DSOURCE_DIR=<the tree>
+# -DSCRATCH=<a folder of its own>.
+include(${SOURCE_DIR}/cmake/layers.cmake)
+
+# A header of each layer: the first of its folder.
+set(PLANTED "")
+foreach(LAYER ${TINTWELL_LAYERS})
+  file(GLOB HEADERS RELATIVE ${SOURCE_DIR}/src ${SOURCE_DIR}/src/${LAYER}/*.h)
+  list(SORT HEADERS)
+  list(GET HEADERS 0 HEADER_${LAYER})
+  string(APPEND PLANTED "#include \"${HEADER_${LAYER}}\"\n")
+endforeach()
 
 file(REMOVE_RECURSE ${SCRATCH})
-file(MAKE_DIRECTORY ${SCRATCH})
+file(WRITE ${SCRATCH}/planted.cpp "${PLANTED}")
 set(WRONG "")
-foreach(CASE ${CASES})
-  string(REPLACE "|" ";" PARTS "${CASE}")
-  list(GET PARTS 0 LAYER)
-  list(GET PARTS 1 HEADER)
-  list(GET PARTS 2 EXPECTED)
-  file(WRITE ${SCRATCH}/planted.cpp "#include \"${HEADER}\"\n")
+foreach(LAYER ${TINTWELL_LAYERS})
+  string(REPLACE "/" "_" FOLDER ${LAYER})
+  set(INCLUDES ${LAYERS}/${FOLDER})
+  if(NOT IS_DIRECTORY ${INCLUDES})
+    string(APPEND WRONG "\n  ${LAYER}: no include folder ${INCLUDES}")
+    continue()
+  endif()
   execute_process(
-    COMMAND ${COMPILER} -std=c++20 -fsyntax-only -I${LAYERS}/${LAYER} ${SCRATCH}/planted.cpp
-    RESULT_VARIABLE RESULT OUTPUT_VARIABLE OUT ERROR_VARIABLE OUT)
-  if(RESULT EQUAL 0)
-    set(GOT found)
-  elseif(OUT MATCHES "No such file|file not found")
-    set(GOT missing)
-  else()
-    set(GOT "not compiled:\n${OUT}")
+    COMMAND ${COMPILER} -std=c++20 -MM -MG -I${INCLUDES} ${SCRATCH}/planted.cpp
+    RESULT_VARIABLE RESULT OUTPUT_VARIABLE FOUND ERROR_VARIABLE ERRORS)
+  if(NOT RESULT EQUAL 0)
+    string(APPEND WRONG "\n  ${LAYER}: the includes could not be listed: ${ERRORS}")
+    continue()
   endif()
-  if(NOT GOT STREQUAL EXPECTED)
-    string(APPEND WRONG "\n  ${LAYER} including ${HEADER}: ${GOT}, not ${EXPECTED}")
-  endif()
+  foreach(OTHER ${TINTWELL_LAYERS})
+    string(FIND "${FOUND}" "${INCLUDES}/${HEADER_${OTHER}}" AT)
+    list(FIND ALLOWED_${LAYER} ${OTHER} MAY)
+    if(AT EQUAL -1 AND NOT MAY EQUAL -1)
+      string(APPEND WRONG "\n  ${LAYER} cannot find ${HEADER_${OTHER}}, which it may include")
+    elseif(NOT AT EQUAL -1 AND MAY EQUAL -1)
+      string(APPEND WRONG "\n  ${LAYER} finds ${HEADER_${OTHER}}, which it may not include")
+    endif()
+  endforeach()
 endforeach()
 file(REMOVE_RECURSE ${SCRATCH})
 if(WRONG)
-  message(FATAL_ERROR "the layers' include folders let the wrong headers be found:${WRONG}")
+  message(FATAL_ERROR "the layers' include folders:${WRONG}")
 endif()
