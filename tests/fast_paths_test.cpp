@@ -13,6 +13,7 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
+#include "devices/planar_rows.h"
 #include "devices/text_cursor.h"
 #include "picture_texts.h"
 #include "pictures/pictures.h"
@@ -528,6 +529,33 @@ TEST(FastPaths, PutBlockDrawsWhatThePlainUnpackingDraws) {
     ReferencePut(plain, x, y, block);
     ASSERT_EQ(dev.pixels, plain.pixels) << "trial " << trial << ": mode " << edition.mode << ", "
                                         << bw << "x" << block[1] << " at " << x << "," << y;
+  }
+}
+
+// Both ways of putting back a row of a 16-colour block, the narrow one (eight pixels at a time,
+// the only one of a processor without AVX2) and the wide one where this processor has it, give
+// the pixels of the plain unpacking, for every width up to three of the wide way's steps.
+TEST(FastPaths, PlanarRowsBothWaysGiveThePlainUnpacking) {
+  std::mt19937 random(4242);
+  std::vector<bool> ways = {false};
+  if (WidePlanesAvailable()) ways.push_back(true);
+  for (size_t w = 1; w <= 3 * 64 + 9; ++w) {
+    const size_t rowBytes = (w + 7) / 8;
+    std::vector<uint8_t> planes(4 * rowBytes);
+    for (uint8_t& b : planes) b = static_cast<uint8_t>(random());
+    std::vector<uint8_t> plain(w + 8, 0xEE);
+    for (size_t px = 0; px < w; ++px) {
+      uint8_t colour = 0;
+      for (size_t k = 0; k < 4; ++k) {
+        if (planes[k * rowBytes + px / 8] & (0x80 >> (px % 8))) colour |= uint8_t(1u << k);
+      }
+      plain[px] = colour;
+    }
+    for (const bool wide : ways) {
+      std::vector<uint8_t> row(w + 8, 0xEE);  // what lies past the row stays
+      PutPlanarRow(planes.data(), rowBytes, row.data(), w, wide);
+      ASSERT_EQ(row, plain) << (wide ? "wide" : "narrow") << ", " << w << " pixels";
+    }
   }
 }
 
