@@ -1,7 +1,7 @@
 # Fails when a source file includes a header from a layer above its own. The layers, from the
 # bottom: editions, devices, the program (shell, editor, tools, pictures, extras), hosts/common,
-# hosts/png, hosts/tape and hosts/window and convert; hosts/web beside them, without hosts/png
-# (the browser has its own PNG encoder); main. Each folder lists the folders it may include from.
+# hosts/png and hosts/gif, hosts/tape and hosts/window and convert; hosts/web beside them, without
+# hosts/png (the browser has its own PNG encoder); main. Each folder lists the folders it may include from.
 set(ALLOWED_editions "editions")
 set(ALLOWED_devices "editions;devices")
 set(PROGRAM "editions;devices;shell;editor;tools;pictures;extras")
@@ -10,23 +10,25 @@ foreach(F shell editor tools pictures extras)
 endforeach()
 set(ALLOWED_hosts/common "${PROGRAM};hosts/common")
 set(ALLOWED_hosts/png "${PROGRAM};hosts/common;hosts/png")
-set(ALLOWED_hosts/tape "${PROGRAM};hosts/common;hosts/png;hosts/tape")
-set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/png;hosts/window")
+set(ALLOWED_hosts/gif "${PROGRAM};hosts/common;hosts/gif")
+set(ALLOWED_hosts/tape "${PROGRAM};hosts/common;hosts/png;hosts/gif;hosts/tape")
+set(ALLOWED_hosts/window "${PROGRAM};hosts/common;hosts/png;hosts/gif;hosts/window")
 set(ALLOWED_convert "${PROGRAM};hosts/common;hosts/png;convert")
 set(ALLOWED_hosts/web "${PROGRAM};hosts/common;hosts/web")
-set(ALLOWED_main "${PROGRAM};hosts/common;hosts/png;hosts/tape;hosts/window;convert;hosts/web;main")
+set(ALLOWED_main "${PROGRAM};hosts/common;hosts/png;hosts/gif;hosts/tape;hosts/window;convert;hosts/web;main")
 
 # The host libraries, each used by its own layer only: SDL and Xlib by the window, libpng by the
-# PNG layer, emscripten by the web page. The main functions of the web page include emscripten's headers
+# PNG layer, giflib by the GIF layer, emscripten by the web page. The main functions of the web page include emscripten's headers
 # through hosts/web only.
-set(LIBRARY_HEADERS "SDL;X11;png;emscripten")
+set(LIBRARY_HEADERS "SDL;X11;png;gif;emscripten")
 set(LIBRARIES_hosts/window "SDL;X11")
 set(LIBRARIES_hosts/png "png")
+set(LIBRARIES_hosts/gif "gif")
 set(LIBRARIES_hosts/web "emscripten")
 
 set(FAULTS "")
 foreach(FOLDER editions devices shell editor tools pictures extras hosts/common hosts/png
-               hosts/tape hosts/window convert hosts/web main)
+               hosts/gif hosts/tape hosts/window convert hosts/web main)
   file(GLOB FILES ${SOURCE_DIR}/src/${FOLDER}/*.cpp ${SOURCE_DIR}/src/${FOLDER}/*.h)
   foreach(FILE ${FILES})
     file(STRINGS ${FILE} LINES REGEX "^#include \"")

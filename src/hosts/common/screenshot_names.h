@@ -14,6 +14,9 @@ namespace tw {
 // "TINT12-0001.png" for number 1; numbers above 9999 get more digits.
 std::string ScreenshotName(const EditionProfile& edition, int number);
 
+// "TINT12-timelapse-0001.gif" for number 1, as ScreenshotName numbers them.
+std::string TimelapseName(const EditionProfile& edition, int number);
+
 // What one try to create a screenshot under a name came to.
 enum class ShotAttempt { Saved, NameTaken, Failed };
 
@@ -26,6 +29,9 @@ struct ShotOutcome {
 // Tries the names from `firstNumber` on until one is saved, a try fails for another reason than a
 // taken name, or the numbers run out (at 99999).
 ShotOutcome SaveUnderFreeName(const EditionProfile& edition, int firstNumber,
+                              const std::function<ShotAttempt(const std::string&)>& trySave);
+// The same with the names that `nameOf` gives for each number.
+ShotOutcome SaveUnderFreeName(int firstNumber, const std::function<std::string(int)>& nameOf,
                               const std::function<ShotAttempt(const std::string&)>& trySave);
 
 }  // namespace tw
