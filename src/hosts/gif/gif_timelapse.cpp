@@ -91,6 +91,11 @@ TimelapseGif::~TimelapseGif() {
 
 bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize size,
                       std::span<const Rgb> palette, std::string& error) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = "it is not a regular file";  // a folder, a device: never replaced
+    return false;
+  }
   const size_t slash = target.rfind('/');
   std::string name = FolderOf(target) + "." +
                      (slash == std::string::npos ? target : target.substr(slash + 1)) +

@@ -88,6 +88,7 @@ void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& ed
   const Shown smallest = ShownSize(edition, options.squarePixels, 1);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   WatchX11Window(window);
+  desktop.kept.options = TimelapseOptionsOf(options);
   if (options.fullscreen) ToggleFullscreen(desktop, window);
 }
 
@@ -106,6 +107,9 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
       break;
     case HostCommand::ToggleFullscreen:
       ToggleFullscreen(desktop, window);
+      break;
+    case HostCommand::Timelapse:
+      Notify(desktop, SaveKeptTimelapse(desktop.kept, dev));
       break;
     default:
       break;

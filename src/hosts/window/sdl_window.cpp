@@ -28,6 +28,7 @@ namespace window {
 
 void WindowHost::Tick(Device& dev) {
   const SteadyClock::time_point due = Pace();
+  window::KeepSessionTick(desktop.kept, dev);
   SessionTick(session, dev);
   ReadEvents(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
