@@ -35,8 +35,9 @@ constexpr int kRestTicks = 500;
 bench::ScratchDirectory scratch;
 
 std::string HourTape() {
-  std::string tape = "wait 3\nmouse 310 182 1\nwait 1\nmouse 310 182 0\nwait 3\ntype hour\n"
-                     "key Enter\nwait 3\n";
+  std::string tape =
+      "wait 3\nmouse 310 182 1\nwait 1\nmouse 310 182 0\nwait 3\ntype hour\n"
+      "key Enter\nwait 3\n";
   long ticks = 11;
   for (int stroke = 0; ticks + 10 * kStrokeMoves + kRestTicks <= kHourTicks; ++stroke) {
     for (int i = 0; i < kStrokeMoves; ++i) {
@@ -150,7 +151,8 @@ void BM_ScreenshotOfTheHour(benchmark::State& state) {
   for (auto _ : state) {
     std::filesystem::remove("shot.png");
     std::string error;
-    if (CreateScreenPng(dev, "shot.png", error) != ShotAttempt::Saved) state.SkipWithError(error.c_str());
+    if (CreateScreenPng(dev, "shot.png", error) != ShotAttempt::Saved)
+      state.SkipWithError(error.c_str());
   }
 }
 BENCHMARK(BM_ScreenshotOfTheHour)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,11 @@
 // A timelapse's frames, for the tests that run the programs: prints the GIF's size, its frames'
 // times and whether it loops, and writes the picture after its last frame as an indexed PNG.
 //   tintwell_gif_frames FILE.gif [LAST.png]   exit status 0, or 2 when FILE cannot be read
+#include "gif_frames.h"
+
 #include <cstdio>
 #include <string>
 
-#include "gif_frames.h"
 #include "hosts/png/png_shot.h"
 
 int main(int argc, char** argv) {

@@ -30,7 +30,7 @@ namespace {
 
 struct EditionTape {
   const EditionProfile& edition;
-  int newX, newY;  // the title screen's New
+  int newX, newY;      // the title screen's New
   int x0, y0, x1, y1;  // a stroke in the editor
 };
 
@@ -92,8 +92,8 @@ std::vector<Rgb> PaletteOf(const EditionProfile& edition) {
 // changed, then the end held 3 seconds.
 void ExpectTimes(const GifRead& gif, long planned) {
   ASSERT_FALSE(gif.frames.empty());
-  EXPECT_EQ(gif.TotalCentiseconds(), planned * kTimelapseFrameCentiseconds +
-                                         kTimelapseLastFrameCentiseconds);
+  EXPECT_EQ(gif.TotalCentiseconds(),
+            planned * kTimelapseFrameCentiseconds + kTimelapseLastFrameCentiseconds);
   EXPECT_GE(gif.frames.back().centiseconds, kTimelapseLastFrameCentiseconds);
   EXPECT_LE(static_cast<long>(gif.frames.size()), planned + 1);
   for (const GifFrameRead& frame : gif.frames) {
@@ -167,7 +167,8 @@ TEST(TimelapseOfTape, ThePointerIsTheWindowsArrow) {
   const GifRead gif = Read();
   const std::vector<uint8_t> shot = EndShot();
   const std::vector<Rgb> palette = PaletteOf(kEdition12);
-  const int black = NearestColour(palette, {0, 0, 0}), white = NearestColour(palette, {255, 255, 255});
+  const int black = NearestColour(palette, {0, 0, 0}),
+            white = NearestColour(palette, {255, 255, 255});
   const auto at = [&](const std::vector<uint8_t>& image, int x, int y) {
     return image[static_cast<size_t>(y) * kEdition12.width + x];
   };
@@ -242,12 +243,14 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(ReadFileBytes("out.gif"), "the timelapse before");
-  EXPECT_EQ(ReadFileBytes("err.txt"), "TINT12: cannot write the timelapse out.gif: File too large\n");
+  EXPECT_EQ(ReadFileBytes("err.txt"),
+            "TINT12: cannot write the timelapse out.gif: File too large\n");
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator("."))
     left.push_back(entry.path().filename().string());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"end.png", "err.txt", "out.gif", "t.tape", "taken.gif"}));
+  EXPECT_EQ(left,
+            (std::vector<std::string>{"end.png", "err.txt", "out.gif", "t.tape", "taken.gif"}));
 }
 
 // The kept session: past its bound the oldest changes go into the starting screen, and what is

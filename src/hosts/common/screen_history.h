@@ -49,7 +49,7 @@ struct ScreenHistory {
   std::vector<uint8_t> start;
   PointerAt startPointer;
   std::deque<ScreenChange> changes;
-  size_t changeBytes = 0;  // what the changes take
+  size_t changeBytes = 0;       // what the changes take
   std::vector<uint8_t> latest;  // the screen as last kept
   PointerAt latestPointer;
   long latestTick = -1;

@@ -32,8 +32,10 @@ void DrawArrow(const FrameSequence& s, const PointerAt& pointer, int width, int 
       const bool keep = (kArrowScreenMask[static_cast<size_t>(r)] & bit) != 0;
       const bool flip = (kArrowCursorMask[static_cast<size_t>(r)] & bit) != 0;
       uint8_t& p = screen[static_cast<size_t>(y) * width + x];
-      if (!keep) p = static_cast<uint8_t>(flip ? s.white : s.black);
-      else if (flip) p = s.inverted[p];
+      if (!keep)
+        p = static_cast<uint8_t>(flip ? s.white : s.black);
+      else if (flip)
+        p = s.inverted[p];
     }
   }
 }
@@ -124,8 +126,8 @@ FrameSequence::FrameSequence(const EditionProfile& e, std::vector<Rgb> colours,
     inverted[i] = static_cast<uint8_t>(NearestColour(palette, Inverse(palette[i])));
 }
 
-void AddTimelapseScreen(FrameSequence& s, std::span<const uint8_t> screen,
-                        const PointerAt& pointer, int centiseconds) {
+void AddTimelapseScreen(FrameSequence& s, std::span<const uint8_t> screen, const PointerAt& pointer,
+                        int centiseconds) {
   MakeImage(s, screen, pointer);
   TimelapseFrame frame;
   if (s.shown.empty()) {

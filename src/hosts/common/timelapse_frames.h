@@ -52,14 +52,15 @@ struct FrameSequence {
   // What the pointer's edge and inside turn each colour into (by the arrow's masks).
   int black = 0, white = 0;
   std::array<uint8_t, 256> inverted{};
-  std::vector<uint8_t> screen;  // the screen with the pointer over it
-  std::vector<uint8_t> image;   // the image being made
-  std::vector<uint8_t> shown;   // the image of the last frame
+  std::vector<uint8_t> screen;            // the screen with the pointer over it
+  std::vector<uint8_t> image;             // the image being made
+  std::vector<uint8_t> shown;             // the image of the last frame
   std::optional<TimelapseFrame> pending;  // the last frame, while its time may still grow
   long framesPut = 0;
 };
 
-// One look at the screen (width x height of the edition) with the pointer, shown for `centiseconds`.
+// One look at the screen (width x height of the edition) with the pointer, shown for
+// `centiseconds`.
 void AddTimelapseScreen(FrameSequence& sequence, std::span<const uint8_t> screen,
                         const PointerAt& pointer, int centiseconds);
 // Puts the last frame out.

@@ -105,11 +105,12 @@ bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize s
     error = std::strerror(errno);
     return false;
   }
-  ::fchmod(fd, 0644 & ~[] {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }());
+  ::fchmod(
+      fd, 0644 & ~[] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+      }());
   file.fd = fd;
   file.partial = name;
   int code = 0;
@@ -148,8 +149,8 @@ void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
   GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.centiseconds, NO_TRANSPARENT_COLOR};
   GifByteType extension[4];
   const size_t length = EGifGCBToExtension(&control, extension);
-  if (!Holds(file, EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length),
-                                    extension)) ||
+  if (!Holds(file,
+             EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension)) ||
       !Holds(file, EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, false,
                                     nullptr))) {
     return;
@@ -199,8 +200,8 @@ ShotOutcome SaveTimelapseOfHistory(const Device& dev, const ScreenHistory& histo
   // Put in place under the first free name: the rename (or, where the file system cannot rename
   // without replacing, the link) fails when the name is taken, in one step.
   return SaveUnderFreeName(firstNumber, nameOf, [&](const std::string& name) {
-    int placed = ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(),
-                             RENAME_NOREPLACE);
+    int placed =
+        ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
     if (placed == 0) {
       file.partial.clear();
       return ShotAttempt::Saved;

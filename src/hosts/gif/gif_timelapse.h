@@ -23,11 +23,11 @@ struct TimelapseGif {
   TimelapseGif& operator=(const TimelapseGif&) = delete;
   ~TimelapseGif();  // a file not put in place is removed
 
-  void* gif = nullptr;    // giflib's GifFileType while the file is open
+  void* gif = nullptr;  // giflib's GifFileType while the file is open
   int fd = -1;
-  std::string partial;    // the file being written
-  int writeError = 0;     // errno of the first write that failed
-  std::string error;      // why the file cannot be made, once something failed
+  std::string partial;  // the file being written
+  int writeError = 0;   // errno of the first write that failed
+  std::string error;    // why the file cannot be made, once something failed
 };
 
 // Starts the file beside `target` (its folder) with the image's size and the palette; false with

@@ -8,8 +8,8 @@
 
 #include "devices/device.h"
 #include "hosts/gif/gif_timelapse.h"
-#include "hosts/tape/tape_player.h"
 #include "hosts/tape/tape_parser.h"
+#include "hosts/tape/tape_player.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,9 @@
 // What the window does as a desktop program beside showing the program: the title with its
 // notices, screenshots (Print Screen, Ctrl+F5), timelapses of the session (Ctrl+F6), fullscreen
-// (Alt+Enter, --fullscreen), a factor that fits the desktop, a clear end when the window is destroyed from outside, and the choice of
-// video driver. The window host (sdl_window.cpp, sdl_events.cpp) calls these at a few points;
-// the keys and sizes themselves are worked out in window_desktop.cpp.
+// (Alt+Enter, --fullscreen), a factor that fits the desktop, a clear end when the window is
+// destroyed from outside, and the choice of video driver. The window host (sdl_window.cpp,
+// sdl_events.cpp) calls these at a few points; the keys and sizes themselves are worked out in
+// window_desktop.cpp.
 #pragma once
 
 #include <SDL.h>
