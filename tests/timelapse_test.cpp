@@ -253,30 +253,54 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
             (std::vector<std::string>{"end.png", "err.txt", "out.gif", "t.tape", "taken.gif"}));
 }
 
-// The kept session: past its bound the oldest changes go into the starting screen, and what is
-// kept plays back to the screen as it was at every kept tick.
-TEST(ScreenHistory, ALongSessionKeepsItsMostRecentPartFromAScreenOfItsOwn) {
-  TestHost host;
-  Device dev(kEdition12, host);
-  ScreenHistory history(20000);
-  std::vector<std::vector<uint8_t>> screens;
-  for (long tick = 0; tick < 300; ++tick) {
-    FillBox(dev, static_cast<int>(tick % 600), static_cast<int>(tick % 400),
-            static_cast<int>(tick % 600) + 5, static_cast<int>(tick % 400) + 3,
-            static_cast<int>(tick % 15) + 1);
-    if (tick % 7 == 0) SetMouse(dev, static_cast<int>(tick), 100, 0);
-    KeepScreen(history, dev, tick);
-    screens.push_back(dev.pixels);
+// The kept session past its bound: thinned while it has looks to spare, then the oldest changes
+// go into the starting screen; what is kept plays back to the screen as it was at every tick it
+// holds.
+TEST(ScreenHistory, ALongSessionIsThinnedThenKeepsItsMostRecentPart) {
+  const struct {
+    long ticks;
+    size_t limit;
+    long pace;          // keepEvery at the end
+    bool startsAtZero;  // nothing was folded away
+  } cases[] = {{300, 20000, 1, false}, {3000, 200000, 4, true}, {3000, 120000, 2, false}};
+  // A box at each tick, over the one before (as the status bar's readout changes in place), and
+  // the pointer moved now and then.
+  const auto draw = [](Device& dev, long tick) {
+    const int x = static_cast<int>(tick % 500), y = static_cast<int>(tick % 300);
+    FillBox(dev, x, y, x + 5, y + 3, static_cast<int>(tick % 15) + 1);
+    if (tick % 7 == 0) SetMouse(dev, static_cast<int>(tick % 640), 100, 0);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ticks);
+    SCOPED_TRACE(c.limit);
+    TestHost host;
+    Device dev(kEdition12, host);
+    ScreenHistory history(1, c.limit);
+    for (long tick = 0; tick < c.ticks; ++tick) {
+      draw(dev, tick);
+      if (KeepsAt(history, tick)) KeepScreen(history, dev, tick);
+    }
+    KeepScreen(history, dev, c.ticks - 1);  // as Ctrl+F6 keeps the screen at the key
+    EXPECT_EQ(history.keepEvery, c.pace);
+    EXPECT_EQ(history.startTick == 0, c.startsAtZero);
+    EXPECT_LE(history.changeBytes, history.limit);
+    EXPECT_EQ(history.latest, dev.pixels);
+    // The same drawing again, looked at where the history holds a screen.
+    Device again(kEdition12, host);
+    long tick = 0;
+    const auto drawTo = [&](long last) {
+      for (; tick <= last; ++tick) draw(again, tick);
+    };
+    drawTo(history.startTick);
+    EXPECT_EQ(history.start, again.pixels);
+    HistoryCursor cursor = StartOfHistory(history);
+    for (const ScreenChange& change : history.changes) {
+      AdvanceTo(cursor, change.tick);
+      drawTo(change.tick);
+      ASSERT_EQ(cursor.pixels, again.pixels) << change.tick;
+      ASSERT_EQ(cursor.pointer, PointerOf(again)) << change.tick;
+    }
   }
-  EXPECT_GT(history.startTick, 100);
-  EXPECT_LE(history.changeBytes, history.limit);
-  EXPECT_EQ(history.latest, dev.pixels);
-  HistoryCursor cursor = StartOfHistory(history);
-  for (long tick = history.startTick; tick < 300; ++tick) {
-    AdvanceTo(cursor, tick);
-    ASSERT_EQ(cursor.pixels, screens[static_cast<size_t>(tick)]) << tick;
-  }
-  EXPECT_EQ(cursor.pointer, PointerOf(dev));
 }
 
 }  // namespace

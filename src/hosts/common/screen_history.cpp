@@ -1,5 +1,5 @@
-// Keeping the screen's changes: the rows that differ from the screen as last kept, grouped in
-// bands of rows next to each other, each band cut to the columns that changed in it.
+// Keeping the screen's changes: on each row that differs from the screen as last kept, the runs
+// of pixels that differ.
 #include "hosts/common/screen_history.h"
 
 #include <algorithm>
@@ -11,76 +11,88 @@
 namespace tw {
 namespace {
 
-size_t BandBytes(const ScreenBand& band) {
-  return sizeof(ScreenBand) + band.pixels.capacity();
-}
+// Unchanged pixels that join the changed ones on either side into one run: fewer cost less than
+// a run of their own.
+constexpr int kJoinedGap = 12;
 
 size_t ChangeBytes(const ScreenChange& change) {
-  size_t bytes = sizeof(ScreenChange);
-  for (const ScreenBand& band : change.bands) bytes += BandBytes(band);
-  return bytes;
+  return sizeof(ScreenChange) + change.runs.capacity() * sizeof(ScreenRun) +
+         change.pixels.capacity();
 }
 
-// The first and last columns where two rows differ; false when they are the same.
-bool DifferingColumns(const uint8_t* a, const uint8_t* b, int width, int& left, int& right) {
-  if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) return false;
-  left = 0;
-  while (a[left] == b[left]) ++left;
-  right = width - 1;
-  while (a[right] == b[right]) --right;
-  return true;
-}
-
-// The bands where `now` differs from `before`, with their pixels from `now`.
-std::vector<ScreenBand> ChangedBands(std::span<const uint8_t> before, std::span<const uint8_t> now,
-                                     int width, int height) {
-  std::vector<ScreenBand> bands;
-  ScreenBand* open = nullptr;  // the band the last row joined
-  for (int y = 0; y < height; ++y) {
+// The runs where `now` differs from `before` on the rows from first to last, with their pixels
+// from `now`, added to the change.
+void AddChangedRuns(std::span<const uint8_t> before, std::span<const uint8_t> now, int width,
+                    int first, int last, ScreenChange& change) {
+  for (int y = first; y <= last; ++y) {
     const size_t at = static_cast<size_t>(y) * width;
-    int left = 0, right = 0;
-    if (!DifferingColumns(&before[at], &now[at], width, left, right)) {
-      open = nullptr;
-      continue;
-    }
-    if (open) {
-      open->bottom = y;
-      open->left = std::min(open->left, left);
-      open->right = std::max(open->right, right);
-    } else {
-      bands.push_back(ScreenBand{y, y, left, right, {}});
-      open = &bands.back();
+    const uint8_t* a = &before[at];
+    const uint8_t* b = &now[at];
+    if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
+    int x = 0;
+    while (x < width) {
+      while (x < width && a[x] == b[x]) ++x;
+      if (x == width) break;
+      const int start = x;
+      int end = x;  // one past the last changed pixel of the run
+      while (x < width) {
+        if (a[x] != b[x]) {
+          end = ++x;
+        } else if (x - end >= kJoinedGap) {
+          break;
+        } else {
+          ++x;
+        }
+      }
+      change.runs.push_back(ScreenRun{y, start, end - start});
+      change.pixels.insert(change.pixels.end(), b + start, b + end);
+      x = end;
     }
   }
-  for (ScreenBand& band : bands) {
-    const size_t w = static_cast<size_t>(band.right - band.left + 1);
-    band.pixels.resize(w * static_cast<size_t>(band.bottom - band.top + 1));
-    for (int y = band.top; y <= band.bottom; ++y) {
-      std::memcpy(&band.pixels[static_cast<size_t>(y - band.top) * w],
-                  &now[static_cast<size_t>(y) * width + band.left], w);
-    }
-  }
-  return bands;
 }
 
 void Apply(const ScreenChange& change, int width, std::vector<uint8_t>& screen,
            PointerAt& pointer) {
-  for (const ScreenBand& band : change.bands) ApplyBand(band, width, screen);
+  const uint8_t* from = change.pixels.data();
+  for (const ScreenRun& run : change.runs) {
+    std::memcpy(&screen[static_cast<size_t>(run.y) * width + run.x], from,
+                static_cast<size_t>(run.length));
+    from += run.length;
+  }
   pointer = change.pointer;
+}
+
+// The rows two changes touch, as runs of rows from top to bottom that neither overlap nor touch.
+std::vector<std::pair<int, int>> TouchedRows(const ScreenChange& a, const ScreenChange& b) {
+  std::vector<int> rows;
+  for (const ScreenChange* change : {&a, &b}) {
+    for (const ScreenRun& run : change->runs) rows.push_back(run.y);
+  }
+  std::sort(rows.begin(), rows.end());
+  std::vector<std::pair<int, int>> spans;
+  for (int y : rows) {
+    if (!spans.empty() && y <= spans.back().second + 1) {
+      spans.back().second = std::max(spans.back().second, y);
+    } else {
+      spans.emplace_back(y, y);
+    }
+  }
+  return spans;
+}
+
+void CopyRows(std::span<const uint8_t> from, std::span<uint8_t> to, int width, int first,
+              int last) {
+  const size_t begin = static_cast<size_t>(first) * width;
+  const size_t end = static_cast<size_t>(last + 1) * width;
+  std::copy(from.begin() + static_cast<std::ptrdiff_t>(begin),
+            from.begin() + static_cast<std::ptrdiff_t>(end),
+            to.begin() + static_cast<std::ptrdiff_t>(begin));
 }
 
 }  // namespace
 
 PointerAt PointerOf(const Device& dev) {
   return {PointerColumn(dev.edition, dev.mouse.rawX), dev.mouse.rawY, PointerShown(dev)};
-}
-
-void ApplyBand(const ScreenBand& band, int width, std::span<uint8_t> screen) {
-  const size_t w = static_cast<size_t>(band.right - band.left + 1);
-  for (int y = band.top; y <= band.bottom; ++y) {
-    std::memcpy(&screen[static_cast<size_t>(y) * width + band.left],
-                &band.pixels[static_cast<size_t>(y - band.top) * w], w);
-  }
 }
 
 void KeepScreen(ScreenHistory& history, const Device& dev, long tick) {
@@ -93,22 +105,64 @@ void KeepScreen(ScreenHistory& history, const Device& dev, long tick) {
     history.startPointer = history.latestPointer = pointer;
     return;
   }
-  ScreenChange change{tick, pointer,
-                      ChangedBands(history.latest, dev.pixels, history.width, history.height)};
+  ScreenChange change{tick, pointer, {}, {}};
+  AddChangedRuns(history.latest, dev.pixels, history.width, 0, history.height - 1, change);
   history.latestTick = tick;
-  if (change.bands.empty() && pointer == history.latestPointer) return;
-  for (const ScreenBand& band : change.bands) ApplyBand(band, history.width, history.latest);
-  history.latestPointer = pointer;
+  if (change.runs.empty() && pointer == history.latestPointer) return;
+  change.runs.shrink_to_fit();
+  change.pixels.shrink_to_fit();
+  Apply(change, history.width, history.latest, history.latestPointer);
   history.changeBytes += ChangeBytes(change);
   history.changes.push_back(std::move(change));
-  // The oldest changes go into the starting screen until the rest fit the bound.
+  // Thinned while there are looks to spare, then the oldest changes go into the starting screen
+  // until the rest fit the bound.
   while (history.changeBytes > history.limit && !history.changes.empty()) {
+    if ((history.latestTick - history.startTick) / history.keepEvery > kLooksWorthKeeping) {
+      ThinHistory(history);
+      continue;
+    }
     const ScreenChange& oldest = history.changes.front();
     Apply(oldest, history.width, history.start, history.startPointer);
     history.startTick = oldest.tick;
     history.changeBytes -= ChangeBytes(oldest);
     history.changes.pop_front();
   }
+}
+
+bool KeepsAt(const ScreenHistory& history, long tick) {
+  return tick % history.keepEvery == 0;
+}
+
+void ThinHistory(ScreenHistory& history) {
+  const int w = history.width;
+  std::vector<uint8_t> before = history.start;  // the screen before the pair being merged
+  std::vector<uint8_t> after = history.start;   // and after it
+  PointerAt pointer = history.startPointer;
+  std::deque<ScreenChange> thinned;
+  size_t bytes = 0;
+  for (size_t i = 0; i < history.changes.size(); i += 2) {
+    ScreenChange& a = history.changes[i];
+    if (i + 1 == history.changes.size()) {
+      bytes += ChangeBytes(a);
+      thinned.push_back(std::move(a));
+      break;
+    }
+    ScreenChange& b = history.changes[i + 1];
+    Apply(a, w, after, pointer);
+    Apply(b, w, after, pointer);
+    ScreenChange merged{b.tick, b.pointer, {}, {}};
+    for (const auto& [first, last] : TouchedRows(a, b)) {
+      AddChangedRuns(before, after, w, first, last, merged);
+      CopyRows(after, before, w, first, last);
+    }
+    merged.runs.shrink_to_fit();
+    merged.pixels.shrink_to_fit();
+    bytes += ChangeBytes(merged);
+    thinned.push_back(std::move(merged));
+  }
+  history.changes = std::move(thinned);
+  history.changeBytes = bytes;
+  history.keepEvery *= 2;
 }
 
 size_t HistoryBytes(const ScreenHistory& history) {

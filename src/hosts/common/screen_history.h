@@ -1,8 +1,10 @@
 // The session as the screen went, kept in memory for a timelapse: the screen at the start of the
-// kept part, then each change as the rows it touched (the bands of rows that differ, each only as
-// wide as its changes) and where the pointer was. A host keeps the screen at a steady pace of
-// ticks; when the changes take more than the bound, the oldest are folded into the starting
-// screen, so a long session keeps its most recent part, from a screen of its own.
+// kept part, then each change as the runs of pixels that differ on each row it touched (a few
+// pixels that stayed between two changed ones join a run) and where the pointer was. A host keeps the screen at the history's steady
+// pace of ticks (`keepEvery`). When the changes take more than the bound, they are first thinned:
+// each two next to each other become one, and the pace halves, for as long as the kept part still
+// has more than twice the frames a default timelapse shows; after that the oldest are folded into
+// the starting screen, so a long session keeps its most recent part, from a screen of its own.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +17,9 @@ namespace tw {
 
 struct Device;
 
-// 64 MB: about an hour of steady drawing in the 640 x 480 edition (bench/timelapse_bench.cpp).
 inline constexpr size_t kScreenHistoryBytes = size_t{64} << 20;
+// The looks a kept part is thinned down to, at the fewest: twice a default timelapse's frames.
+inline constexpr long kLooksWorthKeeping = 800;
 
 // The pointer as the host draws it: its hot spot's screen column and row, and whether it shows.
 struct PointerAt {
@@ -27,22 +30,24 @@ struct PointerAt {
 };
 PointerAt PointerOf(const Device& dev);
 
-// Rows top to bottom, columns left to right, both included, with their pixels row by row.
-struct ScreenBand {
-  int top = 0, bottom = 0, left = 0, right = 0;
-  std::vector<uint8_t> pixels;
+// Pixels from (x, y) to the right, `length` of them.
+struct ScreenRun {
+  int y = 0, x = 0, length = 0;
 };
 
 struct ScreenChange {
   long tick = 0;
   PointerAt pointer;
-  std::vector<ScreenBand> bands;
+  std::vector<ScreenRun> runs;  // row by row from the top
+  std::vector<uint8_t> pixels;  // the runs' pixels, one run after another
 };
 
 struct ScreenHistory {
-  explicit ScreenHistory(size_t byteLimit = kScreenHistoryBytes) : limit(byteLimit) {}
+  explicit ScreenHistory(long firstPace, size_t byteLimit = kScreenHistoryBytes)
+      : limit(byteLimit), keepEvery(firstPace) {}
 
   size_t limit;
+  long keepEvery;  // the ticks from one look to the next
   int width = 0;
   int height = 0;
   long startTick = -1;  // below 0 until the screen was first kept
@@ -55,9 +60,15 @@ struct ScreenHistory {
   long latestTick = -1;
 };
 
+// Whether the screen is to be kept at `tick`: at every tick that the pace divides.
+bool KeepsAt(const ScreenHistory& history, long tick);
+
 // Keeps the screen and the pointer as they are at `tick` (ticks only go on): the first time as
 // the start, later as a change when something differs.
 void KeepScreen(ScreenHistory& history, const Device& dev, long tick);
+
+// Each two changes next to each other become one, at the later one's tick; the pace halves.
+void ThinHistory(ScreenHistory& history);
 
 // All the memory the history holds: the two screens and the changes.
 size_t HistoryBytes(const ScreenHistory& history);
@@ -74,7 +85,5 @@ HistoryCursor StartOfHistory(const ScreenHistory& history);
 // Applies every change kept up to `tick`.
 void AdvanceTo(HistoryCursor& cursor, long tick);
 
-// Draws a band's pixels onto a screen of the given width.
-void ApplyBand(const ScreenBand& band, int width, std::span<uint8_t> screen);
 
 }  // namespace tw

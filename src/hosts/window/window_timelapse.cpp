@@ -9,7 +9,7 @@
 namespace tw::window {
 
 void KeepSessionTick(KeptSession& kept, const Device& dev) {
-  if (kept.tick % kTicksPerTimelapseFrameAtRealTime == 0) KeepScreen(kept.history, dev, kept.tick);
+  if (KeepsAt(kept.history, kept.tick)) KeepScreen(kept.history, dev, kept.tick);
   ++kept.tick;
 }
 

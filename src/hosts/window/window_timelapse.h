@@ -1,7 +1,8 @@
 // The window's own session, kept for a timelapse from its start: the screen as it changed, looked
-// at once a timelapse frame at real time (every 50 ticks), within the history's bound (64 MB; a
-// longer session keeps its most recent part). Ctrl+F6 writes it as TINT12-timelapse-0001.gif
-// (the next free number) beside the screenshots. Nothing here calls SDL.
+// at once a timelapse frame at real time (every 50 ticks) to begin with, within the history's
+// bound (64 MB: the looks are thinned as the session grows, and a session that still does not
+// fit keeps its most recent part). Ctrl+F6 writes it as TINT12-timelapse-0001.gif (the next free
+// number) beside the screenshots. Nothing here calls SDL.
 #pragma once
 
 #include <string>
@@ -16,7 +17,7 @@ struct Device;
 namespace window {
 
 struct KeptSession {
-  ScreenHistory history;
+  ScreenHistory history{kTicksPerTimelapseFrameAtRealTime};
   TimelapseOptions options;  // --timelapse-seconds, --timelapse-pointer, --timelapse-shown
   long tick = 0;             // ticks so far
   int nextNumber = 1;        // the timelapse number tried first
