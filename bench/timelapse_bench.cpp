@@ -143,11 +143,16 @@ struct QuietHost : Host {
   void Tick(Device&) override {}
 };
 
-void BM_ScreenshotOfTheHour(benchmark::State& state) {
-  const KeptHour& hour = TheKeptHour();
+// A device showing the screen at the end of the kept hour.
+struct AtTheHoursEnd {
   QuietHost host;
-  Device dev(kEdition12, host);
-  dev.pixels = hour.screen;
+  Device dev{kEdition12, host};
+  AtTheHoursEnd() { dev.pixels = TheKeptHour().screen; }
+};
+
+void BM_ScreenshotOfTheHour(benchmark::State& state) {
+  AtTheHoursEnd end;
+  const Device& dev = end.dev;
   for (auto _ : state) {
     std::filesystem::remove("shot.png");
     std::string error;
@@ -158,13 +163,10 @@ void BM_ScreenshotOfTheHour(benchmark::State& state) {
 BENCHMARK(BM_ScreenshotOfTheHour)->Unit(benchmark::kMillisecond);
 
 void BM_CtrlF6OfTheKeptHour(benchmark::State& state) {
-  const KeptHour& hour = TheKeptHour();
-  QuietHost host;
-  Device dev(kEdition12, host);
-  dev.pixels = hour.screen;
+  AtTheHoursEnd end;
   for (auto _ : state) {
-    window::KeptSession kept = hour.kept;
-    const std::string notice = window::SaveKeptTimelapse(kept, dev);
+    window::KeptSession kept = TheKeptHour().kept;
+    const std::string notice = window::SaveKeptTimelapse(kept, end.dev);
     if (notice.rfind("saved ", 0) != 0) state.SkipWithError(notice.c_str());
     std::filesystem::remove(notice.substr(6));
   }

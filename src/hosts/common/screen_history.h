@@ -1,10 +1,11 @@
 // The session as the screen went, kept in memory for a timelapse: the screen at the start of the
 // kept part, then each change as the runs of pixels that differ on each row it touched (a few
-// pixels that stayed between two changed ones join a run) and where the pointer was. A host keeps the screen at the history's steady
-// pace of ticks (`keepEvery`). When the changes take more than the bound, they are first thinned:
-// each two next to each other become one, and the pace halves, for as long as the kept part still
-// has more than twice the frames a default timelapse shows; after that the oldest are folded into
-// the starting screen, so a long session keeps its most recent part, from a screen of its own.
+// pixels that stayed between two changed ones join a run) and where the pointer was. A host keeps
+// the screen at the history's steady pace of ticks (`keepEvery`). When the changes take more than
+// the bound, they are first thinned: each two next to each other become one, and the pace halves,
+// for as long as the kept part still has more than twice the frames a default timelapse shows;
+// after that the oldest are folded into the starting screen, so a long session keeps its most
+// recent part, from a screen of its own.
 #pragma once
 
 #include <cstddef>
@@ -84,6 +85,5 @@ struct HistoryCursor {
 HistoryCursor StartOfHistory(const ScreenHistory& history);
 // Applies every change kept up to `tick`.
 void AdvanceTo(HistoryCursor& cursor, long tick);
-
 
 }  // namespace tw
