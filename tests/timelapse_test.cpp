@@ -18,6 +18,7 @@
 #include "gif_frames.h"
 #include "hosts/common/colour_numbers.h"
 #include "hosts/common/screen_history.h"
+#include "hosts/common/timelapse_frames.h"
 #include "hosts/common/timelapse_plan.h"
 #include "hosts/png/png_read.h"
 #include "hosts/tape/tape_timelapse.h"
@@ -251,6 +252,34 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left,
             (std::vector<std::string>{"end.png", "err.txt", "out.gif", "t.tape", "taken.gif"}));
+}
+
+// The frames of a few looks at a screen: the first whole, then the rectangle that changed, the
+// same screen again only time added, and past the longest time one frame holds a frame of one
+// unchanged pixel goes on with the rest.
+TEST(TimelapseFrames, OnlyTheChangedRectangleAndTheTimeOfWhatDidNotChange) {
+  TestHost host;
+  Device dev(kEdition12, host);
+  std::vector<TimelapseFrame> frames;
+  FrameSequence sequence(kEdition12, EditionPalette(dev), {},
+                         [&](const TimelapseFrame& frame) { frames.push_back(frame); });
+  const PointerAt pointer;
+  AddTimelapseScreen(sequence, dev.pixels, pointer, 5);
+  PutPixel(dev, 10, 20, 4);
+  PutPixel(dev, 30, 25, 5);
+  AddTimelapseScreen(sequence, dev.pixels, pointer, 5);
+  for (int i = 0; i < 70; ++i) AddTimelapseScreen(sequence, dev.pixels, pointer, 1000);
+  FinishTimelapse(sequence);
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[0].width * frames[0].height, 640 * 480);
+  EXPECT_EQ(frames[0].centiseconds, 5);
+  EXPECT_EQ(std::vector<int>({frames[1].left, frames[1].top, frames[1].width, frames[1].height}),
+            std::vector<int>({10, 20, 21, 6}));
+  EXPECT_EQ(frames[1].pixels.front(), 4);
+  EXPECT_EQ(frames[1].pixels.back(), 5);
+  EXPECT_EQ(frames[1].centiseconds, kLongestFrameCentiseconds);
+  EXPECT_EQ(frames[2].width * frames[2].height, 1);
+  EXPECT_EQ(frames[2].centiseconds, 5 + 70 * 1000 - kLongestFrameCentiseconds);
 }
 
 // The kept session past its bound: thinned while it has looks to spare, then the oldest changes
