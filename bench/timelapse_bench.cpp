@@ -3,7 +3,7 @@
 // played by `tint12 --play` as a user runs it, with and without `--timelapse`; the GIF's size.
 // Then the window's kept session over the same hour, in the player with the window's keeping at
 // every tick, against the same play without it; its memory at the end; and the time Ctrl+F6
-// takes to write the kept hour, against a screenshot.
+// takes to write the kept hour and the time one thinning of it takes, against a screenshot.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -173,6 +173,19 @@ void BM_CtrlF6OfTheKeptHour(benchmark::State& state) {
 }
 BENCHMARK(BM_CtrlF6OfTheKeptHour)->Unit(benchmark::kMillisecond);
 
+// What the window stops for when its kept session reaches the bound: one thinning of the kept
+// hour, about as large as the bound.
+void BM_ThinTheKeptHour(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ScreenHistory history = TheKeptHour().kept.history;
+    state.ResumeTiming();
+    ThinHistory(history);
+    benchmark::DoNotOptimize(history.changeBytes);
+  }
+}
+BENCHMARK(BM_ThinTheKeptHour)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tw
 
@@ -187,5 +200,7 @@ int main(int argc, char** argv) {
                  "BM_PlayHourKeepingTheSession", "BM_PlayHourInProcess", "<= 1.2x"},
           Figure{"Ctrl+F6 on the kept hour, against a screenshot", "BM_CtrlF6OfTheKeptHour",
                  "BM_ScreenshotOfTheHour", "<= 100x"},
+          Figure{"thinning the kept hour once, against a screenshot", "BM_ThinTheKeptHour",
+                 "BM_ScreenshotOfTheHour", "<= 30x"},
       });
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "devices/device.h"
 #include "devices/mouse.h"
@@ -14,6 +15,19 @@ namespace {
 // Unchanged pixels that join the changed ones on either side into one run: fewer cost less than
 // a run of their own.
 constexpr int kJoinedGap = 12;
+
+// The first column from x on where the rows differ, or width; eight pixels at a time while they
+// are the same.
+int NextDifference(const uint8_t* a, const uint8_t* b, int x, int width) {
+  for (; x + 8 <= width; x += 8) {
+    uint64_t wa, wb;
+    std::memcpy(&wa, a + x, 8);
+    std::memcpy(&wb, b + x, 8);
+    if (wa != wb) break;
+  }
+  while (x < width && a[x] == b[x]) ++x;
+  return x;
+}
 
 size_t ChangeBytes(const ScreenChange& change) {
   return sizeof(ScreenChange) + change.runs.capacity() * sizeof(ScreenRun) +
@@ -31,7 +45,7 @@ void AddChangedRuns(std::span<const uint8_t> before, std::span<const uint8_t> no
     if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
     int x = 0;
     while (x < width) {
-      while (x < width && a[x] == b[x]) ++x;
+      x = NextDifference(a, b, x, width);
       if (x == width) break;
       const int start = x;
       int end = x;  // one past the last changed pixel of the run
@@ -62,31 +76,38 @@ void Apply(const ScreenChange& change, int width, std::vector<uint8_t>& screen,
   pointer = change.pointer;
 }
 
-// The rows two changes touch, as runs of rows from top to bottom that neither overlap nor touch.
-std::vector<std::pair<int, int>> TouchedRows(const ScreenChange& a, const ScreenChange& b) {
-  std::vector<int> rows;
-  for (const ScreenChange* change : {&a, &b}) {
-    for (const ScreenRun& run : change->runs) rows.push_back(run.y);
-  }
-  std::sort(rows.begin(), rows.end());
-  std::vector<std::pair<int, int>> spans;
-  for (int y : rows) {
-    if (!spans.empty() && y <= spans.back().second + 1) {
-      spans.back().second = std::max(spans.back().second, y);
-    } else {
-      spans.emplace_back(y, y);
-    }
-  }
-  return spans;
+// Whether run a comes before run b, row by row from the top, then from the left: the order a
+// change keeps its runs in.
+bool Before(const ScreenRun& a, const ScreenRun& b) {
+  return a.y < b.y || (a.y == b.y && a.x < b.x);
 }
 
-void CopyRows(std::span<const uint8_t> from, std::span<uint8_t> to, int width, int first,
-              int last) {
-  const size_t begin = static_cast<size_t>(first) * width;
-  const size_t end = static_cast<size_t>(last + 1) * width;
-  std::copy(from.begin() + static_cast<std::ptrdiff_t>(begin),
-            from.begin() + static_cast<std::ptrdiff_t>(end),
-            to.begin() + static_cast<std::ptrdiff_t>(begin));
+// Two changes one after the other as one: every pixel either changed, with its colour after
+// both (from `after`), in runs joined as AddChangedRuns joins them.
+ScreenChange Merged(const ScreenChange& a, const ScreenChange& b, std::span<const uint8_t> after,
+                    int width) {
+  std::vector<ScreenRun> both;
+  both.reserve(a.runs.size() + b.runs.size());
+  std::merge(a.runs.begin(), a.runs.end(), b.runs.begin(), b.runs.end(), std::back_inserter(both),
+             Before);
+  ScreenChange merged{b.tick, b.pointer, {}, {}};
+  for (const ScreenRun& run : both) {
+    ScreenRun* last = merged.runs.empty() ? nullptr : &merged.runs.back();
+    if (last && last->y == run.y && run.x <= last->x + last->length + kJoinedGap) {
+      last->length = std::max(last->x + last->length, run.x + run.length) - last->x;
+    } else {
+      merged.runs.push_back(run);
+    }
+  }
+  merged.runs.shrink_to_fit();
+  size_t pixels = 0;
+  for (const ScreenRun& run : merged.runs) pixels += static_cast<size_t>(run.length);
+  merged.pixels.reserve(pixels);
+  for (const ScreenRun& run : merged.runs) {
+    const auto from = after.begin() + static_cast<std::ptrdiff_t>(run.y) * width + run.x;
+    merged.pixels.insert(merged.pixels.end(), from, from + run.length);
+  }
+  return merged;
 }
 
 }  // namespace
@@ -135,8 +156,7 @@ bool KeepsAt(const ScreenHistory& history, long tick) {
 
 void ThinHistory(ScreenHistory& history) {
   const int w = history.width;
-  std::vector<uint8_t> before = history.start;  // the screen before the pair being merged
-  std::vector<uint8_t> after = history.start;   // and after it
+  std::vector<uint8_t> after = history.start;  // the screen after the pair being merged
   PointerAt pointer = history.startPointer;
   std::deque<ScreenChange> thinned;
   size_t bytes = 0;
@@ -150,13 +170,7 @@ void ThinHistory(ScreenHistory& history) {
     ScreenChange& b = history.changes[i + 1];
     Apply(a, w, after, pointer);
     Apply(b, w, after, pointer);
-    ScreenChange merged{b.tick, b.pointer, {}, {}};
-    for (const auto& [first, last] : TouchedRows(a, b)) {
-      AddChangedRuns(before, after, w, first, last, merged);
-      CopyRows(after, before, w, first, last);
-    }
-    merged.runs.shrink_to_fit();
-    merged.pixels.shrink_to_fit();
+    ScreenChange merged = Merged(a, b, after, w);
     bytes += ChangeBytes(merged);
     thinned.push_back(std::move(merged));
   }
