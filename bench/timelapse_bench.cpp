@@ -165,8 +165,12 @@ BENCHMARK(BM_ScreenshotOfTheHour)->Unit(benchmark::kMillisecond);
 void BM_CtrlF6OfTheKeptHour(benchmark::State& state) {
   AtTheHoursEnd end;
   for (auto _ : state) {
-    window::KeptSession kept = TheKeptHour().kept;
-    const std::string notice = window::SaveKeptTimelapse(kept, end.dev);
+    window::KeptSession kept;
+    kept.history = TheKeptHour().kept.history;
+    kept.tick = TheKeptHour().kept.tick;
+    window::StartKeptTimelapse(kept, end.dev);
+    kept.writing.wait();
+    const std::string notice = window::WrittenKeptTimelapse(kept);
     if (notice.rfind("saved ", 0) != 0) state.SkipWithError(notice.c_str());
     std::filesystem::remove(notice.substr(6));
   }

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include "devices/device.h"
 
 namespace tw {
 namespace {
@@ -180,17 +179,17 @@ bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string&
   return ok;
 }
 
-ShotOutcome SaveTimelapseOfHistory(const Device& dev, const ScreenHistory& history, long endTick,
+ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<const Rgb> palette,
+                                   const ScreenHistory& history, long endTick,
                                    const TimelapseOptions& options, int firstNumber,
                                    std::string& error) {
-  const auto nameOf = [&](int number) { return TimelapseName(dev.edition, number); };
+  const auto nameOf = [&](int number) { return TimelapseName(edition, number); };
   TimelapseGif file;
-  const std::vector<Rgb> palette = EditionPalette(dev);
-  if (!OpenTimelapseGif(file, nameOf(firstNumber), TimelapseImageSize(dev.edition, options.shown),
+  if (!OpenTimelapseGif(file, nameOf(firstNumber), TimelapseImageSize(edition, options.shown),
                         palette, error)) {
     return ShotOutcome{false, firstNumber, nameOf(firstNumber)};
   }
-  FrameSequence sequence(dev.edition, palette, options,
+  FrameSequence sequence(edition, std::vector<Rgb>(palette.begin(), palette.end()), options,
                          [&](const TimelapseFrame& frame) { PutGifFrame(file, frame); });
   TimelapseOfHistory(sequence, history, endTick);
   if (!CloseFile(file)) {

@@ -15,8 +15,6 @@
 
 namespace tw {
 
-struct Device;
-
 struct TimelapseGif {
   TimelapseGif() = default;
   TimelapseGif(const TimelapseGif&) = delete;
@@ -40,9 +38,11 @@ void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame);
 // the reason, the partial file removed.
 bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string& error);
 
-// The kept session up to `endTick` as a GIF under the first free name TINT12-timelapse-0001.gif,
-// TINT12-timelapse-0002.gif, ... from `firstNumber` on, never replacing a file.
-ShotOutcome SaveTimelapseOfHistory(const Device& dev, const ScreenHistory& history, long endTick,
+// The kept session up to `endTick` as a GIF in the edition's palette, under the first free name
+// TINT12-timelapse-0001.gif, TINT12-timelapse-0002.gif, ... from `firstNumber` on, never
+// replacing a file. It needs no device, so it may run beside the program.
+ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<const Rgb> palette,
+                                   const ScreenHistory& history, long endTick,
                                    const TimelapseOptions& options, int firstNumber,
                                    std::string& error);
 

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "devices/device.h"
 #include "hosts/common/screen_placement.h"
@@ -109,12 +111,19 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
       ToggleFullscreen(desktop, window);
       break;
     case HostCommand::Timelapse:
-      Notify(desktop, SaveKeptTimelapse(desktop.kept, dev));
+      if (std::string notice = StartKeptTimelapse(desktop.kept, dev); !notice.empty())
+        Notify(desktop, std::move(notice));
       break;
     default:
       break;
   }
   return true;
+}
+
+void KeepSession(Desktop& desktop, const Device& dev) {
+  KeepSessionTick(desktop.kept, dev);
+  if (std::string notice = WrittenKeptTimelapse(desktop.kept); !notice.empty())
+    Notify(desktop, std::move(notice));
 }
 
 void NoteWindowSystemEvent(const SDL_Event& event) {

@@ -53,6 +53,9 @@ void EndDesktop();
 bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
                    const SDL_KeyboardEvent& key);
 
+// At every tick: keeps the session for a timelapse, and says when one has been written.
+void KeepSession(Desktop& desktop, const Device& dev);
+
 // An event of the window system: notes a window destroyed from outside, which KeepDesktop
 // then tells.
 void NoteWindowSystemEvent(const SDL_Event& event);

@@ -28,7 +28,7 @@ namespace window {
 
 void WindowHost::Tick(Device& dev) {
   const SteadyClock::time_point due = Pace();
-  window::KeepSessionTick(desktop.kept, dev);
+  window::KeepSession(desktop, dev);
   SessionTick(session, dev);
   ReadEvents(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
