@@ -187,30 +187,33 @@ ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<cons
   TimelapseGif file;
   if (!OpenTimelapseGif(file, nameOf(firstNumber), TimelapseImageSize(edition, options.shown),
                         palette, error)) {
-    return ShotOutcome{false, firstNumber, nameOf(firstNumber)};
+    return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
   }
   FrameSequence sequence(edition, std::vector<Rgb>(palette.begin(), palette.end()), options,
                          [&](const TimelapseFrame& frame) { PutGifFrame(file, frame); });
   TimelapseOfHistory(sequence, history, endTick);
   if (!CloseFile(file)) {
     error = file.error;
-    return ShotOutcome{false, firstNumber, nameOf(firstNumber)};
+    return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
   }
   // Put in place under the first free name: the rename (or, where the file system cannot rename
   // without replacing, the link) fails when the name is taken, in one step.
-  return SaveUnderFreeName(firstNumber, nameOf, [&](const std::string& name) {
-    int placed =
-        ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
-    if (placed == 0) {
-      file.partial.clear();
-      return ShotAttempt::Saved;
-    }
-    if (errno == EINVAL || errno == ENOSYS) placed = ::link(file.partial.c_str(), name.c_str());
-    if (placed == 0) return ShotAttempt::Saved;
-    if (errno == EEXIST) return ShotAttempt::NameTaken;
-    error = std::strerror(errno);
-    return ShotAttempt::Failed;
-  });
+  const ShotOutcome outcome = SaveTimelapseUnderFreeName(
+      edition, firstNumber, [&](const std::string& name, std::string& why) {
+        int placed = ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(),
+                                 RENAME_NOREPLACE);
+        if (placed == 0) {
+          file.partial.clear();
+          return ShotAttempt::Saved;
+        }
+        if (errno == EINVAL || errno == ENOSYS) placed = ::link(file.partial.c_str(), name.c_str());
+        if (placed == 0) return ShotAttempt::Saved;
+        if (errno == EEXIST) return ShotAttempt::NameTaken;
+        why = std::strerror(errno);
+        return ShotAttempt::Failed;
+      });
+  if (!outcome.saved) error = outcome.error;
+  return outcome;
 }
 
 }  // namespace tw
