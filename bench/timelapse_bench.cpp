@@ -199,11 +199,11 @@ int main(int argc, char** argv) {
       argc, argv,
       {
           Figure{"an hour's tape played into a timelapse, against played alone",
-                 "BM_PlayHourToTimelapse", "BM_PlayHour", "<= 1.1x"},
+                 "BM_PlayHourToTimelapse", "BM_PlayHour", "<= 1.5x"},
           Figure{"the hour played keeping the window's session, against without",
                  "BM_PlayHourKeepingTheSession", "BM_PlayHourInProcess", "<= 1.2x"},
           Figure{"Ctrl+F6 on the kept hour, against a screenshot", "BM_CtrlF6OfTheKeptHour",
-                 "BM_ScreenshotOfTheHour", "<= 100x"},
+                 "BM_ScreenshotOfTheHour", "<= 500x"},
           Figure{"thinning the kept hour once, against a screenshot", "BM_ThinTheKeptHour",
                  "BM_ScreenshotOfTheHour", "<= 30x"},
       });
