@@ -28,7 +28,7 @@ function weights() {
   }
   const page = ["tintwell-page.js", "page-controls.js", "picture-folder.js", "picture-storage.js", "png-import.js",
                 "app-install.js", "file-launch.js", "picture-download.js", "picture-open.js", "recovery-copy.js",
-                "unsaved-question.js", "service-worker.js", "manifest.webmanifest", "tintwell.css", "tint12.html"];
+                "unsaved-question.js", "timelapse.js", "service-worker.js", "manifest.webmanifest", "tintwell.css", "tint12.html"];
   const total = page.reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
   console.log(`the page's own files (html, css, scripts) ${total}`);
 }

@@ -24,6 +24,7 @@
 #include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/png/png_shown.h"
+#include "hosts/tape/shot_file.h"
 
 namespace tw {
 namespace {
@@ -31,13 +32,6 @@ namespace {
 constexpr int kAllHeld = 0;
 constexpr int kCheckFailed = 1;
 constexpr int kBadTape = 2;
-
-// What a name stands for when it is not a regular file, for the message.
-const char* NotARegularFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder";
-  if (S_ISFIFO(mode)) return "it is a FIFO";
-  return "it is not a regular file";
-}
 
 // Reads the whole tape. Only a regular file is read: anything else (a folder, a FIFO, a device)
 // is refused at once, before a read that could block or never end.
@@ -147,6 +141,7 @@ struct TapeHost : Host {
   long tick = 0;       // ticks so far
   long resumeAt = 0;   // a pending wait: no line is carried out before this tick
   long tickLimit = 0;  // above 0: the run ends after this many ticks
+  const TickWatch* watch = nullptr;
   bool ended = false;  // the program has ended by itself
   int status = kAllHeld;
 
@@ -200,8 +195,13 @@ struct TapeHost : Host {
         return false;
       case TapeCommand::Shot: {
         std::string error;
-        const bool written = line.shown ? WriteShownScreenPng(dev, line.text, error)
-                                        : WriteScreenPng(dev, line.text, error);
+        const bool written = WriteShotFile(
+            line.text,
+            [&](std::FILE* file, std::string& why) {
+              return line.shown ? WriteShownScreenPng(dev, file, why)
+                                : WriteScreenPng(dev, file, why);
+            },
+            error);
         if (written) return true;
         std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", EscapedTapeText(path).c_str(),
                      line.number, EscapedTapeText(line.text).c_str(), error.c_str());
@@ -247,6 +247,7 @@ struct TapeHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
+    if (watch && watch->atTick) watch->atTick(dev, tick);
     SessionTick(session, dev);
     SessionClock(session, dev, dev.clockSeconds + kTickSeconds);
     if (tickLimit > 0 && tick > tickLimit) throw HostStop{kAllHeld};
@@ -306,9 +307,11 @@ void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line) {
 }
 
 int PlayTapeLines(const EditionProfile& edition, const std::string& name,
-                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit) {
+                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit,
+                  const TickWatch* watch) {
   TapeHost host(name, lines, edition);
   host.tickLimit = tickLimit;
+  host.watch = watch;
   Device dev(edition, host);
   // Ctrl+C, SIGTERM and SIGHUP end the run at its next tick, with what is unsaved written out.
   CatchEndSignals();
@@ -320,25 +323,34 @@ int PlayTapeLines(const EditionProfile& edition, const std::string& name,
     status = stop.status;
   }
   ReleaseEndSignals();
+  if (watch && watch->atEnd) watch->atEnd(dev, host.tick);
   return status;
 }
 
-int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+bool ReadTape(const EditionProfile& edition, const std::string& tapePath,
+              std::vector<TapeLine>& lines) {
   std::string source;
   std::string error;
   if (!ReadWholeFile(tapePath, source, error)) {
     std::fprintf(stderr, "%s: cannot read the tape: %s\n", EscapedTapeText(tapePath).c_str(),
                  error.c_str());
-    return kBadTape;
+    return false;
   }
-  const Tape tape = ParseTape(source, edition);
+  Tape tape = ParseTape(source, edition);
   if (tape.error) {
     std::fprintf(stderr, "%s:%d: bad line: %s\n    (line: %s)\n", EscapedTapeText(tapePath).c_str(),
                  tape.error->number, EscapedTapeText(tape.error->reason).c_str(),
                  EscapedTapeText(tape.error->source).c_str());
-    return kBadTape;
+    return false;
   }
-  return PlayTapeLines(edition, tapePath, tape.lines, program);
+  lines = std::move(tape.lines);
+  return true;
+}
+
+int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+  std::vector<TapeLine> lines;
+  if (!ReadTape(edition, tapePath, lines)) return kBadTape;
+  return PlayTapeLines(edition, tapePath, lines, program);
 }
 
 }  // namespace tw

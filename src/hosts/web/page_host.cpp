@@ -19,6 +19,7 @@
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_held_work.h"
+#include "hosts/web/page_timelapse.h"
 
 namespace tw::web {
 namespace {
@@ -33,11 +34,12 @@ constexpr PageCommand kPageCommands[] = {
     {2, HostCommand::Screenshot},
     {3, HostCommand::Undo},
     {4, HostCommand::Redo},
+    {6, HostCommand::Timelapse},
 };
 
 // The page's own numbers for an image the user opened, which waits for the host, and for Share.
 constexpr int kOpenedImage = 5;
-constexpr int kSharePicture = 6;
+constexpr int kSharePicture = 7;
 
 // The title is looked at five times a second at most (the page script asks before leaving also
 // when input came since).
@@ -75,7 +77,7 @@ void PageHost::HandOutScreen(const Device& dev, bool share) {
     const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
     palette.insert(palette.end(), rgb.begin(), rgb.end());
   }
-  const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name) {
+  const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name, std::string&) {
     if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
     HandOutScreenshot(dev.pixels.data(), dev.width, dev.height, palette, name, share);
     return ShotAttempt::Saved;
@@ -91,6 +93,7 @@ namespace {}  // namespace
 
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
+  if (KeepsAt(kept, ticks)) KeepScreen(kept, dev, ticks);
   Pace(dev);
   SessionTick(session, dev);
   TakeInput(dev);
@@ -195,6 +198,9 @@ void PageHost::ServeCommands(Device& dev) {
       case HostCommand::Redo:
         held.changed = true;
         RunHostCommand(session, dev, *command);  // nothing happens away from the editor
+        break;
+      case HostCommand::Timelapse:
+        HandOutTimelapse(dev, kept, ticks);
         break;
       default:
         break;

@@ -14,8 +14,8 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, share: 6, endSave: 7,
-                    endDontSave: 8, endCancel: 9, openPicture: 10};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6, share: 7,
+                    endSave: 8, endDontSave: 9, endCancel: 10, openPicture: 11};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
@@ -309,6 +309,7 @@
     const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName || document.title.replace(/^.* - | \*$/g, "")});
     const opener = PictureOpen.connect({folder, say, openImage, screenSize, held, openInEditor});
     FileLaunch.noteEdition(edition);
+    Timelapse.connect({page, command, say, handOut});
     await firstFrame;
     recovery = await RecoveryCopy.connect({edition, folder, say, opener}).catch((error) => {
       console.warn(`No recovery copies: ${error.message || error}`);
