@@ -70,13 +70,16 @@ test("after one visit, with the network off, a reload starts the title screen, a
   await page.context().close();
 });
 
-test("a new build's worker takes the place of the old one when its notice is followed, and its cache replaces the old", async () => {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-site-"));
+test("from a sub-folder of the server, a new build's worker takes the old one's place when its notice is followed, and its cache replaces the old", async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-site-"));
+  const folder = path.join(root, "apps", "tintwell");
   fs.cpSync(t.site, folder, {recursive: true});
-  const builds = await t.serveSite(folder);
+  const server = await t.serveSite(root);
+  const builds = {url: `${server.url}apps/tintwell/`, stop: server.stop};
   try {
     const page = await t.newPage(browser);
     await t.openEdition(page, builds.url, "13");
+    assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), builds.url);
     await workerReady(page);
     const first = await page.evaluate(() => caches.keys());
     assert.equal(first.length, 1);
@@ -105,7 +108,7 @@ test("a new build's worker takes the place of the old one when its notice is fol
     await page.context().close();
   } finally {
     builds.stop();
-    fs.rmSync(folder, {recursive: true, force: true});
+    fs.rmSync(root, {recursive: true, force: true});
   }
 });
 
