@@ -4,7 +4,7 @@
 "use strict";
 
 const PageControls = (() => {
-  function connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen}) {
+  function connect({canvas, folder, command, say, unsaved, toggleFullScreen}) {
     const button = (id, action) => document.getElementById(id).addEventListener("click", action);
 
     button("undo", () => command("undo"));

@@ -106,11 +106,18 @@ const RecoveryCopy = (() => {
       document.body.appendChild(bar);
     }
 
+    let offered = false;
     async function offerNext() {
       const [copy] = await left();
+      offered = !!copy;
       if (copy) offer(copy);
     }
-    offerNext().catch(warn);
+    // A page just closed (this tab's own, at a reload) may hold its lock a moment longer: the
+    // copies are looked at again a little later.
+    offerNext()
+      .then(() => new Promise((resolve) => setTimeout(resolve, 2000)))
+      .then(() => (offered ? null : offerNext()))
+      .catch(warn);
 
     return {
       keep: (bytes, name) => write((store) => store.put({owner: id, edition, name, time: Date.now(), bytes}, id)).catch(warn),
