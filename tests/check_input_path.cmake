@@ -5,8 +5,8 @@
 file(GLOB_RECURSE FILES ${SOURCE_DIR}/src/hosts/*.cpp ${SOURCE_DIR}/src/hosts/*.h
      ${SOURCE_DIR}/src/main/*.cpp ${SOURCE_DIR}/src/convert/*.cpp ${SOURCE_DIR}/soak/*.cpp
      ${SOURCE_DIR}/fuzz/*.cpp)
-set(SESSION ${SOURCE_DIR}/src/hosts/common/host_session.cpp
-    ${SOURCE_DIR}/src/hosts/common/scripted_open.cpp)
+set(SESSION ${SOURCE_DIR}/src/hosts/common/session/host_session.cpp
+    ${SOURCE_DIR}/src/hosts/common/session/scripted_open.cpp)
 cmake_policy(SET CMP0057 NEW)
 set(FAULTS "")
 foreach(FILE ${FILES})

@@ -20,7 +20,7 @@ endif()
 
 # Each case: the file planted (below src/) | its include line, as written there.
 set(CASES
-  "devices/planted.cpp|#include \"hosts/common/host_session.h\""
+  "devices/planted.cpp|#include \"hosts/common/session/host_session.h\""
   "devices/planted.cpp|    #  include \"program/editor_state.h\""
   "devices/deep/planted.h|#include \"editions/edition.h\"\n#include \"shell/program.h\""
   "tools/planted.cpp|#include \"editor/editor.h\""
@@ -28,11 +28,12 @@ set(CASES
   "program/planted.cpp|#include \"pictures/pictures.h\""
   "editor/planted.cpp|#include <extras/extras.h>"
   "tools/planted.cpp|#include \"../shell/program.h\""
-  "hosts/common/planted.cpp|#include \"pictures/pictures.h\""
-  "hosts/common/planted.cpp|#include \"program/editor_state.h\""
+  "hosts/common/session/planted.cpp|#include \"pictures/pictures.h\""
+  "hosts/common/tape_format/planted.cpp|#include \"program/editor_state.h\""
+  "hosts/common/shown/planted.cpp|#include \"hosts/common/session/host_session.h\""
   "convert/planted.cpp|#include \"editor/editor.h\""
   "hosts/web/planted.cpp|#include \"hosts/png/png_shot.h\""
-  "hosts/common/planted.cpp|#include <X11/Xlib.h>"
+  "hosts/common/options/planted.cpp|#include <X11/Xlib.h>"
   "hosts/tape/planted.cpp|#include <libpng16/png.h>"
   "hosts/tape/planted.cpp|#include <png.h>"
   "hosts/web/planted.cpp|#include <SDL2/SDL.h>"

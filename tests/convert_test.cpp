@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"
 #include "pictures/pictures.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hosts/common/host_session.h"
+#include "hosts/common/session/host_session.h"
 #include "scratch_directory.h"
 #include "session_host.h"
 #include "shell/program.h"

@@ -1,6 +1,6 @@
 // The host options: each value that does not fit ends the run with status 2 and a line that names
 // the option and what it takes; good values reach the options.
-#include "hosts/common/host_options.h"
+#include "hosts/common/options/host_options.h"
 
 #include <gtest/gtest.h>
 

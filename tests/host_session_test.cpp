@@ -1,6 +1,6 @@
 // The host session's own saves: the recovery file's name, which never replaces a file, the host's
 // save that leaves the program alone, and the recovery that a signal asks for at the next tick.
-#include "hosts/common/host_session.h"
+#include "hosts/common/session/host_session.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "hosts/common/end_signals.h"
-#include "hosts/common/host_save.h"
+#include "hosts/common/session/end_signals.h"
+#include "hosts/common/session/host_save.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 

@@ -1,6 +1,6 @@
 // The picture file made from the screen alone is the one Save writes, byte for byte, and taking
 // it leaves the screen and the editor as they were.
-#include "hosts/common/picture_text.h"
+#include "hosts/common/shown/picture_text.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/screenshot_names.h"
-#include "hosts/common/title_notice.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/shown/screenshot_names.h"
+#include "hosts/common/shown/title_notice.h"
 #include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"
 #include "scratch_directory.h"

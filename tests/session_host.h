@@ -10,8 +10,8 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "hosts/common/host_clock.h"
-#include "hosts/common/host_session.h"
+#include "hosts/common/options/host_clock.h"
+#include "hosts/common/session/host_session.h"
 
 namespace tw {
 

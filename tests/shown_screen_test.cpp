@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/shown_frame.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/shown_frame.h"
 #include "test_host.h"
 
 namespace tw {

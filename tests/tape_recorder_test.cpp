@@ -1,6 +1,6 @@
 // Recording a session as a tape: scripted sessions run under a host that feeds them tick by tick
 // and records them, then the tape is played back and must end on the same screen, byte for byte.
-#include "hosts/common/tape_recorder.h"
+#include "hosts/common/tape_format/tape_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "hosts/common/host_clock.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/tape_host_commands.h"
+#include "hosts/common/options/host_clock.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/tape_format/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/tape/tape_player.h"
 #include "scratch_directory.h"

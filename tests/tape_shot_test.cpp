@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "devices/device.h"
-#include "hosts/common/end_signals.h"
+#include "hosts/common/session/end_signals.h"
 #include "hosts/png/png_read.h"
 #include "hosts/tape/tape_player.h"
 #include "scratch_directory.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "devices/device.h"
-#include "hosts/common/host_clock.h"
+#include "hosts/common/options/host_clock.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 // The undo history on pictures of its own: steps kept as the rows they changed, undo and redo
 // swapping them back and forth, the redo drop, and the two limits, on the number of steps and on
 // their memory.
-#include "hosts/common/undo_history.h"
+#include "hosts/common/session/undo_history.h"
 
 #include <gtest/gtest.h>
 

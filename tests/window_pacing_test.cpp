@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/shown_frame.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/shown_frame.h"
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/tick_pacer.h"
 #include "test_host.h"

@@ -10,7 +10,7 @@
 
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/png_read.h"
 #include "picture_format/picture_file.h"
 

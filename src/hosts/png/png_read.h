@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "hosts/web/opened_picture.h"
 
 #include "devices/device.h"
-#include "hosts/common/picture_text.h"
+#include "hosts/common/shown/picture_text.h"
 
 namespace tw::web {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editions/edition.h"
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
 
 namespace tw::web {
 
