@@ -84,11 +84,17 @@ test("from a sub-folder of the server, a new build's worker takes the old one's 
     const first = await page.evaluate(() => caches.keys());
     assert.equal(first.length, 1);
 
-    // The next build: another id, and a page of its own.
-    const worker = path.join(folder, "service-worker.js");
-    fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const kBuild = "[^"]*"/, 'const kBuild = "next"'));
-    const index = path.join(folder, "index.html");
-    fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<h1>Tintwell</h1>", "<h1>Tintwell, the next build</h1>"));
+    // The next build: another id, and a page of its own. They are dated a minute on, as a later
+    // build's files are: the server compares whole seconds, and would call files changed in the
+    // second they were copied not modified.
+    const rebuild = (name, from, to) => {
+      const file = path.join(folder, name);
+      fs.writeFileSync(file, fs.readFileSync(file, "utf8").replace(from, to));
+      const later = Date.now() / 1000 + 60;
+      fs.utimesSync(file, later, later);
+    };
+    rebuild("service-worker.js", /const kBuild = "[^"]*"/, 'const kBuild = "next"');
+    rebuild("index.html", "<h1>Tintwell</h1>", "<h1>Tintwell, the next build</h1>");
 
     // The reload still runs the old build, from its cache; the new one is fetched meanwhile.
     await page.reload();

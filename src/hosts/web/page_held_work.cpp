@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "hosts/common/picture_text.h"
+#include "hosts/common/shown/picture_text.h"
 #include "hosts/web/page_calls.h"
 
 namespace tw::web {

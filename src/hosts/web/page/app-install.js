@@ -55,13 +55,16 @@ const AppInstall = (() => {
     const waiting = (worker) => {
       if (navigator.serviceWorker.controller) offerNewVersion(worker);
     };
-    if (registration.waiting) waiting(registration.waiting);
-    registration.addEventListener("updatefound", () => {
-      const worker = registration.installing;
+    const watch = (worker) => {
+      if (!worker) return;
       worker.addEventListener("statechange", () => {
         if (worker.state === "installed") waiting(worker);
       });
-    });
+    };
+    // The browser may have begun to fetch the new build with the page itself.
+    if (registration.waiting) waiting(registration.waiting);
+    watch(registration.installing);
+    registration.addEventListener("updatefound", () => watch(registration.installing));
     return registration;
   }
 
