@@ -77,11 +77,12 @@ void PageHost::HandOutScreen(const Device& dev, bool share) {
     const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
     palette.insert(palette.end(), rgb.begin(), rgb.end());
   }
-  const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name, std::string&) {
-    if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
-    HandOutScreenshot(dev.pixels.data(), dev.width, dev.height, palette, name, share);
-    return ShotAttempt::Saved;
-  });
+  const ShotOutcome shot =
+      SaveUnderFreeName(edition, nextShot, [&](const std::string& name, std::string&) {
+        if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
+        HandOutScreenshot(dev.pixels.data(), dev.width, dev.height, palette, name, share);
+        return ShotAttempt::Saved;
+      });
   if (!shot.saved) return;
   nextShot = shot.number + 1;
   if (share) return;
