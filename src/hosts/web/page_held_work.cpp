@@ -43,6 +43,7 @@ void TellOpen(const OpenStatus& status) {
 }  // namespace
 
 bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held, int number) {
+  if (number >= kEndSave && number <= kOpenPicture) held.changed = true;  // the work may change
   switch (number) {
     case kEndSave: {
       if (!held.endAsked) return true;
