@@ -88,9 +88,8 @@ test("Open... and a dropped file show the picture in the editor, asking first wh
   await page.context().close();
 });
 
-test("a file the system gives the installed app opens in the edition last used", async () => {
-  const {bytes, area} = nativePicture();
-  const page = await t.newPage(browser);
+// The index page launched by the system with a file, as the installed app is.
+async function launchedWith(page, bytes) {
   await page.context().addInitScript((b) => {
     if (!window.location.pathname.endsWith("/index.html")) return;
     // The browser's own launch queue, which is empty when the page is not launched with files.
@@ -99,6 +98,12 @@ test("a file the system gives the installed app opens in the edition last used",
     };
     Object.defineProperty(window, "launchQueue", {value: queue, configurable: true});
   }, Array.from(bytes));
+}
+
+test("a file the system gives the installed app opens in the edition last used, or the one chosen the first time", async () => {
+  const {bytes, area} = nativePicture();
+  const page = await t.newPage(browser);
+  await launchedWith(page, bytes);
   await t.openEdition(page, server.url, "12");
   await page.goto(`${server.url}index.html`);
   await page.waitForURL(/tint12\.html\?open$/);
@@ -107,6 +112,17 @@ test("a file the system gives the installed app opens in the edition last used",
   await expectArea(page, area);
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
+
+  const first = await t.newPage(browser);
+  await launchedWith(first, bytes);
+  await first.goto(`${server.url}index.html`);
+  await first.locator("#launched").waitFor({state: "visible"});
+  assert.equal(await first.locator("#launched").innerText(), "Choose the edition to open castle.ssf in:");
+  await first.click("text=Tintwell 9");
+  await first.waitForURL(/tint9\.html\?open$/);
+  await first.evaluate(() => window.tintwell.ready);
+  await first.waitForFunction(() => document.title === "Tintwell 9 - castle");
+  await first.context().close();
 });
 
 // The recovery copies the page's storage holds.
