@@ -36,8 +36,9 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
   Device screen(edition, host);
   const std::vector<Rgb> palette = EditionPalette(screen);
   const std::vector<uint8_t> numbers =
-      image.indexed ? ColourNumbersOfIndexed(palette, image.palette, image.indices)
-                    : NearestColours(palette, image.pixels);
+      image.indexed ? MappedIndexedColours(palette, image.palette, image.indices, image.width,
+                                           Dithering::kWhenNeeded)
+                    : MappedColours(palette, image.pixels, image.width, Dithering::kWhenNeeded);
   DrawColourNumbers(screen, image.width, image.height, numbers);
   text = PictureFileText(screen);
   return true;
