@@ -350,5 +350,46 @@ TEST(PictureFileFromImage, RefusesAnImageLargerThanTheScreenOrShortOfPixels) {
   EXPECT_EQ(text, "");
 }
 
+TEST(MakeRoomForOpenedImage, TakesOnlySizesThatAgreeSoThePageCopiesNoMoreThanThereIsRoomFor) {
+  struct Case {
+    OpenedImageSizes sizes;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{4, 2, 8, 12}, true},   // a palette image of 4 colours
+      {{4, 2, 8, 768}, true},  // 256 colours
+      {{4, 2, 24, -1}, true},  // colours, three bytes a pixel
+      {{4, 2, 8, 13}, false},  // a palette of 13 bytes: one past its fourth colour
+      {{4, 2, 8, 14}, false},
+      {{4, 2, 8, 0}, false},
+      {{4, 2, 8, 771}, false},  // 257 colours
+      {{4, 2, 9, 12}, false},   // more data than pixels
+      {{4, 2, 23, -1}, false},
+      {{4, 2, 8, -1}, false},  // one byte a pixel without a palette
+      {{0, 2, 0, -1}, false},
+      {{-4, -2, 24, -1}, false},
+      {{65536, 65536, 0, -1}, false},  // its byte count would not fit in an int
+      {{kLargestOpenedSide + 1, 1, 3 * (kLargestOpenedSide + 1), -1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sizes.width << "x" << c.sizes.height << " data "
+                                    << c.sizes.dataBytes << " palette " << c.sizes.paletteBytes);
+    OpenedImage image;
+    EXPECT_EQ(MakeRoomForOpenedImage(c.sizes, image), c.taken);
+    const size_t data = image.indexed ? image.indices.size() : 3 * image.pixels.size();
+    const size_t palette = 3 * image.palette.size();
+    if (c.taken) {
+      EXPECT_EQ(data, static_cast<size_t>(c.sizes.dataBytes));
+      EXPECT_EQ(palette, static_cast<size_t>(std::max(c.sizes.paletteBytes, 0)));
+    } else {
+      EXPECT_EQ(data + palette, 0u) << "no room made";
+      // Refused afterwards with the reason, never drawn.
+      std::string text, error;
+      EXPECT_FALSE(PictureFileFromImage(kEdition12, image, text, error));
+      EXPECT_FALSE(error.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw::web

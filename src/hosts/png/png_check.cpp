@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -174,7 +176,7 @@ struct Checker {
       Refuse("not a PNG file");
       return;
     }
-    Inflation inflation;
+    std::vector<std::pair<size_t, uint32_t>> image;  // where the IDAT chunks' data is
     bool seenHeader = false, seenPalette = false, dataRun = false, dataOver = false;
     for (;;) {
       const size_t at = bytes.size();
@@ -206,7 +208,6 @@ struct Checker {
         }
         seenHeader = true;
         if (!Header(data, length)) return;
-        inflation.needed = InflatedPngSize(check.header);
         continue;
       }
       if (name == "IDAT") {
@@ -215,15 +216,7 @@ struct Checker {
           return;
         }
         dataRun = true;
-        inflation.Feed(bytes.data() + data, length);
-        if (inflation.tooMuch) {
-          Refuse("it holds more image data than its size");
-          return;
-        }
-        if (inflation.failed) {
-          Refuse("its image data is damaged");
-          return;
-        }
+        image.push_back({data, length});
         continue;
       }
       if (dataRun) dataOver = true;
@@ -244,10 +237,27 @@ struct Checker {
     }
     if (check.header.colourType == 3 && !seenPalette) {
       Refuse("its palette is damaged");
-    } else if (!dataRun || inflation.produced < inflation.needed) {
-      Refuse("it holds less image data than its size");
-    } else if (!inflation.ended) {
+      return;
+    }
+    // The image data is inflated only once the whole file is known to be sound.
+    Inflation inflation;
+    inflation.needed = InflatedPngSize(check.header);
+    for (const auto& [at, length] : image) {
+      inflation.Feed(bytes.data() + at, length);
+      if (inflation.tooMuch) {
+        Refuse("it holds more image data than its size");
+        return;
+      }
+      if (inflation.failed) {
+        Refuse("its image data is damaged");
+        return;
+      }
+    }
+    // A stream cut short is damaged; one that ends properly too soon holds too little.
+    if (!inflation.ended) {
       Refuse("its image data is damaged");
+    } else if (inflation.produced < inflation.needed) {
+      Refuse("it holds less image data than its size");
     } else {
       check.accepted = true;
     }

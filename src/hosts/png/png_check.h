@@ -1,5 +1,6 @@
 // Which PNG files are read, the same rules as the web page's reader (png-import.js), checked as
-// the file's bytes come in and before any pixel is decoded:
+// the file's bytes come in and before any pixel is decoded, in this order (the first rule broken
+// is the reason given, the same on the page; the image data is inflated last):
 // - the file is at most kLargestPngFile bytes (looked at before it is read) and begins with the
 //   PNG signature;
 // - every chunk is whole, has a length below 2^31, a name of four letters and the right check

@@ -19,6 +19,31 @@ std::string Size(int width, int height) {
 
 }  // namespace
 
+bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image) {
+  image = OpenedImage{};
+  image.width = sizes.width;
+  image.height = sizes.height;
+  image.indexed = sizes.paletteBytes >= 0;
+  if (sizes.width < 1 || sizes.height < 1 || sizes.width > kLargestOpenedSide ||
+      sizes.height > kLargestOpenedSide)
+    return false;
+  const size_t count = static_cast<size_t>(sizes.width) * static_cast<size_t>(sizes.height);
+  const size_t dataBytes = image.indexed ? count : 3 * count;
+  if (sizes.dataBytes < 0 || static_cast<size_t>(sizes.dataBytes) != dataBytes) return false;
+  if (image.indexed &&
+      (sizes.paletteBytes == 0 || sizes.paletteBytes % 3 != 0 || sizes.paletteBytes > 3 * 256))
+    return false;
+  // The colours are three bytes each, as the page gives them.
+  static_assert(sizeof(Rgb) == 3);
+  if (image.indexed) {
+    image.indices.resize(count);
+    image.palette.resize(static_cast<size_t>(sizes.paletteBytes) / 3);
+  } else {
+    image.pixels.resize(count);
+  }
+  return true;
+}
+
 bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& image,
                           std::string& text, std::string& error) {
   if (image.width > edition.width || image.height > edition.height) {
@@ -30,6 +55,10 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
   if (image.width <= 0 || image.height <= 0 ||
       (image.indexed ? image.indices.size() : image.pixels.size()) != count) {
     error = "its pixels do not match its size";
+    return false;
+  }
+  if (image.indexed && (image.palette.empty() || image.palette.size() > 256)) {
+    error = "its palette is damaged";
     return false;
   }
   NoInputHost host;
