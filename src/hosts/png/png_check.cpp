@@ -173,7 +173,7 @@ struct Checker {
   void Run() {
     if (!Need(kSignature.size()) ||
         std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) != 0) {
-      Refuse("not a PNG file");
+      Refuse("it is not a PNG file");
       return;
     }
     std::vector<std::pair<size_t, uint32_t>> image;  // where the IDAT chunks' data is

@@ -65,7 +65,7 @@ const PngImport = (() => {
 
   // The chunks, checked: {head, palette, transparent, image: [IDAT data]}.
   function chunks(bytes, largest) {
-    if (bytes.length < 8 || kSignature.some((b, i) => bytes[i] !== b)) refuse("not a PNG file");
+    if (bytes.length < 8 || kSignature.some((b, i) => bytes[i] !== b)) refuse("it is not a PNG file");
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
     let head = null, palette = null, transparent = false, dataRun = false, dataOver = false;
     const image = [];
