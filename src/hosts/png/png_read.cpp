@@ -104,6 +104,7 @@ bool ReadPng(const std::string& path, const PngSizeCheck& sizeFits, PngPicture& 
     return read;
   };
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(file.size));  // at most kLargestPngFile
   if (!Checked(CheckPng(take, sizeFits, bytes), sizeRefused, error)) return false;
   return Decode(bytes, picture, error);
 }
