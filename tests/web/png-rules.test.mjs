@@ -1,0 +1,99 @@
+// The PNG rules in the browser: Open... answers each crafted PNG of tests/png_cases/cases.txt as
+// the converter does, with the browser's own inflater and decoder, and a grey 16-bit PNG and a
+// photo's colours become the picture files the converter makes of them.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {after, before, test} from "node:test";
+import zlib from "node:zlib";
+
+import * as t from "./support.mjs";
+
+const cases = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../png_cases");
+
+let server, browser;
+before(async () => {
+  server = await t.serveSite();
+  browser = await t.launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function openFromDisk(page, name, buffer) {
+  await page.evaluate(() => (document.getElementById("notice").hidden = true));
+  await page.setInputFiles("#open-file", {name, mimeType: "application/octet-stream", buffer});
+  await page.locator("#notice").waitFor({state: "visible"});
+  const said = await page.locator("#notice").innerText();
+  await page.evaluate(() => window.tintwell.folder.idle());
+  return said;
+}
+
+function chunk(name, data) {
+  const head = Buffer.alloc(4);
+  head.writeUInt32BE(data.length);
+  const body = Buffer.concat([Buffer.from(name, "latin1"), data]);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(zlib.crc32(body));
+  return Buffer.concat([head, body, crc]);
+}
+
+// A 640 x 480 PNG, grey at 8 or 16 bits (pixel(x, y) gives the sample) or RGB at 8.
+function picture(depth, colourType, pixel) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(640, 0);
+  header.writeUInt32BE(480, 4);
+  header[8] = depth;
+  header[9] = colourType;
+  const rows = [];
+  for (let y = 0; y < 480; ++y) {
+    rows.push(Buffer.from([0]));
+    for (let x = 0; x < 640; ++x) {
+      const value = pixel(x, y);
+      if (depth === 16) rows.push(Buffer.from([value >> 8, value & 0xff]));
+      else rows.push(Buffer.from(Array.isArray(value) ? value : [value]));
+    }
+  }
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk("IHDR", header),
+                        chunk("IDAT", zlib.deflateSync(Buffer.concat(rows))), chunk("IEND", Buffer.alloc(0))]);
+}
+
+test("Open... accepts and refuses the crafted PNG files as the converter does", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  const table = fs.readFileSync(path.join(cases, "cases.txt"), "utf8").split("\n")
+      .filter((line) => line.trim() && !line.startsWith("#")).map((line) => line.trim().split(/\s+/));
+  for (const [file, answer, ...rest] of table) {
+    const said = await openFromDisk(page, file, fs.readFileSync(path.join(cases, file)));
+    if (answer === "accepted") assert.match(said, /is now the picture/, file);
+    else if (rest[0] === "size") assert.match(said, /larger than the 640 x 480 screen/, file);
+    else assert.ok(said.includes(`${file} cannot be opened: ${rest.join(" ")}.`), `${file}: ${said}`);
+  }
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+test("a 16-bit grey PNG and a photo open as the picture files the converter makes of them", async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-web-png-"));
+  const files = {
+    "grey16.png": picture(16, 0, () => 0x4040),
+    "grey8.png": picture(8, 0, () => 0x40),
+    "photo.png": picture(8, 2, (x, y) => [40 + (x * 180) / 640 | 0, 30 + 150 * (0.5 + 0.5 * Math.sin(x / 23) * Math.cos(y / 17)) | 0, 60 + (y * 120) / 480 | 0]),
+  };
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.writeFileSync(path.join(folder, name), bytes);
+    t.runNative("tintwell-convert", [name, "OUT.SSF", "--edition", "12"], folder);
+    assert.match(await openFromDisk(page, name, bytes), /is now the picture/);
+    const stored = await t.storedPicture(page, `${name.slice(0, -4)}.SSF`);
+    assert.ok(stored.equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), name);
+  }
+  assert.ok((await t.storedPicture(page, "grey16.SSF")).equals(await t.storedPicture(page, "grey8.SSF")));
+  assert.ok((await t.storedPicture(page, "grey8.SSF")).includes(" 100  100  8 \r\n"), "25% grey is colour 8");
+  assert.deepEqual(page.consoleErrors, []);
+  fs.rmSync(folder, {recursive: true});
+  await page.context().close();
+});
