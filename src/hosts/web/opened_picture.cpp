@@ -28,20 +28,19 @@ bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image) {
       sizes.height > kLargestOpenedSide)
     return false;
   const size_t count = static_cast<size_t>(sizes.width) * static_cast<size_t>(sizes.height);
-  const size_t dataBytes = image.indexed ? count : 3 * count;
-  if (sizes.dataBytes < 0 || static_cast<size_t>(sizes.dataBytes) != dataBytes) return false;
-  if (image.indexed &&
-      (sizes.paletteBytes == 0 || sizes.paletteBytes % 3 != 0 || sizes.paletteBytes > 3 * 256))
-    return false;
+  const bool dataFits = sizes.dataBytes >= 0 &&
+                        static_cast<size_t>(sizes.dataBytes) == (image.indexed ? count : 3 * count);
+  const bool paletteFits =
+      !image.indexed ||
+      (sizes.paletteBytes > 0 && sizes.paletteBytes % 3 == 0 && sizes.paletteBytes <= 3 * 256);
+  // Room is made for each part that agrees, so that the refusal names the one that does not.
   // The colours are three bytes each, as the page gives them.
   static_assert(sizeof(Rgb) == 3);
-  if (image.indexed) {
-    image.indices.resize(count);
+  if (dataFits && image.indexed) image.indices.resize(count);
+  if (dataFits && !image.indexed) image.pixels.resize(count);
+  if (paletteFits && image.indexed)
     image.palette.resize(static_cast<size_t>(sizes.paletteBytes) / 3);
-  } else {
-    image.pixels.resize(count);
-  }
-  return true;
+  return dataFits && paletteFits;
 }
 
 bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& image,

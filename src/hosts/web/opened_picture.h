@@ -39,8 +39,8 @@ inline constexpr int kLargestOpenedSide = 4096;
 // Sizes the image's buffers for the bytes the page is to copy into them, only when the sizes agree:
 // a size of at most kLargestOpenedSide each way, data of one byte a pixel with a palette or three
 // without, a palette of 1 to 256 whole colours. True when the page may copy exactly `dataBytes`
-// and `paletteBytes` (when not -1); otherwise the buffers stay empty, and PictureFileFromImage
-// refuses the image.
+// and `paletteBytes` (when not -1). Otherwise nothing is to be copied, the part that disagrees
+// has no room, and PictureFileFromImage refuses the image with the reason.
 bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image);
 
 // The picture file's text; false with the reason when the image does not fit on the edition's
