@@ -26,13 +26,6 @@ bool FirstBytes(const std::string& path, std::string& bytes, std::string& error)
   return true;
 }
 
-bool NamedPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return end == ".png";
-}
-
 ConvertRun Failed(const std::string& message) {
   return {kFailed, "", std::string(kName) + ": " + message + "\n"};
 }
@@ -53,7 +46,7 @@ ConvertRun RunConvert(const std::vector<std::string>& args) {
   if (!FirstBytes(in, head, error)) return Failed("cannot read " + in + ": " + error);
   const bool fromPng = LooksLikePng(head);
   const OutputKind kind = OutputKindOf(out);
-  if (!fromPng && (NamedPng(in) || kind == OutputKind::kPictureFile))
+  if (!fromPng && (OutputKindOf(in) == OutputKind::kPng || kind == OutputKind::kPictureFile))
     return Failed(
         "cannot read " + in + ": not a PNG file" + (head.empty() ? " (it is empty)" : "") +
         (kind == OutputKind::kPictureFile ? ", and a picture file is made from a PNG" : ""));

@@ -2,10 +2,6 @@
 // the screen where the tape says so.
 #include "hosts/tape/tape_player.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
