@@ -114,7 +114,6 @@ struct Checker {
   const PngSizeCheck& sizeFits;
   std::string& bytes;
   PngCheck check;
-  bool readFailed = false;
 
   // The next `size` bytes, in pieces; false when the file ends first or a read fails.
   bool Need(uint64_t size) {
@@ -124,7 +123,6 @@ struct Checker {
       std::string error;
       if (!take(piece, bytes, error)) {
         check.error = error;
-        readFailed = true;
         return false;
       }
       const size_t got = bytes.size() - before;
