@@ -14,7 +14,7 @@
 #include "convert/fit_picture.h"
 #include "hosts/common/colour_numbers.h"
 #include "hosts/png/png_read.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 namespace {
@@ -69,14 +69,13 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
 // Saves the screen with the program's writer under a name of its own in the output's folder,
 // then puts it in the output's place.
 bool SavePicture(ConvertScreen& screen, const ConvertOptions& options, std::string& error) {
-  screen.ed->pictureName = ".tintwell-convert-" + std::to_string(::getpid());
-  const std::string written = PictureFileName(*screen.ed);
+  const std::string written = PictureFileName(".tintwell-convert-" + std::to_string(::getpid()));
   bool saved = false;
   std::string why;
   const bool entered = InFolder(
       FolderOf(options.out),
       [&] {
-        saved = WritePictureFile(*screen.ed, screen.dev);
+        saved = WritePictureFile(screen.dev, written, screen.Point());
         if (!saved) why = std::strerror(errno);
       },
       why);

@@ -21,6 +21,7 @@
 #include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/png/png_shown.h"
+#include "hosts/tape/shot_file.h"
 
 namespace tw {
 namespace {
@@ -157,8 +158,13 @@ struct TapeHost : Host {
         return false;
       case TapeCommand::Shot: {
         std::string error;
-        const bool written = line.shown ? WriteShownScreenPng(dev, line.text, error)
-                                        : WriteScreenPng(dev, line.text, error);
+        const bool written = WriteShotFile(
+            line.text,
+            [&](std::FILE* file, std::string& why) {
+              return line.shown ? WriteShownScreenPng(dev, file, why)
+                                : WriteScreenPng(dev, file, why);
+            },
+            error);
         if (written) return true;
         std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", EscapedTapeText(path).c_str(),
                      line.number, EscapedTapeText(line.text).c_str(), error.c_str());
