@@ -22,15 +22,6 @@ after(async () => {
   server?.stop();
 });
 
-async function openFromDisk(page, name, buffer) {
-  await page.evaluate(() => (document.getElementById("notice").hidden = true));
-  await page.setInputFiles("#open-file", {name, mimeType: "application/octet-stream", buffer});
-  await page.locator("#notice").waitFor({state: "visible"});
-  const said = await page.locator("#notice").innerText();
-  await page.evaluate(() => window.tintwell.folder.idle());
-  return said;
-}
-
 function chunk(name, data) {
   const head = Buffer.alloc(4);
   head.writeUInt32BE(data.length);
@@ -66,7 +57,7 @@ test("Open... accepts and refuses the crafted PNG files as the converter does", 
   const table = fs.readFileSync(path.join(cases, "cases.txt"), "utf8").split("\n")
       .filter((line) => line.trim() && !line.startsWith("#")).map((line) => line.trim().split(/\s+/));
   for (const [file, answer, ...rest] of table) {
-    const said = await openFromDisk(page, file, fs.readFileSync(path.join(cases, file)));
+    const said = await t.openFromDisk(page, file, fs.readFileSync(path.join(cases, file)));
     if (answer === "accepted") assert.match(said, /is now the picture/, file);
     else if (rest[0] === "size") assert.match(said, /larger than the 640 x 480 screen/, file);
     else assert.ok(said.includes(`${file} cannot be opened: ${rest.join(" ")}.`), `${file}: ${said}`);
@@ -87,7 +78,7 @@ test("a 16-bit grey PNG and a photo open as the picture files the converter make
   for (const [name, bytes] of Object.entries(files)) {
     fs.writeFileSync(path.join(folder, name), bytes);
     t.runNative("tintwell-convert", [name, "OUT.SSF", "--edition", "12"], folder);
-    assert.match(await openFromDisk(page, name, bytes), /is now the picture/);
+    assert.match(await t.openFromDisk(page, name, bytes), /is now the picture/);
     const stored = await t.storedPicture(page, `${name.slice(0, -4)}.SSF`);
     assert.ok(stored.equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), name);
   }
@@ -114,7 +105,7 @@ test("the program checks the lengths the page hands it: a palette of 13 or 14 by
       PngImport.read = async () => ({width: faulty.width, height: faulty.height, data: new Uint8Array(faulty.data),
                                      palette: faulty.palette === null ? null : new Uint8Array(faulty.palette).fill(85)});
     }, image);
-    const said = await openFromDisk(page, name, Buffer.from("any bytes"));
+    const said = await t.openFromDisk(page, name, Buffer.from("any bytes"));
     assert.ok(said.includes(`${name} cannot be opened: ${reason}.`), `${name}: ${said}`);
   }
   assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
