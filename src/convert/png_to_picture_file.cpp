@@ -1,7 +1,7 @@
-// A PNG to a picture file: each pixel becomes the nearest of the edition's colours (a PNG in the
-// edition's own palette keeps its colour numbers), the picture is drawn on a screen of the
-// edition from its top-left corner, and the program's own writer saves it, keeping what a save
-// keeps.
+// A PNG to a picture file: its colours are mapped to the edition's (a PNG in the edition's own
+// palette keeps its colour numbers, other colours are dithered unless told not to), a PNG larger
+// than the screen is scaled down when --fit asks, the picture is drawn on a screen of the edition
+// from its top-left corner, and the program's own writer saves it, keeping what a save keeps.
 #include <unistd.h>
 
 #include <cerrno>
