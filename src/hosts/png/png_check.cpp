@@ -62,6 +62,15 @@ bool Letters(std::string_view name) {
 }
 
 // The image data's zlib stream, inflated and counted.
+// The chunks the decoder is given: the critical ones, and those that change the colours it reads.
+bool KeptForDecoding(std::string_view name) {
+  if (name[0] >= 'A' && name[0] <= 'Z') return true;
+  for (std::string_view kept : {"tRNS", "gAMA", "sRGB", "cHRM", "iCCP", "sBIT", "bKGD"}) {
+    if (name == kept) return true;
+  }
+  return false;
+}
+
 struct Inflation {
   z_stream stream{};
   bool started = false;
@@ -132,6 +141,33 @@ struct Checker {
     return true;
   }
 
+  // Reads the rest of a chunk the decoder reads; `sound` when its check sum is right.
+  bool Whole(size_t at, uint32_t length, bool& sound) {
+    if (!Need(uint64_t{length} + 4)) return false;
+    const uLong crc = crc32(crc32(0, nullptr, 0),
+                            reinterpret_cast<const Bytef*>(bytes.data() + at + 4), length + 4);
+    sound = BigEndian(bytes, at + 8 + length) == crc;
+    return true;
+  }
+
+  // Reads the rest of a chunk the decoder has no use for, its check sum taken piece by piece, and
+  // lets it go, its header too: a huge text costs no memory.
+  bool LetGo(size_t at, uint32_t length, bool& sound) {
+    uLong crc =
+        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data() + at + 4), 4);
+    for (uint32_t left = length; left > 0;) {
+      const uint32_t piece = left < (1u << 20) ? left : (1u << 20);
+      if (!Need(piece)) return false;
+      crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at + 8), piece);
+      bytes.resize(at + 8);
+      left -= piece;
+    }
+    if (!Need(4)) return false;
+    sound = BigEndian(bytes, at + 8) == crc;
+    bytes.resize(at);
+    return true;
+  }
+
   bool Refuse(const std::string& why) {
     if (check.error.empty()) check.error = why;
     return false;
@@ -188,13 +224,12 @@ struct Checker {
         Refuse("it is damaged (a part of it has no proper name or length)");
         return;
       }
-      if (!Need(uint64_t{length} + 4)) {
+      bool sound = false;
+      if (!(KeptForDecoding(name) ? Whole(at, length, sound) : LetGo(at, length, sound))) {
         Refuse("it is cut short");
         return;
       }
-      const uLong crc = crc32(crc32(0, nullptr, 0),
-                              reinterpret_cast<const Bytef*>(bytes.data() + at + 4), length + 4);
-      if (BigEndian(bytes, at + 8 + length) != crc) {
+      if (!sound) {
         Refuse("it is damaged (a check sum is wrong)");
         return;
       }
@@ -285,7 +320,7 @@ PngCheck CheckPng(const PngBytes& take, const PngSizeCheck& sizeFits, std::strin
   return checker.check;
 }
 
-PngCheck CheckPngBytes(std::string_view file, const PngSizeCheck& sizeFits) {
+PngCheck CheckPngBytes(std::string_view file, const PngSizeCheck& sizeFits, std::string* kept) {
   size_t at = 0;
   const PngBytes take = [&](size_t size, std::string& bytes, std::string&) {
     const size_t n = size < file.size() - at ? size : file.size() - at;
@@ -293,7 +328,8 @@ PngCheck CheckPngBytes(std::string_view file, const PngSizeCheck& sizeFits) {
     at += n;
     return true;
   };
-  std::string bytes;
+  std::string own;
+  std::string& bytes = kept ? *kept : own;
   if (file.size() > kLargestPngFile) {
     PngCheck check;
     check.error = "it is larger than " + std::to_string(kLargestPngFile >> 20) + " MB";

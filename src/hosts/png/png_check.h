@@ -51,12 +51,14 @@ struct PngCheck {
   PngHeader header;
 };
 
-// Checks the file's bytes as they are taken; `bytes` holds every byte taken (up to the IEND
-// chunk when the file is accepted), for the decoder.
+// Checks the file's bytes as they are taken. `bytes` keeps what the decoder reads: the file up to
+// IEND when it is accepted, without the ancillary chunks that do not change its colours (text,
+// an animation's frames, ...), which are let go as they are checked, so they cost no memory.
 PngCheck CheckPng(const PngBytes& take, const PngSizeCheck& sizeFits, std::string& bytes);
 
-// The same over bytes in memory.
-PngCheck CheckPngBytes(std::string_view file, const PngSizeCheck& sizeFits);
+// The same over bytes in memory; `kept`, when given, receives what the decoder reads.
+PngCheck CheckPngBytes(std::string_view file, const PngSizeCheck& sizeFits,
+                       std::string* kept = nullptr);
 
 // The bytes of image data that a header's size needs, before inflating: a filter byte and the
 // packed pixels for each row, of each of the seven passes when interlaced.

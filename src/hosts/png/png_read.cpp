@@ -104,15 +104,15 @@ bool ReadPng(const std::string& path, const PngSizeCheck& sizeFits, PngPicture& 
     return read;
   };
   std::string bytes;
-  bytes.reserve(static_cast<size_t>(file.size));  // at most kLargestPngFile
   if (!Checked(CheckPng(take, sizeFits, bytes), sizeRefused, error)) return false;
   return Decode(bytes, picture, error);
 }
 
 bool ReadPngBytes(std::string_view file, const PngSizeCheck& sizeFits, PngPicture& picture,
                   std::string& error) {
-  if (!Checked(CheckPngBytes(file, sizeFits), nullptr, error)) return false;
-  return Decode(file, picture, error);
+  std::string bytes;
+  if (!Checked(CheckPngBytes(file, sizeFits, &bytes), nullptr, error)) return false;
+  return Decode(bytes, picture, error);
 }
 
 }  // namespace tw
