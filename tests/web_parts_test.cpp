@@ -350,5 +350,53 @@ TEST(PictureFileFromImage, RefusesAnImageLargerThanTheScreenOrShortOfPixels) {
   EXPECT_EQ(text, "");
 }
 
+TEST(MakeRoomForOpenedImage, TakesOnlySizesThatAgreeSoThePageCopiesNoMoreThanThereIsRoomFor) {
+  const std::string palette = "its palette is damaged", pixels = "its pixels do not match its size";
+  struct Case {
+    OpenedImageSizes sizes;
+    std::string refused;  // empty when taken
+  };
+  const Case cases[] = {
+      {{4, 2, 8, 12}, ""},       // a palette image of 4 colours
+      {{4, 2, 8, 768}, ""},      // 256 colours
+      {{4, 2, 24, -1}, ""},      // colours, three bytes a pixel
+      {{4, 2, 8, 13}, palette},  // a palette of 13 bytes: one past its fourth colour
+      {{4, 2, 8, 14}, palette},
+      {{4, 2, 8, 0}, palette},
+      {{4, 2, 8, 771}, palette},  // 257 colours
+      {{4, 2, 9, 12}, pixels},    // more data than pixels
+      {{4, 2, 23, -1}, pixels},
+      {{4, 2, 8, -1}, pixels},  // one byte a pixel without a palette
+      {{0, 2, 0, -1}, pixels},
+      {{-4, -2, 24, -1}, pixels},
+      {{65536, 65536, 0, -1},
+       "it is 65536 x 65536, larger than the 640 x 480 screen of Tintwell 12"},
+      {{kLargestOpenedSide + 1, 1, 3 * (kLargestOpenedSide + 1), -1},
+       "it is 4097 x 1, larger than the 640 x 480 screen of Tintwell 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.sizes.width << "x" << c.sizes.height << " data "
+                                    << c.sizes.dataBytes << " palette " << c.sizes.paletteBytes);
+    OpenedImage image;
+    const bool taken = MakeRoomForOpenedImage(c.sizes, image);
+    const size_t data = image.indexed ? image.indices.size() : 3 * image.pixels.size();
+    if (taken) {
+      EXPECT_EQ(data, static_cast<size_t>(c.sizes.dataBytes));
+      EXPECT_EQ(3 * image.palette.size(), static_cast<size_t>(std::max(c.sizes.paletteBytes, 0)));
+    }
+    // Whatever was refused is refused again, with its reason, and never drawn.
+    std::string text, error;
+    const bool made = PictureFileFromImage(kEdition12, image, text, error);
+    if (c.refused.empty()) {
+      EXPECT_TRUE(taken);
+      EXPECT_TRUE(made) << error;
+    } else {
+      EXPECT_FALSE(taken);
+      EXPECT_FALSE(made);
+      EXPECT_EQ(error, c.refused);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tw::web
