@@ -58,6 +58,11 @@ const PictureOpen = (() => {
         return false;
       }
       const name = pictureNameFor(file.name);
+      const tooLarge = png && PngImport.refusedSize(file.size);  // before the file is read
+      if (tooLarge) {
+        refused(file.name, tooLarge);
+        return false;
+      }
       const bytes = new Uint8Array(await file.arrayBuffer());
       if (!png) return place(name, bytes, file.name);
       try {
