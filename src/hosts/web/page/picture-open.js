@@ -7,7 +7,8 @@
 "use strict";
 
 const PictureOpen = (() => {
-  const kLongest = 8;  // the longest name the program's Load takes
+  const kLongest = 8;  // the longest name New takes, and so the names of the pictures
+  const kLargestPictureFile = 64 * 1024 * 1024;
 
   // A file name from the user's disk as a picture name the program can be given: plain printable
   // characters with no spaces, no path, at most eight of them, the extension .SSF.
@@ -58,7 +59,9 @@ const PictureOpen = (() => {
         return false;
       }
       const name = pictureNameFor(file.name);
-      const tooLarge = png && PngImport.refusedSize(file.size);  // before the file is read
+      // Looked at before the file is read. A picture file of the largest screen with a record
+      // for every pixel is a few MB.
+      const tooLarge = png ? PngImport.refusedSize(file.size) : file.size > kLargestPictureFile ? "it is larger than 64 MB, more than any picture file" : null;
       if (tooLarge) {
         refused(file.name, tooLarge);
         return false;

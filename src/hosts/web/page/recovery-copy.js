@@ -11,7 +11,7 @@ const RecoveryCopy = (() => {
   const kDatabase = "tintwell-recovery";
   const kStore = "copies";
   const kLockPrefix = "tintwell-page-";
-  const kLongest = 8;  // the longest name the program's Load takes
+  const kLongest = 8;  // the longest name New takes, and so the names of the pictures
 
   function database() {
     return new Promise((resolve, reject) => {
