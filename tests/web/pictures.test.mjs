@@ -144,6 +144,24 @@ for (const edition of ["9", "13"]) {
   });
 }
 
+test("a browser without CompressionStream gets the same pixels from its own encoder", async () => {
+  const shot = t.readShot(t.playNative("9", "wait 3\nshot title.png\n"), "title.png");
+  const page = await t.newPage(browser);
+  await page.context().addInitScript(() => delete window.CompressionStream);
+  await t.openEdition(page, server.url, "9");
+  const png = readPng((await t.downloaded(page, () => page.click("#export-png"))).bytes);
+  assert.deepEqual([png.width, png.height], [640, 480]);
+  assert.equal(png.indexes, undefined, "colours, not a palette");
+  const wrong = [];
+  for (let y = 0; y < 480 && wrong.length < 5; ++y) {
+    for (let x = 0; x < 640 && wrong.length < 5; ++x) {
+      if (png.rgb(x, y).join() !== shot.rgb(x, Math.floor(((2 * y + 1) * 350) / 960)).join()) wrong.push(`${x},${y}`);
+    }
+  }
+  assert.deepEqual(wrong, []);
+  await page.context().close();
+});
+
 test("where the browser can share files, Share hands the shown PNG to the share sheet", async () => {
   const page = await t.newPage(browser);
   await page.context().addInitScript(() => {

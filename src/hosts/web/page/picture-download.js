@@ -83,10 +83,27 @@ const PictureDownload = (() => {
     return out;
   }
 
+  // Where the browser has no CompressionStream (older ones), its own encoder writes the same
+  // pixels as colours.
+  function colourPng(indices, width, height, palette) {
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext("2d");
+    const image = context.createImageData(width, height);
+    for (let i = 0; i < indices.length; ++i) {
+      image.data.set(palette.subarray(indices[i] * 3, indices[i] * 3 + 3), i * 4);
+      image.data[i * 4 + 3] = 255;
+    }
+    context.putImageData(image, 0, 0);
+    return new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("the browser could not encode it"))), "image/png"));
+  }
+
   // form: "shown" or "raw".
   function png(form, indices, width, height, palette) {
-    if (form === "raw") return indexedPng(indices, width, height, palette);
-    return indexedPng(shownIndices(indices, width, height), kShown.width, kShown.height, palette);
+    const write = typeof CompressionStream === "function" ? indexedPng : colourPng;
+    if (form === "raw") return write(indices, width, height, palette);
+    return write(shownIndices(indices, width, height), kShown.width, kShown.height, palette);
   }
 
   // ---- the page's choice and Share ------------------------------------------------------------
