@@ -17,7 +17,7 @@ const PictureOpen = (() => {
     return `${base.slice(0, kLongest) || "PICTURE"}.SSF`;
   }
 
-  // {folder, say, command, openImage, screenSize, held: () => {holds, name}}
+  // {folder, say, openImage, screenSize, held: () => {holds, name}, openInEditor(name, saveFirst)}
   function connect(page) {
     const {folder, say} = page;
     const refused = (fileName, why) => say(`${fileName} cannot be opened: ${why}.`, "trouble");
