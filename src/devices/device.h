@@ -60,6 +60,7 @@ struct ProgramReport {
   std::string pictureName;   // that picture's name
   long picturesFiled = 0;    // saves and loads that succeeded, counted
   bool readingLine = false;  // ReadLine is waiting for a line
+  bool waitingForAnyKey = false;  // a "press any key" screen waits for a key
 };
 
 // The PC timer ticks 1193182 / 65536 times a second; Clock() moves in those steps.

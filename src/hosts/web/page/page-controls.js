@@ -11,7 +11,7 @@ const PageControls = (() => {
     return `${base.replace(/^\.+/, "") || "PICTURE"}.SSF`;
   }
 
-  function connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen}) {
+  function connect({folder, command, say, unsaved, openImage, screenSize, toggleFullScreen, focusScreen}) {
     const button = (id, action) => document.getElementById(id).addEventListener("click", action);
 
     button("undo", () => command("undo"));
@@ -31,7 +31,7 @@ const PageControls = (() => {
     chooser.addEventListener("change", async () => {
       const file = chooser.files[0];
       chooser.value = "";
-      canvas.focus();
+      focusScreen();
       if (!file) return;
       const png = /\.png$/i.test(file.name);
       if (!png && !/\.ssf$/i.test(file.name)) {
@@ -68,8 +68,13 @@ const PageControls = (() => {
     });
 
     const help = document.getElementById("help");
-    button("show-help", () => help.showModal());
-    help.addEventListener("close", () => canvas.focus());
+    // Help opens at its top.
+    button("show-help", () => {
+      help.showModal();
+      help.scrollTop = 0;
+      document.getElementById("help-top").focus({preventScroll: true});
+    });
+    help.addEventListener("close", focusScreen);
 
     button("start-again", () => window.location.reload());
 
@@ -87,7 +92,7 @@ const PageControls = (() => {
     });
 
     document.getElementById("notice").addEventListener("click", (event) => (event.currentTarget.hidden = true));
-    canvas.focus();
+    focusScreen();
   }
 
   return {connect, pictureNameFor};

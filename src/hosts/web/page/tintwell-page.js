@@ -12,6 +12,8 @@
   const canvas = document.getElementById("screen");
   const stage = document.getElementById("stage");
   const notice = document.getElementById("notice");
+  const loading = Loading.create(stage, `Tintwell ${edition}`);
+  let endWait = null;  // ends the host's wait (wait and wake, below)
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
   const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
@@ -46,31 +48,37 @@
   let stageBox = null;
   function measureStage() {
     const box = stage.getBoundingClientRect();
-    stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1};
+    stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1,
+                wholeOnly: fit && fit.wholeOnly()};
   }
-  new ResizeObserver(measureStage).observe(stage);
-  window.addEventListener("resize", () => {
+  const restage = () => {
     measureStage();
     wake();
-  });
+  };
+  const fit = ScreenFit.create(document.getElementById("whole-pixels"), restage);
+  new ResizeObserver(restage).observe(stage);
+  window.addEventListener("resize", restage);
 
   const context = canvas.getContext("2d", {alpha: false});
 
-  // One canvas pixel a device pixel: the frame is already scaled (shown_frame.cpp), and its
-  // corner is given in the page's device pixels.
-  function showFrame(pixels, width, height, left, top, ratio) {
+  // One canvas pixel a device pixel when the frame is shown at its size: the frame is already
+  // scaled (shown_frame.cpp), and its corner is given in the page's device pixels. A frame at
+  // the whole factor above the shown size is smoothed down by the browser.
+  function showFrame(pixels, width, height, left, top, ratio, shownW, shownH) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
     }
-    canvas.style.width = `${width / ratio}px`;
-    canvas.style.height = `${height / ratio}px`;
+    canvas.classList.toggle("smoothed", shownW !== width || shownH !== height);
+    canvas.style.width = `${shownW / ratio}px`;
+    canvas.style.height = `${shownH / ratio}px`;
     canvas.style.left = `${left / ratio}px`;
     canvas.style.top = `${top / ratio}px`;
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
     ++hook.framesShown;
     if (hook.firstScreenMs === null) {
       hook.firstScreenMs = performance.now();
+      loading.done();
       document.body.classList.add("running");
       shown();
     }
@@ -82,11 +90,21 @@
   let lastReportMs = -Infinity;
   const noteInput = () => (lastInputMs = performance.now());
   canvas.addEventListener("keydown", noteInput);
-  canvas.addEventListener("mousedown", () => {
-    noteInput();
-    canvas.focus();
+  canvas.addEventListener("pointerdown", noteInput);
+
+  // Every key reaches the program (page-keys.js): the keyboard's wherever the focus is, the
+  // strip's, and the text field's while the program waits for a line.
+  const keys = PageKeys.connect(canvas);
+  const line = LineInput.create({send: keys.send, screen: canvas, stage});
+  function focusScreen() {
+    if (!line.active()) canvas.focus({preventScroll: true});
+  }
+  const strip = KeyStrip.create({stage, bar: document.getElementById("bar"), send: keys.send, focusScreen, changed: restage});
+  const pointer = PagePointer.create({canvas, rightButton: strip.rightButton, focusScreen});
+  // A click beside the screen gives it the focus.
+  stage.addEventListener("pointerdown", (event) => {
+    if (event.target === stage) focusScreen();
   });
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // Full screen: the stage alone.
   async function toggleFullScreen() {
@@ -96,7 +114,7 @@
     } catch (error) {
       say(`Full screen is not available: ${error.message}`, "trouble");
     }
-    canvas.focus();
+    focusScreen();
   }
 
   // ---- the page's commands ------------------------------------------------------------------
@@ -105,12 +123,11 @@
   function command(name) {
     waiting.push(commands[name]);
     wake();
-    canvas.focus();
+    focusScreen();
   }
 
   // The host's wait between two bursts of ticks, which input, a command or a new size of the
   // page ends early.
-  let endWait = null;
   function wait(ms) {
     return new Promise((resolve) => {
       const timer = setTimeout(() => wake(), ms);
@@ -209,10 +226,12 @@
            `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
       return;
     }
+    let wasmBinary;
     try {
-      await loadScript(`${program}.js`);
+      [wasmBinary] = await Promise.all([loading.fetch(`${program}.wasm`), loadScript(`${program}.js`)]);
     } catch (error) {
-      fail("Tintwell could not be loaded.", error.message);
+      loading.done();
+      fail("Tintwell could not be started.", `${error.message} Check the connection and reload the page.`);
       return;
     }
     let folder = null;
@@ -245,6 +264,8 @@
         lastReportMs = performance.now();
       },
       toggleFullScreen,
+      readingLine: (on) => line.reading(on),
+      listenToPointer: (send) => pointer.listen(send),
       programEnded() {
         hook.ended = true;
         document.getElementById("ended").hidden = false;
@@ -254,17 +275,19 @@
     try {
       module = await createTintwell({
         tintwellPage: page,
+        wasmBinary,
         preRun: [(m) => {
           folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
           folder.fill(records);
           folder.watch();
         }],
-        onAbort: (what) => fail("Tintwell stopped with an error.", String(what)),
+        onAbort: (what) => fail("Tintwell stopped with an error.", Loading.plainAbort(what)),
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
       });
     } catch (error) {
-      fail("Tintwell could not be started.", error.message || String(error));
+      loading.done();
+      fail("Tintwell could not be started.", Loading.plainAbort(error));
       return;
     }
     hook.screen = () => {
@@ -275,7 +298,7 @@
     hook.folder = folder;
     const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
-    PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
+    PageControls.connect({folder, command, say, unsaved, openImage, screenSize, toggleFullScreen, focusScreen});
     await firstFrame;
     started();
   }
