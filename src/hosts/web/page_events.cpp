@@ -43,10 +43,11 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
 
 // The page script's pointer events (page-pointer.js: the mouse, a finger or a pen, already
 // made the driver's buttons), by its numbers for the kinds: 0 move, 1 down, 2 up.
+// clang-format off
 EM_JS(void, JsListenToPointer, (void* host), {
-  Module["tintwellPage"].listenToPointer((kind, x, y, bit) =
-                                             > _TintwellPagePointer(host, kind, x, y, bit));
+  Module["tintwellPage"].listenToPointer((kind, x, y, bit) => _TintwellPagePointer(host, kind, x, y, bit));
 });
+// clang-format on
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
   HostOf(data).pointerEvents.push_back(PointerEvent{PointerEvent::kReleaseAll});

@@ -34,12 +34,16 @@ const LineInput = (() => {
 
     const character = (c) => ({key: c, code: ""});
 
-    // A key the keyboard names (a real keyboard, Enter and Backspace on most phones) goes as
-    // it is, and stays out of the field; a phone's keyboard that names none changes the field,
-    // and the change goes as keys.
+    // The field holds the line as the program has it: what changes it (a character, Backspace,
+    // a phone's keyboard that names no keys, its corrections) goes to the program as the keys
+    // that make the same change. Any other key the keyboard names (Enter, Escape, the function
+    // keys, Ctrl with a letter, Backspace in an empty field) goes as it is and stays out of it.
     field.addEventListener("keydown", (event) => {
       if (event.isComposing || event.key === "Unidentified" || event.key === "Process") return;
       if (event.key === "Tab" && !event.ctrlKey && !event.altKey) return;
+      const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+      if (plain && event.key.length === 1) return;
+      if (plain && event.key === "Backspace" && field.value !== "") return;
       const taken = send({
         key: event.key, code: event.code, ctrlKey: event.ctrlKey, altKey: event.altKey,
         shiftKey: event.shiftKey, metaKey: event.metaKey,

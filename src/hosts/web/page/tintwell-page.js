@@ -101,9 +101,11 @@
   }
   const strip = KeyStrip.create({stage, bar: document.getElementById("bar"), send: keys.send, focusScreen, changed: restage});
   const pointer = PagePointer.create({canvas, rightButton: strip.rightButton, focusScreen});
-  // A click beside the screen gives it the focus.
-  stage.addEventListener("pointerdown", (event) => {
-    if (event.target === stage) focusScreen();
+  // A click beside the screen gives it the focus (and the focus does not go to the page).
+  stage.addEventListener("mousedown", (event) => {
+    if (event.target !== stage) return;
+    event.preventDefault();
+    focusScreen();
   });
 
   // Full screen: the stage alone.
