@@ -18,9 +18,10 @@
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
   const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
 
-  // What the tests read (and nothing else uses): when the first screen was shown, how many
-  // frames have been, the screen's colour numbers, whether the storage has caught up.
-  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false};
+  // What the tests and the benchmark read (and nothing else uses): when the first screen was shown, how many
+  // frames have been, the screen's colour numbers, whether the storage has caught up, how long
+  // the program has run between its waits.
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, busyMs: 0};
   window.tintwell = hook;
   let shown = null;
   const firstFrame = new Promise((resolve) => (shown = resolve));
@@ -130,12 +131,16 @@
 
   // The host's wait between two bursts of ticks, which input, a command or a new size of the
   // page ends early.
+  // The time the program ran between its waits is counted for the benchmark (busyMs).
+  let resumedMs = null;
   function wait(ms) {
+    if (resumedMs !== null) hook.busyMs += performance.now() - resumedMs;
     return new Promise((resolve) => {
       const timer = setTimeout(() => wake(), ms);
       endWait = () => {
         clearTimeout(timer);
         endWait = null;
+        resumedMs = performance.now();
         resolve();
       };
     });
