@@ -5,6 +5,7 @@
 #   cmake -DMODE=check|update -DPROGRAMS=BUILD_DIR -DPNG_SAME=TOOL -DSOURCE_DIR=DIR
 #         -DWORKDIR=DIR -P docs_pictures.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${SOURCE_DIR}/cmake/editions.cmake)
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 file(GLOB TAPES ${SOURCE_DIR}/docs/pictures/tapes/*.tape)
@@ -13,9 +14,9 @@ if(NOT TAPES)
 endif()
 foreach(TAPE ${TAPES})
   get_filename_component(NAME ${TAPE} NAME)
-  string(REGEX REPLACE "^t(13|12|9)-.*" "\\1" EDITION ${NAME})
+  string(REGEX REPLACE "^t(${TINTWELL_EDITIONS_PATTERN})-.*" "\\1" EDITION ${NAME})
   if(EDITION STREQUAL NAME)
-    message(FATAL_ERROR "tape ${NAME} must start with t13-, t12- or t9-")
+    message(FATAL_ERROR "tape ${NAME} must start with ${TINTWELL_EDITION_PREFIXES_TEXT}")
   endif()
   execute_process(COMMAND ${PROGRAMS}/tint${EDITION} --play ${TAPE}
     WORKING_DIRECTORY ${WORKDIR} RESULT_VARIABLE STATUS)

@@ -13,10 +13,11 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
+#include "devices/planar_rows.h"
 #include "devices/text_cursor.h"
-#include "editor/editor_state.h"
 #include "picture_texts.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 
@@ -244,12 +245,14 @@ TEST(FastPaths, FloodFillOnEveryShapeAndEdge) {
 
 // ---- load ----------------------------------------------------------------------------------
 
-// The plain reading: one ReadInteger a number and one SetPixel a record.
-void ReferenceRead(Editor& ed, Device& dev, InputFile* file) {
+// The plain reading: one ReadInteger a number and one SetPixel a record. Returns whether the
+// file was whole records to its end.
+bool ReferenceRead(Editor& ed, Device& dev, InputFile* file) {
   int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
   for (;;) {
     for (int16_t* field : fields) {
-      if (ReadInteger(dev, file, *field) != ReadResult::kNumber) return;
+      const ReadResult read = ReadInteger(dev, file, *field);
+      if (read != ReadResult::kNumber) return read == ReadResult::kEnd && field == fields[0];
     }
     SetPixel(dev, ed.pointX, ed.pointY, ed.pointColour);
   }
@@ -267,16 +270,20 @@ struct Reader {
 };
 
 // Loads the text with ReadPictureFile and with the plain reading, in the edition; both must draw
-// the same, leave the same variables and errors, and stop at the same place.
-void ExpectLoadsTheSame(const EditionProfile& edition, const std::string& text) {
+// the same, leave the same variables and errors, stop at the same place and agree on whether the
+// file was whole records. `whole` gets ReadPictureFile's answer.
+void ExpectLoadsTheSame(const EditionProfile& edition, const std::string& text,
+                        bool* whole = nullptr) {
   WriteFileBytes("PIC.SSF", text);
   Reader fast(edition);
   Reader plain(edition);
   InputFileHandle a = OpenInputFile(fast.dev, "PIC.SSF");
   InputFileHandle b = OpenInputFile(plain.dev, "PIC.SSF");
   ASSERT_TRUE(a && b);
-  ReadPictureFile(*fast.ed, fast.dev, a.get());
-  ReferenceRead(*plain.ed, plain.dev, b.get());
+  const bool fastWhole = ReadPictureFile(*fast.ed, fast.dev, a.get());
+  const bool plainWhole = ReferenceRead(*plain.ed, plain.dev, b.get());
+  if (whole) *whole = fastWhole;
+  EXPECT_EQ(fastWhole, plainWhole);
   ASSERT_EQ(fast.dev.pixels, plain.dev.pixels);
   EXPECT_EQ(fast.ed->pointX, plain.ed->pointX);
   EXPECT_EQ(fast.ed->pointY, plain.ed->pointY);
@@ -309,6 +316,37 @@ TEST(FastPaths, LoadOfTheWritersFormWithFaultsDrawsWhatThePlainReadingDraws) {
     SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << text.size() << " bytes");
     ExpectLoadsTheSame(*kEditions[trial % 3], text);
   }
+}
+
+TEST(FastPaths, ARecordOutOfRangeEndsTheLoadAndSpoilsTheFileWhereverItStands) {
+  // The last record is read the careful way, after the record scan has taken the rest; an early
+  // one stops the scan. Either way the load draws what comes before it and nothing after, and
+  // the file is not whole records, with its line end or without.
+  ScratchDirectory scratch("tintwell-fast-range");
+  std::mt19937 random(1618);
+  const char* const kOutOfRange[] = {"40000", "-40000", "99999", "123456789"};
+  for (const size_t records : {1u, 5u, 30000u}) {
+    const std::string good = WritersFormText(random, records, 0);
+    for (int field = 0; field < 3; ++field) {
+      for (const char* number : kOutOfRange) {
+        std::string fields[3] = {"7", "25", "3"};
+        fields[field] = number;
+        const std::string bad = " " + fields[0] + "  " + fields[1] + "  " + fields[2] + " ";
+        const std::string texts[] = {bad + "\r\n" + good, good + bad + "\r\n", good + bad};
+        for (const std::string& text : texts) {
+          SCOPED_TRACE(testing::Message() << records << " records, " << bad << " at "
+                                          << text.find(bad) << " of " << text.size());
+          bool whole = true;
+          ExpectLoadsTheSame(*kEditions[field], text, &whole);
+          EXPECT_FALSE(whole);
+        }
+      }
+    }
+  }
+  // The same records in range are whole.
+  bool whole = false;
+  ExpectLoadsTheSame(kEdition12, WritersFormText(random, 30000, 0) + " 7  25  3 \r\n", &whole);
+  EXPECT_TRUE(whole);
 }
 
 TEST(FastPaths, ReadIntegersReadsWhatReadIntegerReadsWhereverItStops) {
@@ -491,6 +529,33 @@ TEST(FastPaths, PutBlockDrawsWhatThePlainUnpackingDraws) {
     ReferencePut(plain, x, y, block);
     ASSERT_EQ(dev.pixels, plain.pixels) << "trial " << trial << ": mode " << edition.mode << ", "
                                         << bw << "x" << block[1] << " at " << x << "," << y;
+  }
+}
+
+// Both ways of putting back a row of a 16-colour block, the narrow one (eight pixels at a time,
+// the only one of a processor without AVX2) and the wide one where this processor has it, give
+// the pixels of the plain unpacking, for every width up to three of the wide way's steps.
+TEST(FastPaths, PlanarRowsBothWaysGiveThePlainUnpacking) {
+  std::mt19937 random(4242);
+  std::vector<bool> ways = {false};
+  if (WidePlanesAvailable()) ways.push_back(true);
+  for (size_t w = 1; w <= 3 * 64 + 9; ++w) {
+    const size_t rowBytes = (w + 7) / 8;
+    std::vector<uint8_t> planes(4 * rowBytes);
+    for (uint8_t& b : planes) b = static_cast<uint8_t>(random());
+    std::vector<uint8_t> plain(w + 8, 0xEE);
+    for (size_t px = 0; px < w; ++px) {
+      uint8_t colour = 0;
+      for (size_t k = 0; k < 4; ++k) {
+        if (planes[k * rowBytes + px / 8] & (0x80 >> (px % 8))) colour |= uint8_t(1u << k);
+      }
+      plain[px] = colour;
+    }
+    for (const bool wide : ways) {
+      std::vector<uint8_t> row(w + 8, 0xEE);  // what lies past the row stays
+      PutPlanarRow(planes.data(), rowBytes, row.data(), w, wide);
+      ASSERT_EQ(row, plain) << (wide ? "wide" : "narrow") << ", " << w << " pixels";
+    }
   }
 }
 

@@ -109,6 +109,46 @@ const ScanCase kScans[] = {{"record scan", ScanRecords, Always},
                            {"record scan, AVX2", ScanRecordsAvx2, RecordScanAvx2Available},
                            {"64-byte scan", ScanIntegers, Always}};
 
+// The window's two classifiers, the one the scan takes (SSE2 where it is built) and its portable
+// twin (the web page's), give the same masks: for every byte value at every place of a window,
+// and for windows of random bytes drawn mostly from digits and separators.
+TEST(NumberScans, BothClassifiersSortEveryByteAlike) {
+  const auto expectSame = [](const char* window, const std::string& what) {
+    const WindowMasks fast = ClassifyWindow(window);
+    const WindowMasks portable = ClassifyWindowPortable(window);
+    EXPECT_EQ(fast.digits, portable.digits) << what;
+    EXPECT_EQ(fast.separators, portable.separators) << what;
+  };
+  // Each mask against the bytes themselves, so that the twins cannot agree on a wrong answer.
+  const auto expectRight = [](const char* window) {
+    const WindowMasks m = ClassifyWindowPortable(window);
+    for (size_t i = 0; i < kScanWindow; ++i) {
+      const char c = window[i];
+      EXPECT_EQ((m.digits >> i & 1) != 0, c >= '0' && c <= '9') << "byte " << i;
+      EXPECT_EQ((m.separators >> i & 1) != 0, c == ' ' || c == '\r' || c == '\n') << "byte " << i;
+    }
+  };
+  char window[kScanWindow];
+  std::memset(window, '5', sizeof window);
+  for (size_t at = 0; at < kScanWindow; ++at) {
+    for (int b = 0; b < 256; ++b) {
+      window[at] = static_cast<char>(b);
+      expectSame(window, "byte " + std::to_string(b) + " at " + std::to_string(at));
+    }
+    expectRight(window);
+    window[at] = '5';
+  }
+  std::mt19937 random(20);
+  const std::string common = "0123456789 \r\n";
+  for (int trial = 0; trial < 2000; ++trial) {
+    for (char& c : window) {
+      c = random() % 4 == 0 ? static_cast<char>(random()) : common[random() % common.size()];
+    }
+    expectSame(window, "trial " + std::to_string(trial));
+    if (trial % 100 == 0) expectRight(window);
+  }
+}
+
 TEST(NumberScans, StopWhereTheCarefulReadingResumes) {
   ScratchDirectory scratch("tintwell-number-scans");
   std::mt19937 random(8128);

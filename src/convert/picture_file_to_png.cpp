@@ -11,7 +11,7 @@
 #include "convert/convert_steps.h"
 #include "devices/files.h"
 #include "hosts/png/png_shot.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 namespace {
@@ -40,8 +40,7 @@ bool DrawPictureFile(ConvertScreen& screen, const std::string& path, std::string
           error = "cannot read " + path + ": it cannot be opened";
           return;
         }
-        ReadPictureFile(*screen.ed, screen.dev, file.get());
-        const bool whole = AtEndOfFile(screen.dev, file.get());
+        const bool whole = ReadPictureFile(screen.dev, file.get(), screen.Point());
         CloseInputFile(screen.dev, std::move(file));
         if (!screen.errors.empty()) {
           error = "cannot read " + path + ": a read failed";

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
-#include "shell/entry.h"
+#include "program/editor_state.h"
+#include "program/entry.h"
 
 namespace tw {
 
@@ -25,7 +25,11 @@ void OnRuntimeError(Device& dev, int code);
 // Reads keys until one is pressed; the key is consumed.
 void WaitForAnyKey(Device& dev);
 
-// Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
-void ArmToolTraps(Editor& ed, Device& dev, int lastKey);
+// A point inside the title menu's Load item, in the columns and rows the program reads the mouse
+// in: where a host clicks to open a picture as a user would (ReportTitleMenu tells it).
+struct ScreenPoint {
+  int x, y;
+};
+ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition);
 
 }  // namespace tw

@@ -1,10 +1,9 @@
-// Closing the window with unsaved changes asks first, in SDL's message box. Return answers Save,
-// Escape answers Cancel.
+// Closing the window, or the program's end on the title screen, with unsaved work asks first, in
+// SDL's message box. Return answers Save, Escape answers Cancel.
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "hosts/common/host_save.h"
 #include "hosts/window/window_session.h"
 
 namespace tw::window {
@@ -12,8 +11,8 @@ namespace {
 
 enum Answer { kSave, kDontSave, kCancel };
 
-Answer AskToSave(SDL_Window* window, const char* title, const std::string& name) {
-  const std::string question = "Save " + name + " before closing?";
+Answer AskToSave(SDL_Window* window, const char* title, const std::string& question,
+                 const std::string& name) {
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kSave, "Save"},
       {0, kDontSave, "Don't Save"},
@@ -38,6 +37,26 @@ Answer AskToSave(SDL_Window* window, const char* title, const std::string& name)
   return answer == kSave || answer == kDontSave ? static_cast<Answer>(answer) : kCancel;
 }
 
+// Asks, and saves on Save; true when the run may end. A save that fails is said in a second box,
+// and the run goes on.
+bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* ending) {
+  if (!HoldsUnsavedWork(session, dev)) return true;
+  const char* title = session.edition.titleLine;
+  const std::string name = UnsavedWorkName(session, dev);
+  switch (AskToSave(window, title, "Save " + name + " before " + ending + "?", name)) {
+    case kDontSave:
+      return true;
+    case kCancel:
+      return false;
+    case kSave:
+      break;
+  }
+  if (WriteUnsavedWork(session, dev, name)) return true;
+  const std::string failure = name + ".SSF could not be saved. The picture stays open.";
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, failure.c_str(), window);
+  return false;
+}
+
 }  // namespace
 
 void SetSessionHints() {
@@ -46,21 +65,13 @@ void SetSessionHints() {
 }
 
 bool MayClose(SDL_Window* window, HostSession& session, Device& dev) {
-  if (!Unsaved(session, dev)) return true;
-  const char* title = session.edition.titleLine;
-  const std::string name = dev.report.pictureName;
-  switch (AskToSave(window, title, name)) {
-    case kDontSave:
-      return true;
-    case kCancel:
-      return false;
-    case kSave:
-      break;
-  }
-  if (SavePictureForHost(dev, name)) return true;
-  const std::string failure = name + ".SSF could not be saved. The picture stays open.";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, failure.c_str(), window);
-  return false;
+  // Closing the window on the title screen ends the program as Exit does.
+  return MayEnd(window, session, dev, dev.report.editing ? "closing" : "quitting");
+}
+
+void AnswerProgramEnd(SDL_Window* window, HostSession& session, Device& dev) {
+  if (EndWaitsForAnswer(session, dev))
+    AnswerEnd(session, dev, MayEnd(window, session, dev, "quitting"));
 }
 
 }  // namespace tw::window

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -29,6 +30,7 @@ namespace window {
 void WindowHost::Tick(Device& dev) {
   const SteadyClock::time_point due = Pace();
   SessionTick(session, dev);
+  window::AnswerProgramEnd(window, session, dev);
   ReadEvents(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
   window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop));
@@ -126,8 +128,9 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       window::WhenDisplayLost([&] {
         std::fprintf(stderr, "%s: the connection to the display was lost\n",
                      edition.deliverableName);
-        KeepUnsavedWork(host.session, dev);
+        const bool kept = KeepUnsavedWork(host.session, dev);
         recorder.Finish();
+        if (!kept) std::_Exit(kUnsavedWorkLost);
       });
       try {
         program(dev);

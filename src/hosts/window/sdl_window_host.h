@@ -65,7 +65,8 @@ struct WindowHost : Host {
   // The title's notices, screenshots, fullscreen (sdl_desktop.cpp).
   window::Desktop desktop;
 
-  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o), session(e) {}
+  WindowHost(const EditionProfile& e, const HostOptions& o)
+      : edition(e), options(o), session(e, EndQuestion::kAskedByHost) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);

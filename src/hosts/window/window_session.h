@@ -46,10 +46,17 @@ void ShowSessionTitle(SDL_Window* window, const HostSession& session, const Devi
 // the window is closed (the close guard answers the close).
 void SetSessionHints();
 
-// Whether the window may close. With nothing unsaved, at once. Otherwise a message box asks
-// "Save CAT before closing?": Save writes CAT.SSF and closes only when that worked (a failure is
-// said in a second box, and the window stays); Don't Save closes; Cancel, or closing the box,
-// keeps the window.
+// Whether the window may close. With no unsaved work held (HoldsUnsavedWork), at once. Otherwise
+// a message box asks "Save CAT before closing?" in the editor, "Save CAT before quitting?" on the
+// other screens (about the picture last left): Save writes CAT.SSF and closes only when that
+// worked (a failure is said in a second box, and the window stays); Don't Save closes; Cancel, or
+// closing the box, keeps the window.
 bool MayClose(SDL_Window* window, HostSession& session, Device& dev);
+
+// At every tick: when the program is about to end with unsaved work held (EndWaitsForAnswer),
+// asks "Save CAT before quitting?" as MayClose does, and answers the program: it ends after
+// Don't Save and after a Save that worked; after Cancel, or a Save that failed, it shows the
+// title screen again.
+void AnswerProgramEnd(SDL_Window* window, HostSession& session, Device& dev);
 
 }  // namespace tw::window

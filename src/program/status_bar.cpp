@@ -2,11 +2,18 @@
 // the tool label with its size read-out and preview, and the picture frame below the bar.
 // Nothing is compared with what is on the screen: text is printed over text, short labels are
 // followed by a pad of "X" in colour 0, and fixed rectangles remove stale previews.
+#include "program/status_bar.h"
+
 #include <cstring>
 
-#include "editor/editor.h"
+#include "program/function_key_table.h"
 
 namespace tw {
+
+void StatusBarClear(Device& dev) {
+  FillBox(dev, 0, 0, 639, 17, 0);
+}
+
 namespace {
 
 struct Rect {
@@ -113,7 +120,7 @@ void DrawToolLabel(Editor& ed, Device& dev) {
   // Each test reads currentTool when it is reached: a handler may change it in between.
   if (ed.currentTool == kToolPencil) {
     Clear(dev, g.pencilClear);
-    Label(ed, dev, "Pencil");
+    Label(ed, dev, NameOfTool(kToolPencil));
   }
   ed.refreshCounter = SaturatingAdd(ed.refreshCounter, 1);
   if ((ed.currentTool == kToolCircle || ed.currentTool == kToolEraser) && ed.refreshCounter > 100) {
@@ -121,7 +128,7 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     ed.refreshCounter = 0;
   }
   if (ed.currentTool == kToolCircle) {
-    Label(ed, dev, "Circle");
+    Label(ed, dev, NameOfTool(kToolCircle));
     SizeReadout(dev, g.sizeColumnCircleSpray, ed.toolSize);
     if (ed.aspect > 0.0f) {
       DrawEllipse(dev, g.previewX, g.previewY, g.previewRadius, ed.labelColour, ed.aspect);
@@ -130,24 +137,24 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     }
   }
   if (ed.currentTool == kToolLine || ed.currentTool == kToolLineEnd) {
-    ClearedLabel(ed, dev, "Line", "XX");
+    ClearedLabel(ed, dev, NameOfTool(kToolLine), "XX");
   }
   if (ed.currentTool == kToolFill) {
-    ClearedLabel(ed, dev, "Fill", "XX");
+    ClearedLabel(ed, dev, NameOfTool(kToolFill), "XX");
   }
   if (ed.currentTool == kToolSpray) {
     Clear(dev, g.labelClear);
-    Label(ed, dev, "Spray");
+    Label(ed, dev, NameOfTool(kToolSpray));
     SizeReadout(dev, g.sizeColumnCircleSpray, ed.spraySize);
     Pad(dev, L + 5, "XX");
   }
   if (ed.currentTool == kToolEraser) {
-    Label(ed, dev, "Eraser");
+    Label(ed, dev, NameOfTool(kToolEraser));
     SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
     SquarePreview(ed, dev, 15);
   }
   if (ed.currentTool == kToolBrush) {
-    Label(ed, dev, "Brush");
+    Label(ed, dev, NameOfTool(kToolBrush));
     SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
     Pad(dev, L + 5, "X");
     // The 256-colour edition shows the brush in the drawing colour, the others in white.
@@ -155,14 +162,14 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     SquarePreview(ed, dev, brushColour);
   }
   if (ed.currentTool == kToolText) {
-    Label(ed, dev, "Text");
+    Label(ed, dev, NameOfTool(kToolText));
     Pad(dev, L + 4, "XX");
   }
   if (ed.currentTool == kToolBox) {
-    ClearedLabel(ed, dev, "Box", "XXX");
+    ClearedLabel(ed, dev, NameOfTool(kToolBox), "XXX");
   }
   if (ed.currentTool == kToolCopy) {
-    ClearedLabel(ed, dev, "Copy", "XX");
+    ClearedLabel(ed, dev, NameOfTool(kToolCopy), "XX");
   }
 }
 
