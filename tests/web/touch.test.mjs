@@ -325,7 +325,7 @@ test("Help opens at its top and names the tools on the keys, Fill's border and t
   assert.equal(await page.evaluate(() => document.getElementById("help").scrollTop), 0);
   assert.equal(await page.evaluate(() => document.activeElement?.id), "help-top");
   const text = await page.locator("#help").innerText();
-  for (const words of [/Pencil, Line, Circle, Fill, Spray, Eraser, Numpad, Brush, Text, Stars/, /right click takes the border colour/, /Right button/, /finger/]) {
+  for (const words of [/Pencil, Line, Circle, Fill, Spray, Eraser, Numpad, Brush, Text, starfield, Box, Copy/, /right click takes the border colour/, /Right button/, /finger/]) {
     assert.match(text, words);
   }
   // A key pressed in Help is Help's own: Escape closes it and the program stays on its title.

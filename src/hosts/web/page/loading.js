@@ -19,8 +19,9 @@ const Loading = (() => {
 
     const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
     return {
-      // Fetches a file of the program with its progress shown; its bytes.
-      async fetch(url) {
+      // Starts fetching a file of the program: once its headers have come, a response whose body
+      // shows its progress as it is read (so that WebAssembly still compiles it as it comes).
+      async open(url) {
         let response;
         try {
           response = await window.fetch(url);
@@ -29,26 +30,20 @@ const Loading = (() => {
         }
         if (!response.ok) throw new Error(`The program file ${url} could not be fetched: the server answered ${response.status} ${response.statusText}.`.replace(" .", "."));
         const total = Number(response.headers.get("Content-Length")) || 0;
-        if (!response.body || !response.body.getReader) return new Uint8Array(await response.arrayBuffer());
-        const reader = response.body.getReader();
-        const parts = [];
+        if (!response.body || !window.TransformStream) return response;
         let got = 0;
-        for (;;) {
-          const {done, value} = await reader.read();
-          if (done) break;
-          parts.push(value);
-          got += value.length;
-          if (total) bar.value = Math.min(1, got / total);
-          text.textContent = `Loading ${what}\u2026 ${kb(got)}${total ? ` of ${kb(total)}` : ""}`;
-        }
-        const bytes = new Uint8Array(got);
-        let at = 0;
-        for (const part of parts) {
-          bytes.set(part, at);
-          at += part.length;
-        }
-        text.textContent = `Starting ${what}\u2026`;
-        return bytes;
+        const counted = response.body.pipeThrough(new TransformStream({
+          transform(chunk, controller) {
+            got += chunk.length;
+            if (total) bar.value = Math.min(1, got / total);
+            text.textContent = `Loading ${what}\u2026 ${kb(got)}${total ? ` of ${kb(total)}` : ""}`;
+            controller.enqueue(chunk);
+          },
+          flush() {
+            text.textContent = `Starting ${what}\u2026`;
+          },
+        }));
+        return new Response(counted, {headers: {"Content-Type": response.headers.get("Content-Type") || "application/wasm"}});
       },
       done() {
         screen.remove();

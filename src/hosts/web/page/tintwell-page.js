@@ -233,9 +233,9 @@
            `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
       return;
     }
-    let wasmBinary;
+    let wasm;
     try {
-      [wasmBinary] = await Promise.all([loading.fetch(`${program}.wasm`), loadScript(`${program}.js`)]);
+      [wasm] = await Promise.all([loading.open(`${program}.wasm`), loadScript(`${program}.js`)]);
     } catch (error) {
       loading.done();
       fail("Tintwell could not be started.", `${error.message} Check the connection and reload the page.`);
@@ -282,7 +282,17 @@
     try {
       module = await createTintwell({
         tintwellPage: page,
-        wasmBinary,
+        // The program file as it comes, compiled while it comes where the server names its type.
+        instantiateWasm(imports, receive) {
+          const streaming = /application\/wasm/.test(wasm.headers.get("Content-Type")) && WebAssembly.instantiateStreaming;
+          const made = streaming ? WebAssembly.instantiateStreaming(wasm, imports)
+            : wasm.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+          made.then((result) => receive(result.instance, result.module), (error) => {
+            loading.done();
+            fail("Tintwell could not be started.", `The program file ${program}.wasm could not be read (${error.message}). Reload the page; if it happens again the file on the server may be damaged.`);
+          });
+          return {};
+        },
         preRun: [(m) => {
           folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
           folder.fill(records);
