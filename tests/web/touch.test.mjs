@@ -63,6 +63,9 @@ async function tap(page, edition, x, y) {
   await t.afterTicks(page, 3);
 }
 
+// A tape's press and release of a button at a screen pixel (1 left, 2 right).
+const clickOnTape = (x, y, button) => `mouse ${x} ${y} ${button}\nwait 1\nmouse ${x} ${y} 0\nwait 3\n`;
+
 async function stripKey(page, label) {
   await page.locator("#key-strip button", {hasText: new RegExp(`^(F\\d+|[A-Za-z])?${label}$`)}).first().tap();
   await t.afterTicks(page, 3);
@@ -162,9 +165,10 @@ test("on a phone, the strip picks Line, and with the right-button toggle two tap
   assert.equal(await page.locator("#right-button").getAttribute("aria-pressed"), "true");
   await tap(page, "12", 420, 330);
   assert.equal(await page.locator("#right-button").getAttribute("aria-pressed"), "false", "the toggle held for one touch");
-  // A third tap is the left button again: the next line's first point, nothing drawn.
-  const tape = `${t.tapeOf([...t.newPicture("12", "pic"), {key: "F2"}, {click: [150, 120]}])}` +
-    "mouse 420 330 2\nwait 1\nmouse 420 330 0\nwait 3\n";
+  // A third tap is the left button again: the next line's first point.
+  await tap(page, "12", 500, 200);
+  const tape = t.tapeOf([...t.newPicture("12", "pic"), {key: "F2"}, {click: [150, 120]}]) +
+    clickOnTape(420, 330, 2) + clickOnTape(500, 200, 1);
   await t.expectNativeScreen(page, "12", tape, "line.png");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
@@ -223,9 +227,8 @@ test("a pen's tip is the left button and its barrel button the right one: Fill t
   await pen(200, 150, "right");
   await pen(300, 220, "left");
   const steps = [...t.newPicture("12", "pic"), {key: "F11"}, {click: [200, 150]}];
-  const right = (x, y) => `mouse ${x} ${y} 2\nwait 1\nmouse ${x} ${y} 0\nwait 3\n`;
-  const tape = t.tapeOf(steps) + right(400, 300) + "key F4\nwait 3\n" + right(200, 150) +
-    "mouse 300 220 1\nwait 1\nmouse 300 220 0\nwait 3\n";
+  const tape = t.tapeOf(steps) + clickOnTape(400, 300, 2) + "key F4\nwait 3\n" + clickOnTape(200, 150, 2) +
+    clickOnTape(300, 220, 1);
   await t.expectNativeScreen(page, "12", tape, "filled.png");
   const screen = await t.screenOf(page);
   assert.equal(screen.pixels[220 * 640 + 300], 1, "the box is filled");
