@@ -4,11 +4,11 @@
 #
 # From the bottom: editions, devices, picture_format, the program (its core in program, then
 # pictures, tools, editor, extras and shell, each on the ones before it), hosts/common,
-# hosts/png, hosts/tape and hosts/window and convert; hosts/web beside them, without hosts/png
+# hosts/png and hosts/gif, hosts/tape and hosts/window and convert; hosts/web beside them, without hosts/png
 # (the browser has its own PNG encoder); main. ALLOWED_<folder> lists the folders it may include
 # from, itself first.
 set(TINTWELL_LAYERS editions devices picture_format program pictures tools editor extras shell
-                    hosts/common hosts/png hosts/tape hosts/window convert hosts/web main)
+                    hosts/common hosts/png hosts/gif hosts/tape hosts/window convert hosts/web main)
 set(ALLOWED_editions "editions")
 set(ALLOWED_devices "devices;editions")
 set(ALLOWED_picture_format "picture_format;editions;devices")
@@ -22,22 +22,25 @@ endforeach()
 set(TINTWELL_UNDER_HOSTS "editions;devices;picture_format")
 set(ALLOWED_hosts/common "hosts/common;${TINTWELL_UNDER_HOSTS}")
 set(ALLOWED_hosts/png "hosts/png;${TINTWELL_UNDER_HOSTS};hosts/common")
-set(ALLOWED_hosts/tape "hosts/tape;${TINTWELL_UNDER_HOSTS};hosts/common;hosts/png")
-set(ALLOWED_hosts/window "hosts/window;${TINTWELL_UNDER_HOSTS};hosts/common;hosts/png")
+set(ALLOWED_hosts/gif "hosts/gif;${TINTWELL_UNDER_HOSTS};hosts/common")
+set(ALLOWED_hosts/tape "hosts/tape;${TINTWELL_UNDER_HOSTS};hosts/common;hosts/png;hosts/gif")
+set(ALLOWED_hosts/window "hosts/window;${TINTWELL_UNDER_HOSTS};hosts/common;hosts/png;hosts/gif")
 set(ALLOWED_convert "convert;${TINTWELL_UNDER_HOSTS};hosts/common;hosts/png")
 set(ALLOWED_hosts/web "hosts/web;${TINTWELL_UNDER_HOSTS};hosts/common")
 set(ALLOWED_main
-    "main;${TINTWELL_BELOW};hosts/common;hosts/png;hosts/tape;hosts/window;convert;hosts/web")
+    "main;${TINTWELL_BELOW};hosts/common;hosts/png;hosts/gif;hosts/tape;hosts/window;convert;hosts/web")
 
 # The host libraries, each used by its own layer only: SDL and Xlib by the window, libpng by the
-# PNG layer, emscripten by the web page. The main functions of the web page include emscripten's
+# PNG layer, giflib by the GIF layer, emscripten by the web page. The main functions of the web page include emscripten's
 # headers through hosts/web only. A header is the library's by its path in any of the forms the
 # library is included by (<SDL.h>, <SDL2/SDL.h>, <X11/Xlib.h>, <png.h>, <libpng16/png.h>, ...).
-set(TINTWELL_LIBRARY_HEADERS SDL X11 png emscripten)
+set(TINTWELL_LIBRARY_HEADERS SDL X11 png gif emscripten)
 set(HEADERS_SDL "^(SDL2/.*|SDL(_[A-Za-z0-9_]+)?\\.h)$")
 set(HEADERS_X11 "^(X11|xcb)/")
 set(HEADERS_png "^(libpng[0-9]*/)?png[a-z]*\\.h$")
+set(HEADERS_gif "^gif_lib(_private)?\\.h$")
 set(HEADERS_emscripten "^emscripten(\\.h$|/)")
 set(LIBRARIES_hosts/window "SDL;X11")
 set(LIBRARIES_hosts/png "png")
+set(LIBRARIES_hosts/gif "gif")
 set(LIBRARIES_hosts/web "emscripten")

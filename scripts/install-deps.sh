@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   # the build
-  g++ cmake make pkg-config libsdl2-dev libpng-dev
+  g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev
   # the window: Xlib, to tell a window destroyed from outside
   libx11-dev
   # the unit tests and the benchmarks

@@ -1,7 +1,8 @@
 # The guide's pictures: plays the tapes of docs/pictures/tapes/ (tNN-*.tape, by tintNN) in a fresh
 # folder, then checks their shots against the pictures kept in docs/pictures/ (MODE check, the
 # `docs-pictures` test) or puts them there, removing any that no tape makes (MODE update,
-# `make docs-pictures`).
+# `make docs-pictures`). A tape with a line `# timelapse: NAME.gif OPTIONS...` is played with
+# `--timelapse NAME.gif OPTIONS...` too, and its timelapse is kept the same way, byte for byte.
 #   cmake -DMODE=check|update -DPROGRAMS=BUILD_DIR -DPNG_SAME=TOOL -DSOURCE_DIR=DIR
 #         -DWORKDIR=DIR -P docs_pictures.cmake
 cmake_minimum_required(VERSION 3.20)
@@ -18,7 +19,13 @@ foreach(TAPE ${TAPES})
   if(EDITION STREQUAL NAME)
     message(FATAL_ERROR "tape ${NAME} must start with ${TINTWELL_EDITION_PREFIXES_TEXT}")
   endif()
-  execute_process(COMMAND ${PROGRAMS}/tint${EDITION} --play ${TAPE}
+  file(STRINGS ${TAPE} TIMELAPSE LIMIT_COUNT 1 REGEX "^# timelapse: ")
+  set(TIMELAPSE_ARGS "")
+  if(TIMELAPSE)
+    string(REGEX REPLACE "^# timelapse: " "--timelapse;" TIMELAPSE_ARGS "${TIMELAPSE}")
+    string(REPLACE " " ";" TIMELAPSE_ARGS "${TIMELAPSE_ARGS}")
+  endif()
+  execute_process(COMMAND ${PROGRAMS}/tint${EDITION} --play ${TAPE} ${TIMELAPSE_ARGS}
     WORKING_DIRECTORY ${WORKDIR} RESULT_VARIABLE STATUS)
   if(NOT STATUS EQUAL 0)
     message(FATAL_ERROR "tape ${NAME} failed with status ${STATUS}")
@@ -26,8 +33,8 @@ foreach(TAPE ${TAPES})
 endforeach()
 
 set(KEPT_DIR ${SOURCE_DIR}/docs/pictures)
-file(GLOB MADE RELATIVE ${WORKDIR} ${WORKDIR}/*.png)
-file(GLOB KEPT RELATIVE ${KEPT_DIR} ${KEPT_DIR}/*.png)
+file(GLOB MADE RELATIVE ${WORKDIR} ${WORKDIR}/*.png ${WORKDIR}/*.gif)
+file(GLOB KEPT RELATIVE ${KEPT_DIR} ${KEPT_DIR}/*.png ${KEPT_DIR}/*.gif)
 if(MODE STREQUAL "update")
   foreach(PICTURE ${KEPT})
     if(NOT PICTURE IN_LIST MADE)
@@ -54,8 +61,14 @@ foreach(PICTURE ${MADE})
     string(APPEND FAULTS "\n  docs/pictures/${PICTURE}: made by a tape but not kept")
     continue()
   endif()
-  execute_process(COMMAND ${PNG_SAME} ${WORKDIR}/${PICTURE} ${KEPT_DIR}/${PICTURE}
-    RESULT_VARIABLE SAME ERROR_VARIABLE WHY)
+  if(PICTURE MATCHES "\\.gif$")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORKDIR}/${PICTURE}
+      ${KEPT_DIR}/${PICTURE} RESULT_VARIABLE SAME)
+    set(WHY "the files differ")
+  else()
+    execute_process(COMMAND ${PNG_SAME} ${WORKDIR}/${PICTURE} ${KEPT_DIR}/${PICTURE}
+      RESULT_VARIABLE SAME ERROR_VARIABLE WHY)
+  endif()
   if(NOT SAME EQUAL 0)
     string(STRIP "${WHY}" WHY)
     string(APPEND FAULTS "\n  docs/pictures/${PICTURE}: not what its tape shows now (${WHY})")

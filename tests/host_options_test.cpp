@@ -33,6 +33,11 @@ TEST(HostOptions, BadValuesNameTheOptionAndWhatItTakes) {
       {{"--play"}, "--play needs a file name"},
       {{"--play", ""}, "--play needs a file name"},
       {{"--record", ""}, "--record needs a file name"},
+      {{"--play", "t.tape", "--timelapse"}, "--timelapse needs a file name"},
+      {{"--timelapse", "t.gif"}, "--timelapse needs --play"},
+      {{"--timelapse-seconds", "0"}, "--timelapse-seconds: a whole number from 1 to 3600, not '0'"},
+      {{"--timelapse-seconds", "3601"},
+       "--timelapse-seconds: a whole number from 1 to 3600, not '3601'"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
       {{"--scale", "2", "extra"}, "unknown option 'extra'"},
@@ -58,6 +63,18 @@ TEST(HostOptions, GoodValuesReachTheOptions) {
   EXPECT_EQ(parsed.options.recordPath, "s.tape");
   EXPECT_EQ(parsed.options.playPath, "t.tape");
 
+  const ParsedOptions timelapse =
+      Parse({"--play", "t.tape", "--timelapse", "t.gif", "--timelapse-seconds", "30",
+             "--timelapse-pointer", "--timelapse-shown"});
+  ASSERT_FALSE(timelapse.endNow) << timelapse.text;
+  EXPECT_EQ(timelapse.options.timelapsePath, "t.gif");
+  const TimelapseOptions look = TimelapseOptionsOf(timelapse.options);
+  EXPECT_EQ(look.seconds, 30);
+  EXPECT_TRUE(look.pointer);
+  EXPECT_TRUE(look.shown);
+  // The look alone is for the window's Ctrl+F6.
+  EXPECT_FALSE(Parse({"--timelapse-pointer"}).endNow);
+
   const ParsedOptions none = Parse({});
   ASSERT_FALSE(none.endNow);
   EXPECT_EQ(none.options.scale, 0);
@@ -65,6 +82,8 @@ TEST(HostOptions, GoodValuesReachTheOptions) {
   EXPECT_FALSE(none.options.fullscreen);
   EXPECT_EQ(none.options.passRate, 1000);
   EXPECT_TRUE(none.options.playPath.empty());
+  EXPECT_TRUE(none.options.timelapsePath.empty());
+  EXPECT_EQ(TimelapseOptionsOf(none.options).seconds, 0);
 }
 
 TEST(HostOptions, HelpAndVersionEndAtOnceWithStatusZero) {

@@ -26,6 +26,8 @@ TEST(ScreenshotNames, CountUpFromOneWithFourDigitsAndTheEditionsName) {
   EXPECT_EQ(ScreenshotName(kEdition12, 1), "TINT12-0001.png");
   EXPECT_EQ(ScreenshotName(kEdition13, 42), "TINT13-0042.png");
   EXPECT_EQ(ScreenshotName(kEdition9, 12345), "TINT9-12345.png");
+  EXPECT_EQ(TimelapseName(kEdition12, 1), "TINT12-timelapse-0001.gif");
+  EXPECT_EQ(TimelapseName(kEdition13, 10000), "TINT13-timelapse-10000.gif");
 }
 
 TEST(ScreenshotNames, OnlyTheNameANumberIsSavedUnderGivesItsNumber) {

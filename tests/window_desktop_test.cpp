@@ -17,7 +17,7 @@ SDL_Keysym Key(SDL_Scancode code, uint16_t mod) {
   return keysym;
 }
 
-TEST(HostKeys, PrintScreenCtrlF5AndAltEnterAreTheHostsOwn) {
+TEST(HostKeys, PrintScreenCtrlF5CtrlF6AndAltEnterAreTheHostsOwn) {
   struct Case {
     SDL_Scancode code;
     uint16_t mod;
@@ -28,11 +28,15 @@ TEST(HostKeys, PrintScreenCtrlF5AndAltEnterAreTheHostsOwn) {
       {SDL_SCANCODE_PRINTSCREEN, KMOD_LSHIFT, HostCommand::Screenshot},
       {SDL_SCANCODE_F5, KMOD_LCTRL, HostCommand::Screenshot},
       {SDL_SCANCODE_F5, KMOD_RCTRL | KMOD_NUM, HostCommand::Screenshot},
+      {SDL_SCANCODE_F6, KMOD_LCTRL, HostCommand::Timelapse},
+      {SDL_SCANCODE_F6, KMOD_RCTRL, HostCommand::Timelapse},
       {SDL_SCANCODE_RETURN, KMOD_LALT, HostCommand::ToggleFullscreen},
       {SDL_SCANCODE_KP_ENTER, KMOD_RALT, HostCommand::ToggleFullscreen},
-      // The program's own: F5 alone is Spray, Enter alone ends a line, and the combinations
-      // with both Ctrl and Alt belong to the desktop.
+      // The program's own: F5 alone is Spray, F6 alone the Eraser, Enter alone ends a line, and
+      // the combinations with both Ctrl and Alt belong to the desktop.
       {SDL_SCANCODE_F5, KMOD_NONE, std::nullopt},
+      {SDL_SCANCODE_F6, KMOD_NONE, std::nullopt},
+      {SDL_SCANCODE_F6, KMOD_LCTRL | KMOD_LALT, std::nullopt},
       {SDL_SCANCODE_F5, KMOD_LCTRL | KMOD_LALT, std::nullopt},
       {SDL_SCANCODE_RETURN, KMOD_NONE, std::nullopt},
       {SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LALT, std::nullopt},

@@ -19,9 +19,11 @@ struct FlagOption {
   bool HostOptions::*field;
 };
 
-constexpr std::array<FlagOption, 2> kFlagOptions{{
+constexpr std::array<FlagOption, 4> kFlagOptions{{
     {"--square-pixels", &HostOptions::squarePixels},
     {"--fullscreen", &HostOptions::fullscreen},
+    {"--timelapse-pointer", &HostOptions::timelapsePointer},
+    {"--timelapse-shown", &HostOptions::timelapseShown},
 }};
 
 // An option that takes a whole number in a range.
@@ -32,9 +34,10 @@ struct CountOption {
   int HostOptions::*field;
 };
 
-constexpr std::array<CountOption, 2> kCountOptions{{
+constexpr std::array<CountOption, 3> kCountOptions{{
     {"--scale", 1, 100000, &HostOptions::scale},
     {"--pass-rate", 0, 100000, &HostOptions::passRate},
+    {"--timelapse-seconds", 1, kTimelapseLongestSeconds, &HostOptions::timelapseSeconds},
 }};
 
 // An option that takes a file name.
@@ -43,9 +46,10 @@ struct PathOption {
   std::string HostOptions::*field;
 };
 
-constexpr std::array<PathOption, 2> kPathOptions{{
+constexpr std::array<PathOption, 3> kPathOptions{{
     {"--play", &HostOptions::playPath},
     {"--record", &HostOptions::recordPath},
+    {"--timelapse", &HostOptions::timelapsePath},
 }};
 
 std::string Accepts(const CountOption& option) {
@@ -53,7 +57,7 @@ std::string Accepts(const CountOption& option) {
 }
 
 std::string Help(const EditionProfile& edition, const char* program) {
-  char text[2048];
+  char text[3072];
   std::snprintf(
       text, sizeof text,
       "%s %s - the Tintwell paint program, %dx%d in %d colours.\n"
@@ -69,10 +73,17 @@ std::string Help(const EditionProfile& edition, const char* program) {
       "                    as possible)\n"
       "  --play FILE       run headless, taking input from a tape (see docs/tape-format.md)\n"
       "  --record FILE     write the session in the window to FILE as a tape to --play later\n"
+      "  --timelapse GIF   with --play: write the run to GIF as an animated timelapse\n"
+      "                    (in the window Ctrl+F6 writes one of the session so far)\n"
+      "  --timelapse-seconds N\n"
+      "                    the timelapse's length, N from 1 to %d (default: the\n"
+      "                    session's own, sped up to at most %d seconds)\n"
+      "  --timelapse-pointer  draw the mouse pointer in the timelapse\n"
+      "  --timelapse-shown    the timelapse in the window's 4:3 shape, 640x480\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n",
       edition.deliverableName, TINTWELL_VERSION, edition.width, edition.height, edition.colours,
-      program, kTicksPerSecond);
+      program, kTicksPerSecond, kTimelapseLongestSeconds, kTimelapseDefaultSeconds);
   return text;
 }
 
@@ -132,7 +143,13 @@ ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const ch
     }
     if (!known) return bad("unknown option '" + std::string(arg) + "' (try --help)");
   }
+  if (!parsed.options.timelapsePath.empty() && parsed.options.playPath.empty())
+    return bad("--timelapse needs --play (in the window, Ctrl+F6 writes a timelapse)");
   return parsed;
+}
+
+TimelapseOptions TimelapseOptionsOf(const HostOptions& options) {
+  return {options.timelapseSeconds, options.timelapsePointer, options.timelapseShown};
 }
 
 }  // namespace tw

@@ -1,11 +1,14 @@
 // The host options every deliverable takes: the window's (--scale, --square-pixels,
-// --fullscreen, --pass-rate, --record) and the tape player's (--play), with --help and --version.
+// --fullscreen, --pass-rate, --record), the tape player's (--play, --timelapse) and the
+// timelapse's look (--timelapse-seconds, --timelapse-pointer, --timelapse-shown, for the tape
+// player and the window's Ctrl+F6 alike), with --help and --version.
 #pragma once
 
 #include <string>
 
 #include "editions/edition.h"
 #include "hosts/common/host_clock.h"
+#include "hosts/common/timelapse_plan.h"
 
 namespace tw {
 
@@ -16,7 +19,13 @@ struct HostOptions {
   int passRate = kTicksPerSecond;  // ticks a second; 0 for as fast as possible
   std::string recordPath;          // when set, the session in the window is written there
   std::string playPath;            // when set, the tape to play with no window
+  std::string timelapsePath;       // with playPath: the GIF the run is written to as a timelapse
+  int timelapseSeconds = 0;        // 0: the session's own length, sped up to at most 20 s
+  bool timelapsePointer = false;
+  bool timelapseShown = false;
 };
+
+TimelapseOptions TimelapseOptionsOf(const HostOptions& options);
 
 // What the command line asks for: a run with the options, or an end at once (--help,
 // --version, a bad option) with the status and the text to print (on standard output for

@@ -32,8 +32,12 @@ int ScreenshotNumber(const EditionProfile& edition, std::string_view name) {
   return number;
 }
 
-ShotOutcome SaveUnderFreeName(
-    const EditionProfile& edition, int firstNumber,
+namespace {
+
+// The search, for files named by `nameOf`, whose numbers `numberOf` reads back (0 for none).
+ShotOutcome SaveUnderFreeNumber(
+    const std::function<std::string(int)>& nameOf,
+    const std::function<int(std::string_view)>& numberOf, int firstNumber,
     const std::function<ShotAttempt(const std::string& name, std::string& error)>& trySave,
     const std::function<std::vector<std::string>()>& folderNames) {
   const int start = firstNumber < 1 || firstNumber > kLastScreenshotNumber ? 1 : firstNumber;
@@ -43,7 +47,7 @@ ShotOutcome SaveUnderFreeName(
     if (!listed.empty() && listed[static_cast<size_t>(n)]) continue;
     ShotOutcome outcome;
     outcome.number = n;
-    outcome.name = ScreenshotName(edition, n);
+    outcome.name = nameOf(n);
     const ShotAttempt attempt = trySave(outcome.name, outcome.error);
     if (attempt != ShotAttempt::NameTaken) {
       outcome.saved = attempt == ShotAttempt::Saved;
@@ -53,13 +57,52 @@ ShotOutcome SaveUnderFreeName(
     if (listed.empty() && folderNames) {
       listed.assign(kLastScreenshotNumber + 1, false);
       for (const std::string& name : folderNames()) {
-        listed[static_cast<size_t>(ScreenshotNumber(edition, name))] = true;
+        listed[static_cast<size_t>(numberOf(name))] = true;
       }
     }
   }
   ShotOutcome none;
   none.error = "no free name";
   return none;
+}
+
+// The number whose name `nameOf` gives is exactly `name`: the digits after its last dash.
+int NumberOfName(const std::function<std::string(int)>& nameOf, std::string_view name) {
+  const size_t dash = name.rfind('-');
+  if (dash == std::string_view::npos) return 0;
+  int number = 0;
+  for (size_t i = dash + 1; i < name.size() && i <= dash + 5 && name[i] >= '0' && name[i] <= '9';
+       ++i) {
+    number = number * 10 + (name[i] - '0');
+  }
+  return number >= 1 && nameOf(number) == name ? number : 0;
+}
+
+}  // namespace
+
+std::string TimelapseName(const EditionProfile& edition, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%s-timelapse-%04d.gif", edition.deliverableName, number);
+  return name;
+}
+
+ShotOutcome SaveUnderFreeName(
+    const EditionProfile& edition, int firstNumber,
+    const std::function<ShotAttempt(const std::string& name, std::string& error)>& trySave,
+    const std::function<std::vector<std::string>()>& folderNames) {
+  return SaveUnderFreeNumber([&](int n) { return ScreenshotName(edition, n); },
+                             [&](std::string_view name) { return ScreenshotNumber(edition, name); },
+                             firstNumber, trySave, folderNames);
+}
+
+ShotOutcome SaveTimelapseUnderFreeName(
+    const EditionProfile& edition, int firstNumber,
+    const std::function<ShotAttempt(const std::string& name, std::string& error)>& trySave,
+    const std::function<std::vector<std::string>()>& folderNames) {
+  const auto nameOf = [&](int n) { return TimelapseName(edition, n); };
+  return SaveUnderFreeNumber(
+      nameOf, [&](std::string_view name) { return NumberOfName(nameOf, name); }, firstNumber,
+      trySave, folderNames);
 }
 
 }  // namespace tw

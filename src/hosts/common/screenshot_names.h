@@ -23,6 +23,9 @@ std::string ScreenshotName(const EditionProfile& edition, int number);
 // "TINT12-00012.png" and "tint12-0001.png" are none).
 int ScreenshotNumber(const EditionProfile& edition, std::string_view name);
 
+// "TINT12-timelapse-0001.gif" for number 1, numbered as ScreenshotName numbers them.
+std::string TimelapseName(const EditionProfile& edition, int number);
+
 // What one try to create a screenshot under a name came to.
 enum class ShotAttempt { Saved, NameTaken, Failed };
 
@@ -39,6 +42,12 @@ struct ShotOutcome {
 // (when `folderNames` is given), and the numbers they hold are passed over without a try: one
 // pass over the folder, then a try for each name it left free until one is saved.
 ShotOutcome SaveUnderFreeName(
+    const EditionProfile& edition, int firstNumber,
+    const std::function<ShotAttempt(const std::string& name, std::string& error)>& trySave,
+    const std::function<std::vector<std::string>()>& folderNames = nullptr);
+
+// The same for the timelapses, TINT12-timelapse-0001.gif and on.
+ShotOutcome SaveTimelapseUnderFreeName(
     const EditionProfile& edition, int firstNumber,
     const std::function<ShotAttempt(const std::string& name, std::string& error)>& trySave,
     const std::function<std::vector<std::string>()>& folderNames = nullptr);

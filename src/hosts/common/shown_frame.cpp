@@ -6,18 +6,10 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "hosts/common/pointer_arrow.h"
 
 namespace tw {
 namespace {
-
-// The classic arrow, 16 x 16, hot spot at the top left; bit 15 is the leftmost pixel. Each pixel
-// under it is ANDed with the screen mask, then XORed with the cursor mask.
-constexpr std::array<uint16_t, 16> kArrowScreenMask = {
-    0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
-    0x003F, 0x001F, 0x01FF, 0x00FF, 0x30FF, 0xF87F, 0xF87F, 0xFCFF};
-constexpr std::array<uint16_t, 16> kArrowCursorMask = {
-    0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
-    0x7F80, 0x7C00, 0x6C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000};
 
 // The colour channels of a word; the top byte is the display's own.
 constexpr uint32_t kChannels = 0x00FFFFFF;
@@ -43,13 +35,13 @@ void ScaleRow(const uint32_t* src, int width, int factor, uint32_t* out) {
 void DrawPointer(const Device& dev, std::vector<uint32_t>& screen, int first, int last) {
   const int w = dev.width;
   const int hx = PointerColumn(dev.edition, dev.mouse.rawX), hy = dev.mouse.rawY;
-  for (int r = 0; r < 16; ++r) {
+  for (int r = 0; r < kArrowSize; ++r) {
     const int y = hy + r;
     if (y < first || y > last) continue;
-    for (int c = 0; c < 16; ++c) {
+    for (int c = 0; c < kArrowSize; ++c) {
       const int x = hx + c;
       if (x < 0 || x >= w) continue;
-      const uint16_t bit = static_cast<uint16_t>(0x8000 >> c);
+      const uint16_t bit = ArrowBit(c);
       uint32_t& p = screen[static_cast<size_t>(y) * w + x];
       if (!(kArrowScreenMask[static_cast<size_t>(r)] & bit)) p &= ~kChannels;
       if (kArrowCursorMask[static_cast<size_t>(r)] & bit) p ^= kChannels;

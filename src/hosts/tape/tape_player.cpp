@@ -141,6 +141,7 @@ struct TapeHost : Host {
   long tick = 0;       // ticks so far
   long resumeAt = 0;   // a pending wait: no line is carried out before this tick
   long tickLimit = 0;  // above 0: the run ends after this many ticks
+  const TickWatch* watch = nullptr;
   bool ended = false;  // the program has ended by itself
   int status = kAllHeld;
 
@@ -246,6 +247,7 @@ struct TapeHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
+    if (watch && watch->atTick) watch->atTick(dev, tick);
     SessionTick(session, dev);
     SessionClock(session, dev, dev.clockSeconds + kTickSeconds);
     if (tickLimit > 0 && tick > tickLimit) throw HostStop{kAllHeld};
@@ -305,9 +307,11 @@ void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line) {
 }
 
 int PlayTapeLines(const EditionProfile& edition, const std::string& name,
-                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit) {
+                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit,
+                  const TickWatch* watch) {
   TapeHost host(name, lines, edition);
   host.tickLimit = tickLimit;
+  host.watch = watch;
   Device dev(edition, host);
   // Ctrl+C, SIGTERM and SIGHUP end the run at its next tick, with what is unsaved written out.
   CatchEndSignals();
@@ -319,25 +323,34 @@ int PlayTapeLines(const EditionProfile& edition, const std::string& name,
     status = stop.status;
   }
   ReleaseEndSignals();
+  if (watch && watch->atEnd) watch->atEnd(dev, host.tick);
   return status;
 }
 
-int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+bool ReadTape(const EditionProfile& edition, const std::string& tapePath,
+              std::vector<TapeLine>& lines) {
   std::string source;
   std::string error;
   if (!ReadWholeFile(tapePath, source, error)) {
     std::fprintf(stderr, "%s: cannot read the tape: %s\n", EscapedTapeText(tapePath).c_str(),
                  error.c_str());
-    return kBadTape;
+    return false;
   }
-  const Tape tape = ParseTape(source, edition);
+  Tape tape = ParseTape(source, edition);
   if (tape.error) {
     std::fprintf(stderr, "%s:%d: bad line: %s\n    (line: %s)\n", EscapedTapeText(tapePath).c_str(),
                  tape.error->number, EscapedTapeText(tape.error->reason).c_str(),
                  EscapedTapeText(tape.error->source).c_str());
-    return kBadTape;
+    return false;
   }
-  return PlayTapeLines(edition, tapePath, tape.lines, program);
+  lines = std::move(tape.lines);
+  return true;
+}
+
+int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+  std::vector<TapeLine> lines;
+  if (!ReadTape(edition, tapePath, lines)) return kBadTape;
+  return PlayTapeLines(edition, tapePath, lines, program);
 }
 
 }  // namespace tw

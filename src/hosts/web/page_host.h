@@ -20,9 +20,11 @@
 #include "hosts/common/host_session.h"
 #include "hosts/common/local_clock.h"
 #include "hosts/common/program_fn.h"
+#include "hosts/common/screen_history.h"
 #include "hosts/common/screen_placement.h"
 #include "hosts/common/shown_frame.h"
 #include "hosts/common/tape_keys.h"
+#include "hosts/common/timelapse_plan.h"
 #include "hosts/common/title_notice.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/screen_fit.h"
@@ -100,6 +102,7 @@ struct PageHost : Host {
   int nextShot = 1;    // the screenshot number to try first
   double lastTitleLookMs = -1e9;
   uint32_t ticks = 0;
+  ScreenHistory kept{kTicksPerTimelapseFrameAtRealTime};  // the session for a timelapse
 };
 
 // Runs the program in the page until it ends by itself; the page is then told so.

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "devices/device.h"
 #include "hosts/common/screen_placement.h"
@@ -86,6 +88,7 @@ void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& ed
   const Shown smallest = ShownSize(edition, options.squarePixels, 1);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   WatchX11Window(window);
+  desktop.kept.options = TimelapseOptionsOf(options);
   if (options.fullscreen) ToggleFullscreen(desktop, window);
 }
 
@@ -105,10 +108,20 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
     case HostCommand::ToggleFullscreen:
       ToggleFullscreen(desktop, window);
       break;
+    case HostCommand::Timelapse:
+      if (std::string notice = StartKeptTimelapse(desktop.kept, dev); !notice.empty())
+        Notify(desktop, std::move(notice));
+      break;
     default:
       break;
   }
   return true;
+}
+
+void KeepSession(Desktop& desktop, const Device& dev) {
+  KeepSessionTick(desktop.kept, dev);
+  if (std::string notice = WrittenKeptTimelapse(desktop.kept); !notice.empty())
+    Notify(desktop, std::move(notice));
 }
 
 void NoteWindowSystemEvent(const SDL_Event& event) {

@@ -1,8 +1,9 @@
 // What the window does as a desktop program beside showing the program: the title with its
-// notices, screenshots (Print Screen, Ctrl+F5), fullscreen (Alt+Enter, --fullscreen), a factor
-// that fits the desktop, a clear end when the window is destroyed from outside, and the choice of
-// video driver. The window host (sdl_window.cpp, sdl_events.cpp) calls these at a few points;
-// the keys and sizes themselves are worked out in window_desktop.cpp.
+// notices, screenshots (Print Screen, Ctrl+F5), timelapses of the session (Ctrl+F6), fullscreen
+// (Alt+Enter, --fullscreen), a factor that fits the desktop, a clear end when the window is
+// destroyed from outside, and the choice of video driver. The window host (sdl_window.cpp,
+// sdl_events.cpp) calls these at a few points; the keys and sizes themselves are worked out in
+// window_desktop.cpp.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +14,7 @@
 #include "editions/edition.h"
 #include "hosts/common/host_options.h"
 #include "hosts/common/title_notice.h"
+#include "hosts/window/window_timelapse.h"
 
 namespace tw {
 
@@ -23,6 +25,7 @@ namespace window {
 struct Desktop {
   TitleNotice notice;  // shown after the session's title (sdl_title.cpp)
   int nextShot = 1;    // the screenshot number tried first
+  KeptSession kept;    // the session for a timelapse (Ctrl+F6)
 };
 
 // Before SDL starts: asks SDL for the video driver the environment has a display for. False
@@ -49,6 +52,9 @@ void EndDesktop();
 // never gets it).
 bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
                    const SDL_KeyboardEvent& key);
+
+// At every tick: keeps the session for a timelapse, and says when one has been written.
+void KeepSession(Desktop& desktop, const Device& dev);
 
 // An event of the window system: notes a window destroyed from outside, which KeepDesktop
 // then tells.

@@ -29,6 +29,7 @@ namespace window {
 
 void WindowHost::Tick(Device& dev) {
   const SteadyClock::time_point due = Pace();
+  window::KeepSession(desktop, dev);
   SessionTick(session, dev);
   window::AnswerProgramEnd(window, session, dev);
   ReadEvents(dev);

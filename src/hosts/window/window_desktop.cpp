@@ -15,6 +15,9 @@ std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
     case SDL_SCANCODE_F5:
       if (ctrl && !alt) return HostCommand::Screenshot;
       break;
+    case SDL_SCANCODE_F6:
+      if (ctrl && !alt) return HostCommand::Timelapse;
+      break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
     case SDL_SCANCODE_KP_ENTER:

@@ -14,7 +14,7 @@
 namespace tw::window {
 
 // The host's command a key-down gives, if any: Print Screen and Ctrl+F5 take a screenshot,
-// Alt+Enter switches fullscreen. These keys never reach the program.
+// Ctrl+F6 writes a timelapse, Alt+Enter switches fullscreen. These keys never reach the program.
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym);
 
 // The factor the window opens with: the one asked for (0: none) when the desktop holds it, else

@@ -16,11 +16,11 @@
   let endWait = null;  // ends the host's wait (wait and wake, below)
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6};
 
-  // What the tests and the benchmark read (and nothing else uses): when the first screen was shown, how many
-  // frames have been, the screen's colour numbers, whether the storage has caught up, how long
-  // the program has run between its waits.
+  // What the tests and the benchmark read (and nothing else uses): when the first screen was
+  // shown, how many frames have been, the screen's colour numbers, whether the storage has caught
+  // up, how long the program has run between its waits.
   const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, busyMs: 0};
   window.tintwell = hook;
   let shown = null;
@@ -316,6 +316,7 @@
     const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({folder, command, say, unsaved, openImage, screenSize, toggleFullScreen, focusScreen});
+    Timelapse.connect({page, command, say, handOut});
     await firstFrame;
     started();
   }
