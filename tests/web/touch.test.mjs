@@ -44,10 +44,15 @@ async function middleOf(page, edition, x, y) {
   return [box.x + ((x + 0.5) * box.width) / width, box.y + ((y + 0.5) * box.height) / height];
 }
 
-// A finger through chromium's own touch input: touchstart, touchmove, touchend.
+// A finger through chromium's own touch input: touchstart, touchmove, touchend. Each returns
+// once the host has been given the page's pointer event (the browser sends moves at its frames).
 async function fingerOf(page) {
   const cdp = await page.context().newCDPSession(page);
-  const send = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+  const send = async (type, points) => {
+    const before = await page.evaluate(() => window.tintwell.pointerEvents);
+    await cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+    await page.waitForFunction((n) => window.tintwell.pointerEvents > n, before);
+  };
   return {
     down: (x, y) => send("touchStart", [{x, y}]),
     move: (x, y) => send("touchMove", [{x, y}]),
@@ -121,7 +126,8 @@ test("on a phone, a finger stroke paints the pixels under its path, and the page
   const stroke = [];
   for (let i = 0; i <= 40; ++i) stroke.push([200 + i * 5, 150 + i * 4]);
   await finger.down(...(await middleOf(page, "12", ...stroke[0])));
-  for (const [x, y] of stroke) {
+  await t.afterTicks(page, 3);
+  for (const [x, y] of stroke.slice(1)) {
     await finger.move(...(await middleOf(page, "12", x, y)));
     await t.afterTicks(page, 3);
   }
@@ -266,6 +272,12 @@ for (const size of sizes) {
         .filter((r) => r.width < 40 || r.height < 40)
         .map((r) => `${r.width}x${r.height}`));
       if (size.device.hasTouch) assert.deepEqual(small, [], "every target is at least 40 CSS pixels");
+      const outside = await page.$$eval("#key-strip button, #bar button", (buttons, [w, h]) => buttons
+        .filter((b) => b.offsetParent !== null)
+        .map((b) => [b.textContent, b.getBoundingClientRect()])
+        .filter(([, r]) => r.left < 0 || r.top < 0 || r.right > w + 0.5 || r.bottom > h + 0.5)
+        .map(([text]) => text), [viewport.width, viewport.height]);
+      assert.deepEqual(outside, [], "every button is on the screen");
       // Each screen pixel's edge is blurred over one device pixel at most: the frame is at most
       // one whole factor above the shown size.
       const [frameW, shownW] = await page.evaluate(() => [document.getElementById("screen").width,

@@ -20,8 +20,8 @@
 
   // What the tests and the benchmark read (and nothing else uses): when the first screen was
   // shown, how many frames have been, the screen's colour numbers, whether the storage has caught
-  // up, how long the program has run between its waits.
-  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, busyMs: 0};
+  // up, how long the program has run between its waits, how many pointer events the host got.
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, busyMs: 0, pointerEvents: 0};
   window.tintwell = hook;
   let shown = null;
   const firstFrame = new Promise((resolve) => (shown = resolve));
@@ -272,7 +272,10 @@
       },
       toggleFullScreen,
       readingLine: (on) => line.reading(on),
-      listenToPointer: (send) => pointer.listen(send),
+      listenToPointer: (send) => pointer.listen((...event) => {
+        ++hook.pointerEvents;
+        send(...event);
+      }),
       programEnded() {
         hook.ended = true;
         document.getElementById("ended").hidden = false;
