@@ -25,8 +25,9 @@ const kLandscapePhone = {...kPhone, viewport: {width: 844, height: 390}};
 const kTablet = {...kPhone, viewport: {width: 810, height: 1080}, deviceScaleFactor: 2};
 const kLaptop = {viewport: {width: 1366, height: 768}};
 
-async function openOn(device, edition, first = null) {
+async function openOn(device, edition, first = null, keys = null) {
   const context = await browser.newContext({...device, acceptDownloads: true});
+  if (keys !== null) await context.addInitScript((shown) => localStorage.setItem("tintwell.keyStrip", shown), keys ? "1" : "0");
   const page = await context.newPage();
   page.consoleErrors = [];
   page.on("console", (message) => message.type() === "error" && page.consoleErrors.push(message.text()));
@@ -249,12 +250,15 @@ const sizes = [
   {what: "a landscape phone", device: kLandscapePhone, share: (box, v) => box.height / v.height},
   {what: "a tablet", device: kTablet, share: (box, v) => box.width / v.width},
   {what: "a 1366 x 768 laptop", device: kLaptop, share: (box, v) => box.height / v.height},
+  {what: "a 1366 x 768 laptop with the keys shown", device: kLaptop, keys: true, share: (box, v) => box.height / v.height},
+  {what: "a landscape phone with the keys hidden", device: kLandscapePhone, keys: false, share: (box, v) => box.height / v.height},
 ];
 for (const size of sizes) {
   test(`on ${size.what}, every edition fills at least 90% of the room at 4:3, clear of the bar and the keys`, async () => {
     for (const edition of t.editions) {
-      const page = await openOn(size.device, edition);
+      const page = await openOn(size.device, edition, null, size.keys ?? null);
       const viewport = size.device.viewport;
+      if (size.keys !== undefined) assert.equal(await page.locator("#key-strip").isVisible(), size.keys);
       const box = await page.locator("#screen").boundingBox();
       assert.ok(size.share(box, viewport) >= 0.9, `TINT${edition}: ${JSON.stringify(box)} in ${JSON.stringify(viewport)}`);
       assert.ok(Math.abs(box.width * 3 - box.height * 4) <= 4, `4:3: ${box.width} x ${box.height}`);
