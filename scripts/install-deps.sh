@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   # the build
   g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev
+  # the converter's --fit: stb_image_resize, header only
+  libstb-dev
   # the window: Xlib, to tell a window destroyed from outside
   libx11-dev
   # the unit tests and the benchmarks

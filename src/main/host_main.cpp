@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "hosts/common/host_options.h"
+#include "hosts/common/options/host_options.h"
 #include "hosts/tape/tape_player.h"
 #include "hosts/tape/tape_timelapse.h"
 #include "hosts/window/window_host.h"

@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-#include "hosts/common/colour_numbers.h"
-#include "hosts/common/screen_history.h"
-#include "hosts/common/screenshot_names.h"
-#include "hosts/common/timelapse_frames.h"
+#include "hosts/common/shown/colour_numbers.h"
+#include "hosts/common/shown/screen_history.h"
+#include "hosts/common/shown/screenshot_names.h"
+#include "hosts/common/shown/timelapse_frames.h"
 
 namespace tw {
 

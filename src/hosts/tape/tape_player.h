@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "editions/edition.h"
-#include "hosts/common/program_fn.h"
+#include "hosts/common/options/program_fn.h"
 #include "hosts/tape/tape_parser.h"
 
 namespace tw {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "editions/edition.h"
-#include "hosts/common/program_fn.h"
-#include "hosts/common/timelapse_plan.h"
+#include "hosts/common/options/program_fn.h"
+#include "hosts/common/shown/timelapse_plan.h"
 
 namespace tw {
 

@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "devices/mouse.h"
-#include "hosts/common/host_command.h"
-#include "hosts/common/picture_text.h"
-#include "hosts/common/screenshot_names.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/shown/picture_text.h"
+#include "hosts/common/shown/screenshot_names.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_timelapse.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/colour_numbers.h"
-#include "hosts/common/screenshot_names.h"
-#include "hosts/common/timelapse_frames.h"
+#include "hosts/common/shown/colour_numbers.h"
+#include "hosts/common/shown/screenshot_names.h"
+#include "hosts/common/shown/timelapse_frames.h"
 
 namespace tw::web {
 namespace {

@@ -3,7 +3,7 @@
 // faster than real time and records that as a WebM video with the browser's MediaRecorder.
 #pragma once
 
-#include "hosts/common/screen_history.h"
+#include "hosts/common/shown/screen_history.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "devices/device.h"
-#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown/screen_placement.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/sdl_x11_watch.h"

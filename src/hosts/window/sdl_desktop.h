@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "editions/edition.h"
-#include "hosts/common/host_options.h"
-#include "hosts/common/title_notice.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/shown/title_notice.h"
 #include "hosts/window/window_timelapse.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
 // tape would deliver it. The host's state is in sdl_window_host.h; opening the window is in
 // sdl_window_open.cpp and the events in sdl_events.cpp. The placement and the frame are shared
-// with the other hosts (hosts/common/screen_placement.h, shown_frame.h). With --record the input
+// with the other hosts (hosts/common/shown/screen_placement.h, shown_frame.h). With --record the input
 // of every tick also goes to the tape recorder (tape_recorder.cpp). The undo keys, the title and
 // the close guard are the session's (window_session.h).
 #include <SDL.h>
@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "hosts/common/end_signals.h"
+#include "hosts/common/session/end_signals.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
 #include "hosts/window/sdl_x11_watch.h"

@@ -1,7 +1,7 @@
 // The host's own keys, the factor the desktop allows and the choice of video driver.
 #include "hosts/window/window_desktop.h"
 
-#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown/screen_placement.h"
 #include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {

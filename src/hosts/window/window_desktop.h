@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editions/edition.h"
-#include "hosts/common/host_command.h"
+#include "hosts/common/tape_format/host_command.h"
 
 namespace tw::window {
 

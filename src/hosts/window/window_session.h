@@ -1,4 +1,4 @@
-// The window's part of the host session (hosts/common/host_session.h): the undo keys, the
+// The window's part of the host session (hosts/common/session/host_session.h): the undo keys, the
 // window title, and the close guard with the platform's own message boxes. The window host calls
 // these from its tick; the session itself is shared with every other host.
 #pragma once
@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/host_command.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/tape_recorder.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/tape_format/tape_recorder.h"
 
 namespace tw::window {
 

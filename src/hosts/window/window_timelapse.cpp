@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
 #include "hosts/gif/gif_timelapse.h"
 
 namespace tw::window {

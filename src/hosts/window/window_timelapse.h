@@ -9,8 +9,8 @@
 #include <future>
 #include <string>
 
-#include "hosts/common/screen_history.h"
-#include "hosts/common/timelapse_plan.h"
+#include "hosts/common/shown/screen_history.h"
+#include "hosts/common/shown/timelapse_plan.h"
 
 namespace tw {
 
