@@ -6,7 +6,7 @@
 #pragma once
 
 #include "editions/edition.h"
-#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown/screen_placement.h"
 
 namespace tw::web {
 
