@@ -67,14 +67,25 @@ test("the program of each edition weighs at most 1 MB of WebAssembly", () => {
   }
 });
 
-test("when the program cannot be fetched the page says so instead of staying blank", async () => {
-  const page = await t.newPage(browser);
-  await page.route("**/tint12.wasm", (route) => route.fulfill({status: 404, body: "not here"}));
-  await page.goto(`${server.url}tint12.html`);
-  await page.locator("#failure").waitFor({state: "visible"});
-  assert.match(await page.locator("#failure").innerText(), /Tintwell (could not be started|stopped)/);
-  await page.context().close();
-});
+// The program file missing or damaged: the page says so in plain words, not in the build's.
+const programFileFaults = [
+  {what: "cannot be fetched", answer: {status: 404, body: "not here"}, says: /tint12\.wasm could not be fetched: the server answered 404/},
+  {what: "is damaged", answer: {status: 200, contentType: "application/wasm", body: "not a program"}, says: /tint12\.wasm could not be read/},
+];
+for (const fault of programFileFaults) {
+  test(`when the program file ${fault.what} the page says so in plain words instead of staying blank`, async () => {
+    const page = await t.newPage(browser);
+    await page.route("**/tint12.wasm", (route) => route.fulfill(fault.answer));
+    await page.goto(`${server.url}tint12.html`);
+    await page.locator("#failure").waitFor({state: "visible"});
+    const text = await page.locator("#failure").innerText();
+    assert.match(text, /Tintwell could not be started/);
+    assert.match(text, fault.says);
+    assert.doesNotMatch(text, /ASSERTIONS|Aborted\(|Failed to fetch/);
+    assert.equal(await page.locator("#loading").count(), 0, "the loading screen is gone");
+    await page.context().close();
+  });
+}
 
 const failures = [
   {what: "without WebAssembly", setUp: () => delete window.WebAssembly, says: /WebAssembly/},
