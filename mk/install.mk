@@ -5,7 +5,7 @@
 # Both build only what is installed. The test command's part (test-install) checks an install
 # into a fresh prefix and the .deb in a scratch root, with lintian (tests/install/install_test.sh).
 PREFIX ?= /usr/local
-INSTALLED := $(PROGRAMS) tintwell_icon tintwell_man
+INSTALLED := $(PROGRAMS) tintwell_icon
 
 .PHONY: install package test-install
 test: test-install

@@ -11,6 +11,7 @@ enum class HostCommand {
   Screenshot,     // the screen as a PNG picture
   ExportPicture,  // the screen as the picture file Save would write (picture_text.h)
   ToggleFullscreen,
+  ShowHelp,  // the keys, in a box over the window
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 // The host options every deliverable takes: the window's (--scale, --square-pixels,
-// --fullscreen, --pass-rate, --record) and the tape player's (--play), with --help and --version.
+// --whole-pixels, --fullscreen, --pass-rate, --record, --pictures-folder and a picture file to
+// open) and the tape player's (--play), with --help and --version.
 #pragma once
 
 #include <string>
@@ -12,10 +13,13 @@ namespace tw {
 struct HostOptions {
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool squarePixels = false;
+  bool wholePixels = false;        // whole factors only, never a smooth step down
   bool fullscreen = false;         // start fullscreen on the current display
   int passRate = kTicksPerSecond;  // ticks a second; 0 for as fast as possible
   std::string recordPath;          // when set, the session in the window is written there
   std::string playPath;            // when set, the tape to play with no window
+  std::string openPath;            // when set, the picture file to open in the window
+  bool picturesFolder = false;     // work in the pictures folder (a start from the menu)
 };
 
 // What the command line asks for: a run with the options, or an end at once (--help,
@@ -28,6 +32,8 @@ struct ParsedOptions {
   std::string text;
 };
 
-ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv);
+// `guide` is where --help says the guide is (key_help.h, GuidePlace).
+ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv,
+                               const std::string& guide = "/usr/share/doc/tintwell/guide.md");
 
 }  // namespace tw

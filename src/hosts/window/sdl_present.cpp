@@ -8,7 +8,7 @@
 namespace tw::window {
 
 bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& place,
-                    bool keepsTarget, bool whole, const Device& dev, Frame& frame,
+                    Shown built, bool keepsTarget, bool whole, const Device& dev, Frame& frame,
                     ShownScreen& shown) {
   std::vector<RowSpan> screenRows =
       whole ? std::vector<RowSpan>{{0, dev.height - 1}} : ChangedScreenRows(dev, shown);
@@ -17,20 +17,21 @@ bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placemen
 
   // The frame's changed rows, built and put in the texture.
   const Colours colours = ScreenColours(dev);
-  const int pitch = place.size.width * static_cast<int>(sizeof(uint32_t));
+  const int pitch = built.width * static_cast<int>(sizeof(uint32_t));
   std::vector<SDL_Rect> rows;
   for (const RowSpan& s : screenRows) {
-    const RowSpan shownRows = ShownRows(dev.height, place.size.height, s);
-    BuildFrameRows(dev, colours, place.size, frame, shownRows.first, shownRows.last);
-    const SDL_Rect rect{0, shownRows.first, place.size.width, shownRows.last - shownRows.first + 1};
+    const RowSpan shownRows = ShownRows(dev.height, built.height, s);
+    BuildFrameRows(dev, colours, built, frame, shownRows.first, shownRows.last);
+    const SDL_Rect rect{0, shownRows.first, built.width, shownRows.last - shownRows.first + 1};
     if (texture) {
       SDL_UpdateTexture(texture, &rect,
-                        frame.shown.data() + static_cast<size_t>(rect.y) * place.size.width, pitch);
+                        frame.shown.data() + static_cast<size_t>(rect.y) * built.width, pitch);
     }
     rows.push_back(rect);
   }
 
-  if (whole || !keepsTarget) {
+  const bool scaled = built.width != place.size.width || built.height != place.size.height;
+  if (whole || !keepsTarget || scaled) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (texture) {

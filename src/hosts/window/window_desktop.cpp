@@ -9,11 +9,18 @@ namespace tw::window {
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool alt = (keysym.mod & KMOD_ALT) != 0;
+  const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
   switch (keysym.scancode) {
     case SDL_SCANCODE_PRINTSCREEN:
       return HostCommand::Screenshot;
     case SDL_SCANCODE_F5:
       if (ctrl && !alt) return HostCommand::Screenshot;
+      break;
+    case SDL_SCANCODE_H:
+      if (ctrl && !alt) return HostCommand::ShowHelp;
+      break;
+    case SDL_SCANCODE_F1:
+      if (shift && !ctrl && !alt) return HostCommand::ShowHelp;
       break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
@@ -32,6 +39,18 @@ FittedScale FitScale(const EditionProfile& edition, bool squarePixels, int asked
   if (asked <= 0) return {largest, false};
   if (asked > largest) return {largest, true};
   return {asked, false};
+}
+
+OpeningSize FitOpening(const EditionProfile& edition, const HostOptions& options, int roomW,
+                       int roomH) {
+  const FittedScale scale = FitScale(edition, options.squarePixels, options.scale, roomW, roomH);
+  const Shown whole = ShownSize(edition, options.squarePixels, scale.factor);
+  if (options.scale > 0 || options.wholePixels) return {whole, scale};
+  const Shown unlimited{1 << 20, 1 << 20};
+  const Shown filled =
+      FillRoom(edition, options.squarePixels, false, roomW * 9 / 10, roomH * 9 / 10, unlimited)
+          .place.size;
+  return {whole.height * 5 >= roomH * 4 || filled.height <= whole.height ? whole : filled, scale};
 }
 
 DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDisplay,
