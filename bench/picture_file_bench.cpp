@@ -17,9 +17,9 @@
 #include <string>
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
 #include "figures.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 #include "scratch_directory.h"
 
 namespace tw {

@@ -9,9 +9,9 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "editor/editor_state.h"
 #include "fuzz_scratch.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 
 namespace tw {
 namespace {

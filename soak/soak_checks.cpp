@@ -12,8 +12,8 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
-#include "editor/editor_state.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

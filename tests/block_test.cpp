@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
+#include "program/editor_state.h"
 #include "test_host.h"
 
 namespace tw {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
 #include "hosts/common/colour_numbers.h"
 #include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 

@@ -14,9 +14,9 @@
 #include "devices/device.h"
 #include "devices/files.h"
 #include "devices/text_cursor.h"
-#include "editor/editor_state.h"
 #include "picture_texts.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 

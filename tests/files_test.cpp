@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "program/entry.h"
 #include "scratch_directory.h"
-#include "shell/entry.h"
 #include "shell/program.h"
 #include "test_host.h"
 

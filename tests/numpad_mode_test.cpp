@@ -8,8 +8,8 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "editor/editor_state.h"
 #include "extras/extras.h"
+#include "program/editor_state.h"
 #include "test_host.h"
 
 namespace tw {

@@ -14,9 +14,9 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
-#include "editor/editor_state.h"
-#include "pictures/picture_records.h"
+#include "picture_format/picture_records.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
 #include "pictures/pictures.h"
+#include "program/editor_state.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
-#include "extras/extras.h"
+#include "program/editor_state.h"
 #include "test_host.h"
+#include "tools/tools.h"
 
 namespace tw {
 namespace {

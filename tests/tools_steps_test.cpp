@@ -10,7 +10,7 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
-#include "editor/editor_state.h"
+#include "program/editor_state.h"
 #include "test_host.h"
 #include "tools/text_cell.h"
 #include "tools/tools.h"

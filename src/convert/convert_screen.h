@@ -1,14 +1,14 @@
-// The screen the converter draws on: one edition's device with no host input and an editor for
-// the program's reader and writer, and the folder those work in.
+// The screen the converter draws on: one edition's device with no host input and a working point
+// for the picture file's reader and writer, and the folder those work in.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 
@@ -20,12 +20,14 @@ struct NoInputHost : Host {
 struct ConvertScreen {
   NoInputHost host;
   Device dev;
-  std::unique_ptr<Editor> ed = std::make_unique<Editor>();
+  int16_t pointX = 0, pointY = 0, pointColour = 0;
   std::vector<int> errors;  // every error the device raised, in order
 
   explicit ConvertScreen(const EditionProfile& edition);
   ConvertScreen(const ConvertScreen&) = delete;
   ConvertScreen& operator=(const ConvertScreen&) = delete;
+
+  WorkingPoint Point() { return {pointX, pointY, pointColour}; }
 };
 
 // The program's files live in the current directory; this runs `work` with the current

@@ -11,7 +11,7 @@
 #include "convert/convert_steps.h"
 #include "devices/files.h"
 #include "hosts/png/png_shot.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 namespace {
@@ -40,7 +40,7 @@ bool DrawPictureFile(ConvertScreen& screen, const std::string& path, std::string
           error = "cannot read " + path + ": it cannot be opened";
           return;
         }
-        ReadPictureFile(*screen.ed, screen.dev, file.get());
+        ReadPictureFile(screen.dev, file.get(), screen.Point());
         const bool whole = AtEndOfFile(screen.dev, file.get());
         CloseInputFile(screen.dev, std::move(file));
         if (!screen.errors.empty()) {

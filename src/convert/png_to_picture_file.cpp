@@ -12,7 +12,7 @@
 #include "convert/convert_steps.h"
 #include "hosts/common/colour_numbers.h"
 #include "hosts/png/png_read.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 namespace {
@@ -64,18 +64,16 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
 // Saves the screen with the program's writer under the output's name: written under a name of
 // its own in the output's folder, then put in place.
 bool SavePicture(ConvertScreen& screen, const std::string& path, std::string& error) {
-  const std::string temp = ".tintwell-convert-" + std::to_string(::getpid());
-  screen.ed->pictureName = temp;
+  const std::string written = PictureFileName(".tintwell-convert-" + std::to_string(::getpid()));
   bool saved = false;
   std::string why;
   const bool entered = InFolder(
       FolderOf(path),
       [&] {
-        if (!WritePictureFile(*screen.ed, screen.dev)) {
+        if (!WritePictureFile(screen.dev, written, screen.Point())) {
           why = std::strerror(errno);
           return;
         }
-        const std::string written = PictureFileName(*screen.ed);
         saved = std::rename(written.c_str(), NameOf(path).c_str()) == 0;
         if (!saved) {
           why = std::strerror(errno);

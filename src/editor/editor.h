@@ -1,10 +1,11 @@
-// The editor: its entry, its passes, the function-key handlers, the status bar and the
-// clear-screen confirmation.
+// The editor: its entry, its passes, the function-key handlers and the clear-screen
+// confirmation. The status bar it draws on every pass is program/status_bar.h.
 #pragma once
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
-#include "shell/entry.h"
+#include "program/editor_state.h"
+#include "program/entry.h"
+#include "program/status_bar.h"
 
 namespace tw {
 
@@ -16,18 +17,8 @@ Entry EditorPass(Editor& ed, Device& dev, bool fromColourKeys);
 void FunctionKeyHandler(Editor& ed, Device& dev, int key);
 // The shared body of the tool keys: status bar clear, currentTool := code.
 void SelectToolKey(Editor& ed, Device& dev, int16_t code);
-// FillBox (0,0)-(639,17) in colour 0.
-void StatusBarClear(Device& dev);
-
-// Status bar.
-void SetLabelColour(Editor& ed, Device& dev);  // the colour rule of every label step
-void DrawReadout(Editor& ed, Device& dev);
-// The three numbers of the read-out at row 1, column 1, in the current text colour.
-void PrintReadoutNumbers(Editor& ed, Device& dev);
-void DrawToolLabel(Editor& ed, Device& dev);
-void DrawPictureFrame(Editor& ed, Device& dev);
-void UpdateNameDisplay(Editor& ed, Device& dev);
-void DrawPasteLabel(Editor& ed, Device& dev);
+// Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
+void ArmToolTraps(Editor& ed, Device& dev, int lastKey);
 
 // Clear-screen confirmation.
 // The Q, q step: hides the pointer and returns true when the confirmation is to follow.

@@ -1,7 +1,6 @@
 // The editor entry and one pass of the editor loop.
 #include "devices/mouse.h"
 #include "editor/editor.h"
-#include "shell/program.h"
 #include "tools/tools.h"
 
 namespace tw {

@@ -1,14 +1,9 @@
 // The function-key handlers. Most clear the status bar, choose a tool and return to the step
 // they interrupted; F7 never returns but goes to numpad mode; F10 asks for a starfield.
 #include "editor/editor.h"
-#include "extras/extras.h"
 #include "tools/tools.h"
 
 namespace tw {
-
-void StatusBarClear(Device& dev) {
-  FillBox(dev, 0, 0, 639, 17, 0);
-}
 
 void SelectToolKey(Editor& ed, Device& dev, int16_t code) {
   StatusBarClear(dev);
@@ -36,6 +31,12 @@ void FunctionKeyHandler(Editor& ed, Device& dev, int key) {
     default:
       if (key >= 1 && key <= 12) SelectToolKey(ed, dev, kToolOfKey[key]);
       return;
+  }
+}
+
+void ArmToolTraps(Editor& ed, Device& dev, int lastKey) {
+  for (int key = 1; key <= lastKey; ++key) {
+    TrapFunctionKey(dev, key, [&ed, &dev, key] { FunctionKeyHandler(ed, dev, key); });
   }
 }
 

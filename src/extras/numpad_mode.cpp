@@ -8,7 +8,6 @@
 #include "devices/mouse.h"
 #include "editor/editor.h"
 #include "extras/extras.h"
-#include "shell/program.h"
 #include "tools/tools.h"
 
 namespace tw {

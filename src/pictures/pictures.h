@@ -1,29 +1,35 @@
-// SSF picture files and the commands that write and read them.
+// The commands that write and read the picture being edited: Save, Save as and Load.
 #pragma once
 
 #include <string>
 
 #include "devices/device.h"
 #include "devices/files.h"
-#include "editor/editor_state.h"
-#include "shell/entry.h"
+#include "picture_format/picture_file.h"
+#include "program/editor_state.h"
+#include "program/entry.h"
 
 namespace tw {
 
-// The file name of the picture: pictureName + ".SSF".
-std::string PictureFileName(const Editor& ed);
+// The editor's working point, which the writer and the reader move.
+inline WorkingPoint WorkingPointOf(Editor& ed) {
+  return {ed.pointX, ed.pointY, ed.pointColour};
+}
 
-// The part of the screen a picture file holds: the inside of the picture frame, below the status
-// bar. The frame, the status bar and column 0 are not part of the picture.
-struct PictureArea {
-  int x1, y1, x2, y2;  // both corners included
-};
-PictureArea PictureFileArea(const EditionProfile& edition);
+// The file name of the picture being edited: pictureName + ".SSF".
+inline std::string PictureFileName(const Editor& ed) {
+  return PictureFileName(ed.pictureName);
+}
 
-// Writes the picture inside the frame; returns whether the file was written and put in place.
-bool WritePictureFile(Editor& ed, Device& dev);
-// Draws every record of an open picture file.
-void ReadPictureFile(Editor& ed, Device& dev, InputFile* file);
+// Writes the picture being edited to its file; returns whether the file was written and put in
+// place.
+inline bool WritePictureFile(Editor& ed, Device& dev) {
+  return WritePictureFile(dev, PictureFileName(ed), WorkingPointOf(ed));
+}
+// Draws every record of an open picture file, moving the editor's working point.
+inline void ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
+  ReadPictureFile(dev, file, WorkingPointOf(ed));
+}
 
 Entry SavePicture(Editor& ed, Device& dev);
 Entry SavePictureAs(Editor& ed, Device& dev);

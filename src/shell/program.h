@@ -2,8 +2,8 @@
 #pragma once
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
-#include "shell/entry.h"
+#include "program/editor_state.h"
+#include "program/entry.h"
 
 namespace tw {
 
@@ -24,8 +24,5 @@ Entry ShowFileNotFound(Editor& ed, Device& dev);
 void OnRuntimeError(Device& dev, int code);
 // Reads keys until one is pressed; the key is consumed.
 void WaitForAnyKey(Device& dev);
-
-// Arms F1, F2, ... up to F<lastKey>, in that order, each with its handler.
-void ArmToolTraps(Editor& ed, Device& dev, int lastKey);
 
 }  // namespace tw

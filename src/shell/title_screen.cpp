@@ -67,12 +67,6 @@ void SetEditorDefaults(Editor& ed) {
 
 }  // namespace
 
-void ArmToolTraps(Editor& ed, Device& dev, int lastKey) {
-  for (int key = 1; key <= lastKey; ++key) {
-    TrapFunctionKey(dev, key, [&ed, &dev, key] { FunctionKeyHandler(ed, dev, key); });
-  }
-}
-
 Entry ShowTitle(Editor& ed, Device& dev) {
   EndErrorHandling(dev);  // the handling of a missing file ends here
   const TitleLayout& layout = LayoutFor(dev);

@@ -3,7 +3,7 @@
 // and blank the read-out before it shrinks; in the 16-colour editions they run right after the
 // key, and C shows the word "Color" in the new colour until the next pass overprints it.
 #include "devices/device.h"
-#include "editor/editor.h"
+#include "program/status_bar.h"
 #include "tools/tools.h"
 
 namespace tw {

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "devices/device.h"
-#include "editor/editor.h"
+#include "program/status_bar.h"
 #include "tools/pointer_hidden.h"
 #include "tools/tools.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "devices/mouse.h"
-#include "editor/editor_state.h"
+#include "program/editor_state.h"
 
 namespace tw {
 

@@ -1,9 +1,10 @@
-// The drawing tools and the keys that set colours, sizes and aspect. Each procedure is one step
-// of the editor pass; it reads currentTool, the mouse values and keyPressed as the pass left them.
+// The drawing tools, the starfield and the keys that set colours, sizes and aspect. Each procedure
+// is one step of the editor pass; it reads currentTool, the mouse values and keyPressed as the pass
+// left them.
 #pragma once
 
 #include "devices/device.h"
-#include "editor/editor_state.h"
+#include "program/editor_state.h"
 
 namespace tw {
 
@@ -32,5 +33,10 @@ void CopyToolAction(Editor& ed, Device& dev);
 
 // Empties copyBuffer (start-up and the F12 handler).
 void ResetCopyBuffer(Editor& ed);
+
+// The starfield: the F10 handler's body after its status bar clear, the question and the stars
+// on a yes.
+void AskStarfield(Editor& ed, Device& dev);
+void DrawStarfield(Editor& ed, Device& dev);
 
 }  // namespace tw

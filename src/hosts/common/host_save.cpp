@@ -1,19 +1,21 @@
 #include "hosts/common/host_save.h"
 
-#include <memory>
+#include <cstdint>
 #include <utility>
 
 #include "devices/files.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 
 bool SavePictureForHost(Device& dev, const std::string& pictureName) {
   // The host saves between two looks of the program at the keyboard; a failure is only returned.
-  auto own = std::make_unique<Editor>();
-  own->pictureName = pictureName;
+  // Its working point is its own: the program's stays as the program left it.
+  int16_t x = 0, y = 0, colour = 0;
   bool saved = false;
-  RunForHost(dev, [&] { saved = WritePictureFile(*own, dev); });
+  RunForHost(dev, [&] {
+    saved = WritePictureFile(dev, PictureFileName(pictureName), WorkingPoint{x, y, colour});
+  });
   return saved;
 }
 

@@ -7,7 +7,7 @@
 
 #include "hosts/common/end_signals.h"
 #include "hosts/common/host_save.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_area.h"
 
 namespace tw {
 namespace {

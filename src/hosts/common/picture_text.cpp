@@ -2,8 +2,8 @@
 #include "hosts/common/picture_text.h"
 
 #include "devices/device.h"
-#include "pictures/picture_records.h"
-#include "pictures/pictures.h"
+#include "picture_format/picture_area.h"
+#include "picture_format/picture_records.h"
 
 namespace tw {
 

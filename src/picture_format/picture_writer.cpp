@@ -9,9 +9,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "pictures/column_block.h"
-#include "pictures/picture_records.h"
-#include "pictures/pictures.h"
+#include "picture_format/column_block.h"
+#include "picture_format/picture_file.h"
+#include "picture_format/picture_records.h"
 
 namespace tw {
 namespace {
@@ -227,22 +227,18 @@ char* AppendColumnOfTails(const uint8_t* pixels, int x, int first, int rows, cha
 
 }  // namespace
 
-std::string PictureFileName(const Editor& ed) {
-  return ed.pictureName + ".SSF";
-}
-
-PictureArea PictureFileArea(const EditionProfile& edition) {
-  return {1, 19, edition.width - 2, edition.height - 2};
+std::string PictureFileName(const std::string& pictureName) {
+  return pictureName + ".SSF";
 }
 
 size_t FormatRecord(int x, int y, int colour, char* out) {
   return static_cast<size_t>(AppendRecord(x, y, colour, out) - out);
 }
 
-bool WritePictureFile(Editor& ed, Device& dev) {
+bool WritePictureFile(Device& dev, const std::string& fileName, WorkingPoint point) {
   // An open file is closed, and an unfinished one removed, by its handle if a handler that
   // does not return leaves in the middle: the old picture file then stays as it was.
-  OutputFileHandle file = CreateOutputFile(dev, PictureFileName(ed));
+  OutputFileHandle file = CreateOutputFile(dev, fileName);
   // The inside of the picture frame: the frame, the status bar and column 0 are not stored.
   const PictureArea area = PictureFileArea(dev.edition);
   const int lastX = area.x2;
@@ -255,12 +251,12 @@ bool WritePictureFile(Editor& ed, Device& dev) {
   const bool tails = dev.edition.colours <= kTailColours && lastY < kTailRows;
   ColumnBlock block(area.y1, rows);
   // A column is one step: reserving its room is a step boundary, and nothing in the column looks
-  // at the keyboard, so no trap can become due before the next one. pointX and pointY stand at
+  // at the keyboard, so no trap can become due before the next one. The working point stands at
   // the column's first pixel there, as the scan reaches it. The columns are read from the screen
   // a block at a time, and read again after a boundary that runs a trap, which may draw.
   for (int x = area.x1; x <= lastX; ++x) {
-    ed.pointX = static_cast<int16_t>(x);
-    ed.pointY = static_cast<int16_t>(area.y1);
+    point.x = static_cast<int16_t>(x);
+    point.y = static_cast<int16_t>(area.y1);
     if (dev.anyTrapPending && !dev.errorBeingHandled) block.x = -1;
     // The column's records are formatted straight into the file's buffer, with no copy made.
     char* const column = ReserveText(dev, file.get(), columnBytes);
@@ -276,8 +272,8 @@ bool WritePictureFile(Editor& ed, Device& dev) {
     char* const end = append(block.Column(x), x, area.y1, rows, column);
     CommitText(file.get(), static_cast<size_t>(end - column));
   }
-  ed.pointX = static_cast<int16_t>(lastX + 1);  // where the scan's loops end
-  ed.pointY = static_cast<int16_t>(lastY + 1);
+  point.x = static_cast<int16_t>(lastX + 1);  // where the scan's loops end
+  point.y = static_cast<int16_t>(lastY + 1);
   const bool saved = CloseOutputFile(dev, std::move(file));
   if (saved) ReportPictureFiled(dev);
   return saved;

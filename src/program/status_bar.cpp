@@ -2,11 +2,16 @@
 // the tool label with its size read-out and preview, and the picture frame below the bar.
 // Nothing is compared with what is on the screen: text is printed over text, short labels are
 // followed by a pad of "X" in colour 0, and fixed rectangles remove stale previews.
+#include "program/status_bar.h"
+
 #include <cstring>
 
-#include "editor/editor.h"
-
 namespace tw {
+
+void StatusBarClear(Device& dev) {
+  FillBox(dev, 0, 0, 639, 17, 0);
+}
+
 namespace {
 
 struct Rect {

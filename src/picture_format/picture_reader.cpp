@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <span>
 
-#include "pictures/pictures.h"
+#include "picture_format/picture_file.h"
 
 namespace tw {
 
-void ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
+void ReadPictureFile(Device& dev, InputFile* file, WorkingPoint point) {
   // Each number goes into its variable; a record that is cut short or holds something other than
   // an integer ends the reading before it is drawn. The numbers are taken from the file a few
   // thousand at a time and their records drawn as they are read: nothing in between looks at
@@ -14,7 +14,7 @@ void ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
   // them. Only the last numbers reach the variables, so only those need to be kept.
   constexpr size_t kRecords = 1024;
   int16_t values[3 * kRecords];
-  int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
+  int16_t* const fields[3] = {&point.x, &point.y, &point.colour};
   for (;;) {
     ReadResult stop = ReadResult::kNumber;
     const size_t count = ReadAndDrawRecords(dev, file, values, stop);

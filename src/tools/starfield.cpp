@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/editor.h"
-#include "extras/extras.h"
+#include "program/status_bar.h"
+#include "tools/tools.h"
 
 namespace tw {
 namespace {

@@ -1,6 +1,6 @@
 // Reading a block of columns: tiles of sixteen rows of sixteen pixels turned on their side with
 // the processor's byte interleaves where it has them (SSE2), the rest a pixel at a time.
-#include "pictures/column_block.h"
+#include "picture_format/column_block.h"
 
 #include <algorithm>
 
