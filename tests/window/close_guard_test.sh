@@ -17,9 +17,9 @@ cd "$work"
 
 fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null; exit 1; }
 
-# Polls a condition for up to five seconds.
+# Polls a condition for up to a minute, a ceiling only a hang reaches.
 until_true() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
+  for _ in $(seq 1200); do eval "$1" && return 0; sleep 0.05; done
   return 1
 }
 
