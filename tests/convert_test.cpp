@@ -196,6 +196,7 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
   WriteFileBytes("broken.png", ReadFileBytes("good.png").substr(0, 60));
   WriteFileBytes("fake.png", "this is no picture");
   WriteFileBytes("WORDS.SSF", " 1  19  3 \r\nhello\r\n");
+  WriteFileBytes("RANGE.SSF", " 1  19  3 \r\n 2  19  40000 \r\n");
   fs::create_directory("folder");
   WriteFileBytes("OUT", "the old output");
 
@@ -211,6 +212,7 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
       {{"folder", "OUT", "--edition", "12"}, "cannot read folder: it is a folder"},
       {{"GOOD.SSF", "OUT"}, "a picture file does not say its edition: give --edition 13, 12 or 9"},
       {{"WORDS.SSF", "OUT", "--edition", "12"}, "WORDS.SSF: not a picture file"},
+      {{"RANGE.SSF", "OUT", "--edition", "12"}, "RANGE.SSF: not a picture file"},
       {{"big.png", "OUT"},
        "big.png is 641 x 480, too big for every edition; what fits: 320 x 200 for --edition 13, "
        "640 x 480 for --edition 12, 640 x 350 for --edition 9"},

@@ -244,12 +244,14 @@ TEST(FastPaths, FloodFillOnEveryShapeAndEdge) {
 
 // ---- load ----------------------------------------------------------------------------------
 
-// The plain reading: one ReadInteger a number and one SetPixel a record.
-void ReferenceRead(Editor& ed, Device& dev, InputFile* file) {
+// The plain reading: one ReadInteger a number and one SetPixel a record. Returns whether the
+// file was whole records to its end.
+bool ReferenceRead(Editor& ed, Device& dev, InputFile* file) {
   int16_t* const fields[3] = {&ed.pointX, &ed.pointY, &ed.pointColour};
   for (;;) {
     for (int16_t* field : fields) {
-      if (ReadInteger(dev, file, *field) != ReadResult::kNumber) return;
+      const ReadResult read = ReadInteger(dev, file, *field);
+      if (read != ReadResult::kNumber) return read == ReadResult::kEnd && field == fields[0];
     }
     SetPixel(dev, ed.pointX, ed.pointY, ed.pointColour);
   }
@@ -267,16 +269,20 @@ struct Reader {
 };
 
 // Loads the text with ReadPictureFile and with the plain reading, in the edition; both must draw
-// the same, leave the same variables and errors, and stop at the same place.
-void ExpectLoadsTheSame(const EditionProfile& edition, const std::string& text) {
+// the same, leave the same variables and errors, stop at the same place and agree on whether the
+// file was whole records. `whole` gets ReadPictureFile's answer.
+void ExpectLoadsTheSame(const EditionProfile& edition, const std::string& text,
+                        bool* whole = nullptr) {
   WriteFileBytes("PIC.SSF", text);
   Reader fast(edition);
   Reader plain(edition);
   InputFileHandle a = OpenInputFile(fast.dev, "PIC.SSF");
   InputFileHandle b = OpenInputFile(plain.dev, "PIC.SSF");
   ASSERT_TRUE(a && b);
-  ReadPictureFile(*fast.ed, fast.dev, a.get());
-  ReferenceRead(*plain.ed, plain.dev, b.get());
+  const bool fastWhole = ReadPictureFile(*fast.ed, fast.dev, a.get());
+  const bool plainWhole = ReferenceRead(*plain.ed, plain.dev, b.get());
+  if (whole) *whole = fastWhole;
+  EXPECT_EQ(fastWhole, plainWhole);
   ASSERT_EQ(fast.dev.pixels, plain.dev.pixels);
   EXPECT_EQ(fast.ed->pointX, plain.ed->pointX);
   EXPECT_EQ(fast.ed->pointY, plain.ed->pointY);
@@ -309,6 +315,37 @@ TEST(FastPaths, LoadOfTheWritersFormWithFaultsDrawsWhatThePlainReadingDraws) {
     SCOPED_TRACE(testing::Message() << "trial " << trial << ", " << text.size() << " bytes");
     ExpectLoadsTheSame(*kEditions[trial % 3], text);
   }
+}
+
+TEST(FastPaths, ARecordOutOfRangeEndsTheLoadAndSpoilsTheFileWhereverItStands) {
+  // The last record is read the careful way, after the record scan has taken the rest; an early
+  // one stops the scan. Either way the load draws what comes before it and nothing after, and
+  // the file is not whole records, with its line end or without.
+  ScratchDirectory scratch("tintwell-fast-range");
+  std::mt19937 random(1618);
+  const char* const kOutOfRange[] = {"40000", "-40000", "99999", "123456789"};
+  for (const size_t records : {1u, 5u, 30000u}) {
+    const std::string good = WritersFormText(random, records, 0);
+    for (int field = 0; field < 3; ++field) {
+      for (const char* number : kOutOfRange) {
+        std::string fields[3] = {"7", "25", "3"};
+        fields[field] = number;
+        const std::string bad = " " + fields[0] + "  " + fields[1] + "  " + fields[2] + " ";
+        const std::string texts[] = {bad + "\r\n" + good, good + bad + "\r\n", good + bad};
+        for (const std::string& text : texts) {
+          SCOPED_TRACE(testing::Message() << records << " records, " << bad << " at "
+                                          << text.find(bad) << " of " << text.size());
+          bool whole = true;
+          ExpectLoadsTheSame(*kEditions[field], text, &whole);
+          EXPECT_FALSE(whole);
+        }
+      }
+    }
+  }
+  // The same records in range are whole.
+  bool whole = false;
+  ExpectLoadsTheSame(kEdition12, WritersFormText(random, 30000, 0) + " 7  25  3 \r\n", &whole);
+  EXPECT_TRUE(whole);
 }
 
 TEST(FastPaths, ReadIntegersReadsWhatReadIntegerReadsWhereverItStops) {

@@ -157,11 +157,13 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureOnEdition,
                            return "Mode" + std::to_string(test.param->mode);
                          });
 
-// What a file draws on a screen that is all colour 9 at 640 x 480.
+// What a file draws on a screen that is all colour 9 at 640 x 480, and whether it was whole
+// records to its end.
 struct ReaderCase {
   const char* name;
   std::string content;
   std::vector<std::array<int, 3>> drawn;
+  bool whole;
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* os) {
@@ -174,7 +176,10 @@ TEST_P(PictureReader, DrawsWhatTheFileGivesUpToItsFirstIncompleteOrBadRecordAndN
   Rig rig(kEdition12);
   rig.Fill(9);
   WriteFileBytes("PIC.SSF", GetParam().content);
-  rig.Read();
+  InputFileHandle in = OpenInputFile(rig.dev, PictureFileName(*rig.ed));
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(ReadPictureFile(*rig.ed, rig.dev, in.get()), GetParam().whole);
+  CloseInputFile(rig.dev, std::move(in));
   std::vector<uint8_t> expected(rig.dev.pixels.size(), 9);
   for (const auto& [x, y, c] : GetParam().drawn)
     expected[static_cast<size_t>(y) * 640 + static_cast<size_t>(x)] = static_cast<uint8_t>(c);
@@ -185,18 +190,21 @@ TEST_P(PictureReader, DrawsWhatTheFileGivesUpToItsFirstIncompleteOrBadRecordAndN
 }
 
 const ReaderCase kReaderCases[] = {
-    {"WriterForm", " 5  30  2 \r\n 6  31  3 \r\n", {{5, 30, 2}, {6, 31, 3}}},
-    {"Commas", "5,30,2\r\n6,31,3\r\n", {{5, 30, 2}, {6, 31, 3}}},
-    {"OneNumberALine", "5\r\n30\r\n2\r\n6\r\n31\r\n3\r\n", {{5, 30, 2}, {6, 31, 3}}},
-    {"TrailingGarbage", " 5  30  2 \r\nend of picture\r\n 6  31  3 \r\n", {{5, 30, 2}}},
-    {"PartialRecord", " 5  30  2 \r\n 6  31 \r\n", {{5, 30, 2}}},
-    {"NumberOutOfRange", " 5  30  2 \r\n 6  70000  3 \r\n 7  32  4 \r\n", {{5, 30, 2}}},
-    {"Fraction", " 5  30  2 \r\n 6  31  3.5 \r\n", {{5, 30, 2}}},
+    {"WriterForm", " 5  30  2 \r\n 6  31  3 \r\n", {{5, 30, 2}, {6, 31, 3}}, true},
+    {"Commas", "5,30,2\r\n6,31,3\r\n", {{5, 30, 2}, {6, 31, 3}}, true},
+    {"OneNumberALine", "5\r\n30\r\n2\r\n6\r\n31\r\n3\r\n", {{5, 30, 2}, {6, 31, 3}}, true},
+    {"TrailingGarbage", " 5  30  2 \r\nend of picture\r\n 6  31  3 \r\n", {{5, 30, 2}}, false},
+    {"PartialRecord", " 5  30  2 \r\n 6  31 \r\n", {{5, 30, 2}}, false},
+    {"NumberOutOfRange", " 5  30  2 \r\n 6  70000  3 \r\n 7  32  4 \r\n", {{5, 30, 2}}, false},
+    {"LastNumberOutOfRange", " 5  30  2 \r\n 6  31  70000 \r\n", {{5, 30, 2}}, false},
+    {"LastNumberOutOfRangeWithoutLineEnd", " 5  30  2 \r\n 6  31  -40000", {{5, 30, 2}}, false},
+    {"Fraction", " 5  30  2 \r\n 6  31  3.5 \r\n", {{5, 30, 2}}, false},
     {"ColourZeroAndColoursAboveFifteen",
      "5 30 0 6 31 200 7 32 -1",
-     {{5, 30, 0}, {6, 31, 15}, {7, 32, 15}}},
-    {"PointsOffTheScreen", "640 30 2 -1 30 2 5 480 2 5 30 2", {{5, 30, 2}}},
-    {"Empty", "", {}},
+     {{5, 30, 0}, {6, 31, 15}, {7, 32, 15}},
+     true},
+    {"PointsOffTheScreen", "640 30 2 -1 30 2 5 480 2 5 30 2", {{5, 30, 2}}, true},
+    {"Empty", "", {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureReader, ::testing::ValuesIn(kReaderCases),

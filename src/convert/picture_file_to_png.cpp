@@ -40,8 +40,7 @@ bool DrawPictureFile(ConvertScreen& screen, const std::string& path, std::string
           error = "cannot read " + path + ": it cannot be opened";
           return;
         }
-        ReadPictureFile(screen.dev, file.get(), screen.Point());
-        const bool whole = AtEndOfFile(screen.dev, file.get());
+        const bool whole = ReadPictureFile(screen.dev, file.get(), screen.Point());
         CloseInputFile(screen.dev, std::move(file));
         if (!screen.errors.empty()) {
           error = "cannot read " + path + ": a read failed";

@@ -53,13 +53,29 @@ struct MouseDriver {
 };
 
 // What the program tells its host about itself, for what a host does on its own (the undo
-// history, the window title, the close guard, recovery). The program only writes it and never
-// reads it back; readingLine the device keeps itself.
+// history, the window title, the close guard, recovery, the question before the end). The program
+// only writes it and never reads it back; readingLine, the picture left and endWaiting the device
+// keeps itself.
 struct ProgramReport {
   bool editing = false;      // a picture is being edited: the editor, numpad mode, their commands
   std::string pictureName;   // that picture's name
   long picturesFiled = 0;    // saves and loads that succeeded, counted
   bool readingLine = false;  // ReadLine is waiting for a line
+  bool titleMenu = false;    // the title menu is waiting for a choice
+  int titleLoadX = 0;        // a point inside the menu's Load item, in the columns and rows the
+  int titleLoadY = 0;        // program reads the mouse in: where a host clicks to open a picture
+  // The picture as it stood when it stopped being edited: the whole screen, before the clear
+  // that left the editor, whatever the buttons and the line input were doing; with its name.
+  long picturesLeft = 0;  // the times editing stopped, counted
+  std::vector<uint8_t> pictureLeft;
+  std::string pictureLeftName;
+  bool endWaiting = false;  // the program is about to end and waits for the host's answer
+};
+
+// The host's say in the program's end (HoldProgramEnd, AnswerProgramEnd).
+struct EndAnswer {
+  bool held = false;  // the program may not end before the host answers
+  int answer = 0;     // 0: none yet; 1: end; -1: stay
 };
 
 // The PC timer ticks 1193182 / 65536 times a second; Clock() moves in those steps.
@@ -106,6 +122,12 @@ struct Device {
   MouseDriver mouse;
 
   ProgramReport report;
+  EndAnswer end;
+
+  // The screen as it stood at the first clear while a picture was being edited, since the last
+  // report of an entry point: the picture that clear left (ReportEditing).
+  std::vector<uint8_t> screenAtClear;
+  bool clearedWhileEditing = false;
 
   // The installed error handler, and whether an error is being handled (then no trap runs).
   std::function<void(int)> onError;
@@ -127,6 +149,10 @@ void SetClock(Device& dev, double seconds);
 // trap runs meanwhile, a function key pressed waits for the program's next step, and a failure
 // goes to no handler, so the program sees nothing of it.
 void RunForHost(Device& dev, const std::function<void()>& work);
+// Whether the program, about to end, must wait for AnswerProgramEnd first; set at every tick.
+void HoldProgramEnd(Device& dev, bool held);
+// The host's answer while the program waits to end (report.endWaiting): end, or stay.
+void AnswerProgramEnd(Device& dev, bool end);
 // The colour of the palette entry, as 8-bit red, green, blue.
 std::array<uint8_t, 3> PaletteColour(const Device& dev, int index);
 int PaletteSize(const Device& dev);
@@ -134,8 +160,16 @@ int PaletteSize(const Device& dev);
 // ---- program side: the operations -----------------------------------------------------------
 // What the program tells its host (ProgramReport): whether a picture is being edited and its name,
 // and that the picture on the screen is now the picture file's, after a save or a load.
+// Called before every entry point. When editing stops, the picture as it stood is kept in the
+// report (pictureLeft), and picturesLeft counts one more.
 void ReportEditing(Device& dev, bool editing, const std::string& pictureName);
 void ReportPictureFiled(Device& dev);
+// Whether the title menu waits for a choice, and a point inside its Load item.
+void ReportTitleMenu(Device& dev, bool waiting, int loadX, int loadY);
+// The program is about to end: true at once unless the host holds the end (HoldProgramEnd);
+// then the host's ticks run, with report.endWaiting set, until it answers, and its answer is
+// returned (false: the program goes on).
+bool ProgramMayEnd(Device& dev);
 
 void InstallErrorHandler(Device& dev, std::function<void(int)> handler);
 // While an error is being handled no trap runs; the handling ends where the program says so.

@@ -50,12 +50,51 @@ void SetClock(Device& dev, double seconds) {
 }
 
 void ReportEditing(Device& dev, bool editing, const std::string& pictureName) {
-  dev.report.editing = editing;
-  if (dev.report.pictureName != pictureName) dev.report.pictureName = pictureName;
+  ProgramReport& report = dev.report;
+  if (report.editing && !editing) {
+    // An entry point that cleared the screen on its way out of the editor left the picture
+    // that stood before the clear.
+    if (dev.clearedWhileEditing) {
+      report.pictureLeft.swap(dev.screenAtClear);
+    } else {
+      report.pictureLeft.assign(dev.pixels.begin(), dev.pixels.end());
+    }
+    report.pictureLeftName = report.pictureName;
+    ++report.picturesLeft;
+  }
+  dev.clearedWhileEditing = false;
+  report.editing = editing;
+  if (report.pictureName != pictureName) report.pictureName = pictureName;
 }
 
 void ReportPictureFiled(Device& dev) {
   ++dev.report.picturesFiled;
+}
+
+void ReportTitleMenu(Device& dev, bool waiting, int loadX, int loadY) {
+  dev.report.titleMenu = waiting;
+  dev.report.titleLoadX = loadX;
+  dev.report.titleLoadY = loadY;
+}
+
+void HoldProgramEnd(Device& dev, bool held) {
+  dev.end.held = held;
+}
+
+void AnswerProgramEnd(Device& dev, bool end) {
+  if (dev.report.endWaiting) dev.end.answer = end ? 1 : -1;
+}
+
+bool ProgramMayEnd(Device& dev) {
+  if (!dev.end.held) return true;
+  dev.end.answer = 0;
+  dev.report.endWaiting = true;
+  struct Done {
+    Device& dev;
+    ~Done() { dev.report.endWaiting = false; }
+  } done{dev};
+  while (dev.end.answer == 0) dev.host.Tick(dev);
+  return dev.end.answer > 0;
 }
 
 void RunForHost(Device& dev, const std::function<void()>& work) {

@@ -141,6 +141,10 @@ void SetMode(Device& dev, int mode) {
 
 void ClearScreen(Device& dev) {
   StepBoundary(dev);
+  if (dev.report.editing && !dev.clearedWhileEditing) {
+    dev.screenAtClear.assign(dev.pixels.begin(), dev.pixels.end());
+    dev.clearedWhileEditing = true;
+  }
   std::fill(dev.pixels.begin(), dev.pixels.end(), 0);
   dev.cursorRow = dev.cursorCol = 1;
 }

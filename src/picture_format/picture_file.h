@@ -26,7 +26,8 @@ std::string PictureFileName(const std::string& pictureName);
 // Writes the picture inside the frame to the file; returns whether the file was written and put
 // in place.
 bool WritePictureFile(Device& dev, const std::string& fileName, WorkingPoint point);
-// Draws every record of an open picture file.
-void ReadPictureFile(Device& dev, InputFile* file, WorkingPoint point);
+// Draws every record of an open picture file, up to the first that is cut short or holds
+// something other than 16-bit integers. Returns whether the file was whole records to its end.
+bool ReadPictureFile(Device& dev, InputFile* file, WorkingPoint point);
 
 }  // namespace tw

@@ -6,7 +6,7 @@
 
 namespace tw {
 
-void ReadPictureFile(Device& dev, InputFile* file, WorkingPoint point) {
+bool ReadPictureFile(Device& dev, InputFile* file, WorkingPoint point) {
   // Each number goes into its variable; a record that is cut short or holds something other than
   // an integer ends the reading before it is drawn. The numbers are taken from the file a few
   // thousand at a time and their records drawn as they are read: nothing in between looks at
@@ -20,7 +20,10 @@ void ReadPictureFile(Device& dev, InputFile* file, WorkingPoint point) {
     const size_t count = ReadAndDrawRecords(dev, file, values, stop);
     const size_t whole = count - count % 3;
     for (size_t i = whole >= 3 ? whole - 3 : whole; i < count; ++i) *fields[i % 3] = values[i];
-    if (stop != ReadResult::kNumber) return;
+    // Whether the file was all records is told by how the reading stopped, not by where: a
+    // number out of range is taken from the file before it is refused, so when it is the file's
+    // last, nothing is left after it.
+    if (stop != ReadResult::kNumber) return stop == ReadResult::kEnd && whole == count;
   }
 }
 

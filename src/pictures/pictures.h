@@ -26,9 +26,10 @@ inline std::string PictureFileName(const Editor& ed) {
 inline bool WritePictureFile(Editor& ed, Device& dev) {
   return WritePictureFile(dev, PictureFileName(ed), WorkingPointOf(ed));
 }
-// Draws every record of an open picture file, moving the editor's working point.
-inline void ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
-  ReadPictureFile(dev, file, WorkingPointOf(ed));
+// Draws every record of an open picture file, moving the editor's working point; returns whether
+// the file was whole records to its end.
+inline bool ReadPictureFile(Editor& ed, Device& dev, InputFile* file) {
+  return ReadPictureFile(dev, file, WorkingPointOf(ed));
 }
 
 Entry SavePicture(Editor& ed, Device& dev);

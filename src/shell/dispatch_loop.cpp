@@ -73,8 +73,15 @@ Entry RunEntry(Editor& ed, Device& dev, Entry entry) {
 
 void DispatchLoop(Editor& ed, Device& dev, Entry first) {
   Entry entry = first;
-  while (entry != Entry::Exit) {
+  for (;;) {
+    if (entry == Entry::Exit) {
+      // The host may hold the end for its question; an answer to stay shows the title again.
+      if (ProgramMayEnd(dev)) return;
+      entry = Entry::ShowTitle;
+    }
     ReportEditing(dev, EditsPicture(entry), ed.pictureName);
+    const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
+    ReportTitleMenu(dev, entry == Entry::RunTitleMenu, load.x, load.y);
     try {
       entry = RunEntry(ed, dev, entry);
     } catch (const Transfer& transfer) {

@@ -25,4 +25,11 @@ void OnRuntimeError(Device& dev, int code);
 // Reads keys until one is pressed; the key is consumed.
 void WaitForAnyKey(Device& dev);
 
+// A point inside the title menu's Load item, in the columns and rows the program reads the mouse
+// in: where a host clicks to open a picture as a user would (ReportTitleMenu tells it).
+struct ScreenPoint {
+  int x, y;
+};
+ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition);
+
 }  // namespace tw

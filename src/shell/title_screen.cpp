@@ -25,7 +25,7 @@ struct TitleLayout {
   Hit newItem, loadItem, listItem, exitItem;
 };
 
-const TitleLayout& LayoutFor(const Device& dev) {
+const TitleLayout& LayoutFor(const EditionProfile& edition) {
   // clang-format off
   static constexpr TitleLayout k13{
       .titleColumn = 12, .creditRow = 22, .creditColumn = 4,
@@ -46,7 +46,7 @@ const TitleLayout& LayoutFor(const Device& dev) {
       .newItem = {302, 327, 111, 124}, .loadItem = {302, 336, 139, 151},
       .listItem = {302, 336, 167, 179}, .exitItem = {302, 336, 196, 207}};
   // clang-format on
-  return PerEdition(dev.edition, k13, k12, k9);
+  return PerEdition(edition, k13, k12, k9);
 }
 
 bool Chosen(const Editor& ed, const Hit& hit) {
@@ -67,9 +67,14 @@ void SetEditorDefaults(Editor& ed) {
 
 }  // namespace
 
+ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition) {
+  const Hit& load = LayoutFor(edition).loadItem;
+  return {(load.xLow + load.xHigh) / 2, (load.yLow + load.yHigh) / 2};
+}
+
 Entry ShowTitle(Editor& ed, Device& dev) {
   EndErrorHandling(dev);  // the handling of a missing file ends here
-  const TitleLayout& layout = LayoutFor(dev);
+  const TitleLayout& layout = LayoutFor(dev.edition);
   ArmToolTraps(ed, dev, 12);
   ClearScreen(dev);
   SetTextColour(dev, 11);
@@ -94,7 +99,7 @@ Entry ShowTitle(Editor& ed, Device& dev) {
 }
 
 Entry RunTitleMenu(Editor& ed, Device& dev) {
-  const TitleLayout& layout = LayoutFor(dev);
+  const TitleLayout& layout = LayoutFor(dev.edition);
   MouseStatus(dev, ed.mouseStub, ed.mouseY, ed.mouseX, ed.mouseButtons);
   if (Chosen(ed, layout.newItem)) return Entry::AskNewName;
   if (Chosen(ed, layout.loadItem)) return Entry::AskLoadName;

@@ -1,5 +1,7 @@
 #include "hosts/common/end_signals.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 namespace tw {
@@ -18,7 +20,14 @@ void NoteEndSignal(int signal) {
 }  // namespace
 
 void CatchEndSignals() {
-  for (int signal : kEndSignals) std::signal(signal, NoteEndSignal);
+  // Without SA_RESTART (which std::signal sets): a call that waits, a read from a pipe or the
+  // open of a FIFO, gives up with EINTR when a signal comes instead of going back to wait, so
+  // the signal always reaches the next tick.
+  struct sigaction action {};
+  action.sa_handler = NoteEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  for (int signal : kEndSignals) sigaction(signal, &action, nullptr);
 }
 
 void ReleaseEndSignals() {

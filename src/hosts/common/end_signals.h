@@ -5,7 +5,8 @@
 
 namespace tw {
 
-// Installs the handler for SIGINT, SIGTERM and SIGHUP.
+// Installs the handler for SIGINT, SIGTERM and SIGHUP. A call blocked when one comes returns
+// with EINTR rather than waiting on.
 void CatchEndSignals();
 // Puts the default handling back.
 void ReleaseEndSignals();

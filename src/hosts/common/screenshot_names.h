@@ -6,26 +6,41 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editions/edition.h"
 
 namespace tw {
 
+// The numbers run from 1 to this.
+inline constexpr int kLastScreenshotNumber = 99999;
+
 // "TINT12-0001.png" for number 1; numbers above 9999 get more digits.
 std::string ScreenshotName(const EditionProfile& edition, int number);
+
+// The number whose ScreenshotName is exactly `name`, or 0 when no number's is ("TINT12-01.png",
+// "TINT12-00012.png" and "tint12-0001.png" are none).
+int ScreenshotNumber(const EditionProfile& edition, std::string_view name);
 
 // What one try to create a screenshot under a name came to.
 enum class ShotAttempt { Saved, NameTaken, Failed };
 
 struct ShotOutcome {
   bool saved = false;
-  int number = 0;    // the number saved under (or the one that failed)
-  std::string name;  // its name
+  int number = 0;     // the number saved under (or the one that failed); 0 when none was free
+  std::string name;   // its name
+  std::string error;  // why it was not saved: the try's reason, or "no free name"
 };
 
-// Tries the names from `firstNumber` on until one is saved, a try fails for another reason than a
-// taken name, or the numbers run out (at 99999).
-ShotOutcome SaveUnderFreeName(const EditionProfile& edition, int firstNumber,
-                              const std::function<ShotAttempt(const std::string&)>& trySave);
+// Tries the names from `firstNumber` on, going round to 1 after the last, until one is saved, a
+// try fails for another reason than a taken name (it says why in its second argument), or every
+// number has been tried. At the first taken name the names in the folder are asked for once
+// (when `folderNames` is given), and the numbers they hold are passed over without a try: one
+// pass over the folder, then a try for each name it left free until one is saved.
+ShotOutcome SaveUnderFreeName(
+    const EditionProfile& edition, int firstNumber,
+    const std::function<ShotAttempt(const std::string& name, std::string& error)>& trySave,
+    const std::function<std::vector<std::string>()>& folderNames = nullptr);
 
 }  // namespace tw

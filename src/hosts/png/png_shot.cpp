@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "devices/file_names.h"
 
 namespace tw {
 namespace {
@@ -85,28 +86,82 @@ bool WriteScreenPng(const Device& dev, const std::string& path, std::string& err
   return WriteIndexedPng(path, shot.image, error);
 }
 
-ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error) {
-  const ScreenImage shot = OfScreen(dev);
+namespace {
+
+// The screen, checked and ready to be written under any number of names in turn.
+struct PreparedShot {
+  ScreenImage shot;
   png_image png;
   std::vector<png_byte> colourMap;
-  if (!Prepare(shot.image, png, colourMap, error)) return ShotAttempt::Failed;
-  // "x": the file is created only if no file of that name exists, in one step.
+  std::string error;  // why it cannot be written, when it cannot
+  bool ready = false;
+};
+
+void PrepareShot(const Device& dev, PreparedShot& prepared) {
+  prepared.shot = OfScreen(dev);
+  prepared.ready = Prepare(prepared.shot.image, prepared.png, prepared.colourMap, prepared.error);
+}
+
+bool WritePrepared(PreparedShot& prepared, std::FILE* file, std::string& error) {
+  if (!prepared.ready) {
+    error = prepared.error;
+    return false;
+  }
+  png_image& png = prepared.png;
+  const bool ok =
+      png_image_write_to_stdio(&png, file, 0, prepared.shot.image.pixels.data(),
+                               prepared.shot.image.width, prepared.colourMap.data()) != 0;
+  if (!ok) error = Failure(png);
+  png_image_free(&png);
+  return ok;
+}
+
+// Creates the file only if nothing of that name exists, in one step, and writes the shot to it.
+ShotAttempt CreateShotFile(PreparedShot& prepared, const std::string& path, std::string& error) {
+  if (!prepared.ready) {
+    error = prepared.error;
+    return ShotAttempt::Failed;
+  }
+  // "x": O_CREAT | O_EXCL. Anything of that name, a link that leads nowhere too, is taken.
   std::FILE* file = std::fopen(path.c_str(), "wbx");
   if (!file) {
     if (errno == EEXIST) return ShotAttempt::NameTaken;
     error = std::strerror(errno);
     return ShotAttempt::Failed;
   }
-  bool ok = png_image_write_to_stdio(&png, file, 0, shot.image.pixels.data(), shot.image.width,
-                                     colourMap.data()) != 0;
-  if (!ok) error = Failure(png);
-  png_image_free(&png);
+  bool ok = WritePrepared(prepared, file, error);
   if (std::fclose(file) != 0 && ok) {
     ok = false;
     error = std::strerror(errno);
   }
   if (!ok) std::remove(path.c_str());
   return ok ? ShotAttempt::Saved : ShotAttempt::Failed;
+}
+
+}  // namespace
+
+bool WriteScreenPng(const Device& dev, std::FILE* file, std::string& error) {
+  PreparedShot prepared;
+  PrepareShot(dev, prepared);
+  return WritePrepared(prepared, file, error);
+}
+
+ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error) {
+  PreparedShot prepared;
+  PrepareShot(dev, prepared);
+  return CreateShotFile(prepared, path, error);
+}
+
+ShotOutcome SaveScreenshot(const Device& dev, int firstNumber) {
+  // The screen is checked once, whatever number of names are taken.
+  PreparedShot prepared;
+  PrepareShot(dev, prepared);
+  return SaveUnderFreeName(
+      dev.edition, firstNumber,
+      [&](const std::string& name, std::string& error) {
+        return CreateShotFile(prepared, name, error);
+      },
+      DirectoryNames);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 #include <string>
 
@@ -26,10 +27,17 @@ bool WriteIndexedPng(const std::string& path, const IndexedImage& image, std::st
 
 // Writes the screen as it is now, with the edition's palette. The pointer is never part of it.
 bool WriteScreenPng(const Device& dev, const std::string& path, std::string& error);
+// The same into a file already open for writing, which the caller closes.
+bool WriteScreenPng(const Device& dev, std::FILE* file, std::string& error);
 
 // As WriteScreenPng, but only as a new file: NameTaken when something of that name exists
 // already (it is left as it is), Failed with the reason for any other failure, in which case no
 // file is left behind.
 ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error);
+
+// The screen as a new file under the first free screenshot name from `firstNumber` on, in the
+// current directory (SaveUnderFreeName, with the folder's names read once when the first name
+// tried is taken).
+ShotOutcome SaveScreenshot(const Device& dev, int firstNumber);
 
 }  // namespace tw

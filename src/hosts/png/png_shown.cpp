@@ -13,7 +13,7 @@
 
 namespace tw {
 
-bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string& error) {
+bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error) {
   const Shown size = ShownSize(dev.edition, false, 1);
   Frame frame;
   BuildFrame(dev, ScreenColours(dev), size, frame, PointerInFrame::kNever);
@@ -30,8 +30,7 @@ bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string
   png.width = static_cast<png_uint_32>(size.width);
   png.height = static_cast<png_uint_32>(size.height);
   png.format = PNG_FORMAT_RGB;
-  const int ok =
-      png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), size.width * 3, nullptr);
+  const int ok = png_image_write_to_stdio(&png, file, 0, rgb.data(), size.width * 3, nullptr);
   if (!ok) error = png.message[0] != '\0' ? png.message : "the file cannot be written";
   png_image_free(&png);
   return ok != 0;

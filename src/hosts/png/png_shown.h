@@ -3,13 +3,15 @@
 // is never part of it. The guide's pictures are made this way.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace tw {
 
 struct Device;
 
-// Writes the picture to `path` (replacing the file); false with the reason in `error`.
-bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string& error);
+// Writes the picture into a file open for writing, which the caller closes; false with the
+// reason in `error`.
+bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error);
 
 }  // namespace tw

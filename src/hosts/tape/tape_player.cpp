@@ -24,6 +24,7 @@
 #include "hosts/common/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/png/png_shown.h"
+#include "hosts/tape/shot_file.h"
 
 namespace tw {
 namespace {
@@ -31,13 +32,6 @@ namespace {
 constexpr int kAllHeld = 0;
 constexpr int kCheckFailed = 1;
 constexpr int kBadTape = 2;
-
-// What a name stands for when it is not a regular file, for the message.
-const char* NotARegularFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder";
-  if (S_ISFIFO(mode)) return "it is a FIFO";
-  return "it is not a regular file";
-}
 
 // Reads the whole tape. Only a regular file is read: anything else (a folder, a FIFO, a device)
 // is refused at once, before a read that could block or never end.
@@ -200,8 +194,13 @@ struct TapeHost : Host {
         return false;
       case TapeCommand::Shot: {
         std::string error;
-        const bool written = line.shown ? WriteShownScreenPng(dev, line.text, error)
-                                        : WriteScreenPng(dev, line.text, error);
+        const bool written = WriteShotFile(
+            line.text,
+            [&](std::FILE* file, std::string& why) {
+              return line.shown ? WriteShownScreenPng(dev, file, why)
+                                : WriteScreenPng(dev, file, why);
+            },
+            error);
         if (written) return true;
         std::fprintf(stderr, "%s:%d: cannot write the shot %s: %s\n", EscapedTapeText(path).c_str(),
                      line.number, EscapedTapeText(line.text).c_str(), error.c_str());

@@ -70,11 +70,12 @@ void PageHost::HandOutScreen(const Device& dev) {
   const Colours colours = CanvasColours(dev);
   std::vector<uint32_t> image(dev.pixels.size());
   for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
-  const ShotOutcome shot = SaveUnderFreeName(edition, nextShot, [&](const std::string& name) {
-    if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
-    HandOutScreenshot(image.data(), dev.width, dev.height, name);
-    return ShotAttempt::Saved;
-  });
+  const ShotOutcome shot =
+      SaveUnderFreeName(edition, nextShot, [&](const std::string& name, std::string&) {
+        if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
+        HandOutScreenshot(image.data(), dev.width, dev.height, name);
+        return ShotAttempt::Saved;
+      });
   if (!shot.saved) return;
   nextShot = shot.number + 1;
   PostNotice(notice, "saved " + shot.name, emscripten_get_now() / 1000.0);

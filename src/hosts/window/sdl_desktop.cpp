@@ -31,16 +31,14 @@ void Notify(Desktop& desktop, std::string text) {
 
 // The screen as an indexed PNG under the first free name, in the current directory.
 void TakeScreenshot(Desktop& desktop, const Device& dev) {
-  std::string error;
-  const ShotOutcome outcome =
-      SaveUnderFreeName(dev.edition, desktop.nextShot,
-                        [&](const std::string& name) { return CreateScreenPng(dev, name, error); });
+  const ShotOutcome outcome = SaveScreenshot(dev, desktop.nextShot);
   if (outcome.saved) {
     desktop.nextShot = outcome.number + 1;
     Notify(desktop, "saved " + outcome.name);
     return;
   }
-  const std::string message = "cannot save " + outcome.name + ": " + error;
+  const std::string message =
+      "cannot save " + (outcome.number > 0 ? outcome.name : "a screenshot") + ": " + outcome.error;
   std::fprintf(stderr, "%s: %s\n", dev.edition.deliverableName, message.c_str());
   Notify(desktop, message);
 }
