@@ -26,6 +26,7 @@ TEST(CheckPictureFile, TakesAPictureFileAnywhereAndSaysWhyNot) {
   Touch(scratch.dir / "pics/with space.SSF");
   Touch(scratch.dir / "pics/notes.txt");
   Touch(scratch.dir / "pics/.SSF");
+  Touch(scratch.dir / "pics/LONGNAME9.SSF");
   Touch(scratch.dir / "pics/caf\xc3\xa9.SSF");
   fs::create_directories(scratch.dir / "pics/folder.SSF");
   ASSERT_EQ(mkfifo((scratch.dir / "pics/pipe.SSF").c_str(), 0600), 0);
@@ -42,8 +43,9 @@ TEST(CheckPictureFile, TakesAPictureFileAnywhereAndSaysWhyNot) {
       {"pics/../pics/CAT.SSF", true, "CAT"},
       {"pics/MISSING.SSF", false, "there is no such file"},
       {"pics/notes.txt", false, "a picture file's name ends in .SSF"},
-      {"pics/.SSF", false, "the name before .SSF is empty"},
-      {"pics/caf\xc3\xa9.SSF", false, "plain ASCII"},
+      {"pics/.SSF", false, "no picture name"},
+      {"pics/caf\xc3\xa9.SSF", false, "a character a picture name cannot"},
+      {"pics/LONGNAME9.SSF", false, "more than eight characters"},
       {"pics/folder.SSF", false, "it is a folder"},
       {"pics/pipe.SSF", false, "it is not a plain file"},
   };

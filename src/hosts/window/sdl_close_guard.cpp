@@ -8,12 +8,10 @@
 #include "hosts/window/window_session.h"
 
 namespace tw::window {
-namespace {
 
-enum Answer { kSave, kDontSave, kCancel };
-
-Answer AskToSave(SDL_Window* window, const char* title, const std::string& name) {
-  const std::string question = "Save " + name + " before closing?";
+SaveAnswer AskToSave(SDL_Window* window, const char* title, const std::string& name,
+                     const std::string& question) {
+  enum { kSave, kDontSave, kCancel };
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kSave, "Save"},
       {0, kDontSave, "Don't Save"},
@@ -33,12 +31,11 @@ Answer AskToSave(SDL_Window* window, const char* title, const std::string& name)
     // With no box to ask in, nothing is thrown away: the window stays.
     std::fprintf(stderr, "%s: cannot ask whether to save %s: %s\n", title, name.c_str(),
                  SDL_GetError());
-    return kCancel;
+    return SaveAnswer::kCancel;
   }
-  return answer == kSave || answer == kDontSave ? static_cast<Answer>(answer) : kCancel;
+  if (answer == kSave) return SaveAnswer::kSave;
+  return answer == kDontSave ? SaveAnswer::kDontSave : SaveAnswer::kCancel;
 }
-
-}  // namespace
 
 void SetSessionHints() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -49,12 +46,12 @@ bool MayClose(SDL_Window* window, HostSession& session, Device& dev) {
   if (!Unsaved(session, dev)) return true;
   const char* title = session.edition.titleLine;
   const std::string name = dev.report.pictureName;
-  switch (AskToSave(window, title, name)) {
-    case kDontSave:
+  switch (AskToSave(window, title, name, "Save " + name + " before closing?")) {
+    case SaveAnswer::kDontSave:
       return true;
-    case kCancel:
+    case SaveAnswer::kCancel:
       return false;
-    case kSave:
+    case SaveAnswer::kSave:
       break;
   }
   if (SavePictureForHost(dev, name)) return true;

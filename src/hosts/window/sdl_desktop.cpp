@@ -166,6 +166,10 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
   return true;
 }
 
+void PostDesktopNotice(Desktop& desktop, std::string text) {
+  Notify(desktop, std::move(text));
+}
+
 void NoteWindowSystemEvent(const SDL_Event& event) {
   IsX11WindowDestroyed(event);
 }

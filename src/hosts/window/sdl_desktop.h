@@ -14,6 +14,7 @@
 
 #include "editions/edition.h"
 #include "hosts/common/host_options.h"
+#include "hosts/common/host_session.h"
 #include "hosts/common/screen_placement.h"
 #include "hosts/common/title_notice.h"
 
@@ -73,6 +74,16 @@ void EndDesktop();
 // never gets it).
 bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
                    const SDL_KeyboardEvent& key);
+
+// A notice after the title for a while (sdl_title.cpp).
+void PostDesktopNotice(Desktop& desktop, std::string text);
+
+// A file dropped on the window (sdl_drop.cpp): a picture file the program can load is loaded
+// through its own Load (host_session.h, OpenPictureForHost) and the window works in its folder
+// from then on; unsaved work is asked about first (Save, Don't Save, Cancel). A file it cannot
+// take is said after the title and on standard error, and nothing changes.
+void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session, Device& dev,
+                     const std::string& path);
 
 // An event of the window system: notes a window destroyed from outside, which KeepDesktop
 // then tells.

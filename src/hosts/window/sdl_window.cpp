@@ -135,6 +135,12 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
         KeepUnsavedWork(host.session, dev);
         recorder.Finish();
       });
+      // The picture named on the command line, through the program's own Load.
+      if (!opening.empty()) {
+        const OpenStatus open = OpenPictureForHost(host.session, opening);
+        if (open.state == OpenState::kRefused)
+          std::fprintf(stderr, "%s: %s\n", edition.deliverableName, open.message.c_str());
+      }
       try {
         program(dev);
       } catch (const HostStop& stop) {

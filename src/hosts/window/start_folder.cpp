@@ -6,11 +6,11 @@
 #include <fstream>
 #include <system_error>
 
+#include "hosts/common/scripted_open.h"
+
 namespace tw::window {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr size_t kLongestName = 255;  // the longest line the name entry takes
 
 bool EndsInSsf(const std::string& name) {
   if (name.size() < 4) return false;
@@ -56,19 +56,10 @@ PictureToOpen CheckPictureFile(const std::string& path) {
   } else if (!EndsInSsf(fileName)) {
     picture.why = "a picture file's name ends in .SSF";
   } else {
-    picture.name = fileName.substr(0, fileName.size() - 4);
-    bool plain = true;
-    for (const char c : picture.name) plain = plain && c >= 32 && c <= 126;
-    if (picture.name.empty()) {
-      picture.why = "the name before .SSF is empty";
-    } else if (picture.name.size() > kLongestName) {
-      picture.why = "the name is longer than the 255 characters the program takes";
-    } else if (!plain) {
-      picture.why = "the name holds characters other than plain ASCII letters, digits and signs";
-    } else {
-      picture.usable = true;
-      picture.folder = fs::absolute(file, error).parent_path();
-    }
+    picture.name = fileName;
+    picture.why = OpenRefusal(picture.name);  // the name as Load can be given it, or why not
+    picture.usable = picture.why.empty();
+    if (picture.usable) picture.folder = fs::absolute(file, error).parent_path();
   }
   if (!picture.usable) picture.name.clear();
   return picture;

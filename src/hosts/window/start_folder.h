@@ -21,8 +21,7 @@ struct PictureToOpen {
   std::string why;
 };
 // Looks at the file: it must be a regular file whose name ends in ".SSF" (in any letter case),
-// with a name before that which the program's name entry can take (plain ASCII characters, 1 to
-// 255 of them).
+// with a name before that which the program's Load can be given (scripted_open.h, OpenRefusal).
 PictureToOpen CheckPictureFile(const std::string& path);
 
 // The pictures folder of Tintwell's own: "Tintwell" in the user's pictures folder, which is

@@ -46,6 +46,12 @@ void ShowSessionTitle(SDL_Window* window, const HostSession& session, const Devi
 // the window is closed (the close guard answers the close).
 void SetSessionHints();
 
+// The question about unsaved work, in a message box: Save, Don't Save or Cancel (Return answers
+// Save; Escape, or closing the box, Cancel; so does a box that cannot be shown).
+enum class SaveAnswer { kSave, kDontSave, kCancel };
+SaveAnswer AskToSave(SDL_Window* window, const char* title, const std::string& name,
+                     const std::string& question);
+
 // Whether the window may close. With nothing unsaved, at once. Otherwise a message box asks
 // "Save CAT before closing?": Save writes CAT.SSF and closes only when that worked (a failure is
 // said in a second box, and the window stays); Don't Save closes; Cancel, or closing the box,
