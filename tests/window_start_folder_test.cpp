@@ -23,7 +23,7 @@ TEST(CheckPictureFile, TakesAPictureFileAnywhereAndSaysWhyNot) {
   const ScratchDirectory scratch("tintwell-start");
   Touch(scratch.dir / "pics/CAT.SSF");
   Touch(scratch.dir / "pics/dog.ssf");
-  Touch(scratch.dir / "pics/with space.SSF");
+  Touch(scratch.dir / "pics/my cat.SSF");
   Touch(scratch.dir / "pics/notes.txt");
   Touch(scratch.dir / "pics/.SSF");
   Touch(scratch.dir / "pics/LONGNAME9.SSF");
@@ -39,7 +39,7 @@ TEST(CheckPictureFile, TakesAPictureFileAnywhereAndSaysWhyNot) {
       {"pics/CAT.SSF", true, "CAT"},
       {(scratch.dir / "pics/CAT.SSF").string(), true, "CAT"},
       {"pics/dog.ssf", true, "dog"},
-      {"pics/with space.SSF", true, "with space"},
+      {"pics/my cat.SSF", true, "my cat"},
       {"pics/../pics/CAT.SSF", true, "CAT"},
       {"pics/MISSING.SSF", false, "there is no such file"},
       {"pics/notes.txt", false, "a picture file's name ends in .SSF"},
