@@ -95,9 +95,9 @@ TEST(FitOpening, AWholeFactorThatFillsMostOfTheRoomElseNineTenthsOfIt) {
   whole.wholePixels = true;
   scale2.scale = 2;
   const Case cases[] = {
-      {&kEdition12, {}, 1366, 768, {921, 690}},  // 640x480 would fill 62%
+      {&kEdition12, {}, 1366, 768, {920, 690}},  // 640x480 would fill 62%; bands of 16 rows
       {&kEdition13, {}, 1366, 768, {960, 720}},  // factor 3 fills 94%
-      {&kEdition9, {}, 1366, 742, {889, 666}},   // a 1366x768 desktop less a frame
+      {&kEdition9, {}, 1366, 742, {840, 630}},   // 1366x768 less a frame; 889x666 has bands of 175
       {&kEdition12, {}, 1600, 900, {1080, 810}},
       {&kEdition12, {}, 1920, 1054, {1280, 960}},  // factor 2 fills 91%
       {&kEdition13, square, 1598, 974, {1280, 800}},
@@ -112,6 +112,8 @@ TEST(FitOpening, AWholeFactorThatFillsMostOfTheRoomElseNineTenthsOfIt) {
     EXPECT_EQ(opening.size.height, c.size.height);
     EXPECT_LE(opening.size.width, c.roomW);
     EXPECT_LE(opening.size.height, c.roomH);
+    const Shown shape = ShownSize(*c.edition, c.options.squarePixels, 1);  // the window's shape
+    EXPECT_EQ(opening.size.width * shape.height, opening.size.height * shape.width);
   }
 }
 

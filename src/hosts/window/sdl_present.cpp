@@ -1,11 +1,34 @@
 #include "hosts/window/sdl_present.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "devices/device.h"
 
 namespace tw::window {
+namespace {
+
+// Where the frame is scaled down, the rows that changed are copied in whole bands: a band is a
+// run of screen rows whose ends fall on whole rows both of the texture and of the window, so that
+// its rows are scaled on their own exactly as they are in the whole frame (a linear filter's
+// samples for a band's window rows fall inside the band when the step down is at least one).
+struct ScaledBand {
+  int builtFirst, builtRows;
+  int shownFirst, shownRows;
+};
+ScaledBand BandOf(int screenH, int builtH, int shownH, RowSpan screenRows) {
+  const int rows = BandRows(screenH, shownH);
+  const int first = screenRows.first / rows * rows;
+  const int end = std::min(screenH, (screenRows.last / rows + 1) * rows);
+  const int factor = builtH / screenH;
+  const auto shown = [&](int row) {
+    return static_cast<int>(static_cast<long>(row) * shownH / screenH);
+  };
+  return {first * factor, (end - first) * factor, shown(first), shown(end) - shown(first)};
+}
+
+}  // namespace
 
 bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& place,
                     Shown built, bool keepsTarget, bool whole, const Device& dev, Frame& frame,
@@ -31,12 +54,19 @@ bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placemen
   }
 
   const bool scaled = built.width != place.size.width || built.height != place.size.height;
-  if (whole || !keepsTarget || scaled) {
+  if (whole || !keepsTarget) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (texture) {
       const SDL_Rect dest{place.x, place.y, place.size.width, place.size.height};
       SDL_RenderCopy(renderer, texture, nullptr, &dest);
+    }
+  } else if (texture && scaled) {
+    for (const RowSpan& s : screenRows) {
+      const ScaledBand band = BandOf(dev.height, built.height, place.size.height, s);
+      const SDL_Rect from{0, band.builtFirst, built.width, band.builtRows};
+      const SDL_Rect dest{place.x, place.y + band.shownFirst, place.size.width, band.shownRows};
+      SDL_RenderCopy(renderer, texture, &from, &dest);
     }
   } else if (texture) {
     for (const SDL_Rect& r : rows) {

@@ -2,9 +2,15 @@
 #include "hosts/window/window_desktop.h"
 
 #include "hosts/common/screen_placement.h"
+#include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {
+namespace {
+
+constexpr int kLongestBand = 16;  // screen rows
+
+}  // namespace
 
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
@@ -50,7 +56,16 @@ OpeningSize FitOpening(const EditionProfile& edition, const HostOptions& options
   const Shown filled =
       FillRoom(edition, options.squarePixels, false, roomW * 9 / 10, roomH * 9 / 10, unlimited)
           .place.size;
-  return {whole.height * 5 >= roomH * 4 || filled.height <= whole.height ? whole : filled, scale};
+  if (whole.height * 5 >= roomH * 4 || filled.height <= whole.height) return {whole, scale};
+  // A little smaller, where that makes the bands that are shown again short (frame_changes.h):
+  // the pointer moving then costs a few rows of scaling, not half the frame.
+  const Shown shape = ShownSize(edition, options.squarePixels, 1);
+  for (int height = filled.height; height * 10 >= filled.height * 9; --height) {
+    if (height * shape.width % shape.height != 0) continue;
+    if (BandRows(edition.height, height) > kLongestBand) continue;
+    return {{height * shape.width / shape.height, height}, scale};
+  }
+  return {filled, scale};
 }
 
 DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDisplay,
