@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/host_session.h"
+#include "hosts/common/session/host_session.h"
 
 namespace tw {
 namespace {

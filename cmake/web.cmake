@@ -21,9 +21,9 @@ set(TINTWELL_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=FS
   -sINCOMING_MODULE_JS_API=preRun,onAbort,print,printErr,locateFile)
 
-foreach(EDITION 13 12 9)
-  add_executable(tint${EDITION}_web ${CMAKE_SOURCE_DIR}/src/main/tint${EDITION}_web.cpp)
-  target_link_libraries(tint${EDITION}_web PRIVATE tintwell_web)
+foreach(EDITION ${TINTWELL_EDITIONS})
+  tintwell_main_program(tint${EDITION}_web ${CMAKE_SOURCE_DIR}/src/main/tint${EDITION}_web.cpp)
+  target_link_libraries(tint${EDITION}_web PRIVATE tintwell_web tintwell_program)
   target_link_options(tint${EDITION}_web PRIVATE ${TINTWELL_WEB_LINK_OPTIONS})
   set_target_properties(tint${EDITION}_web PROPERTIES
     OUTPUT_NAME tint${EDITION}

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the seed inputs of the fuzz corpora from the tests: every scenario tape (for the tape
 # parser and the program), and every picture file of the tape fixtures and of the tape runs in a
-# build folder (for the picture reader), with the reader's own cases from tests/files_test.cpp in
-# small files. Seeds are named seed-*; the inputs the fuzzers added are left as they are, and so
+# build folder (for the picture reader), with the reader's own cases from tests/devices/files_test.cpp in
+# small files, and the PNG rules' crafted files (for the PNG path). Seeds are named seed-*; the inputs the fuzzers added are left as they are, and so
 # is every seed already there: a test that has changed since gives a seed of its own, named with
 # the start of its content's hash.
 #   fuzz/seed_corpora.sh [BUILD]     (BUILD: a build folder whose tapes have run; default build)
@@ -25,11 +25,20 @@ for tape in tests/tapes/*.tape; do
   keep "$tape" program "$(basename "$tape")"
 done
 
-pictures=$(find tests/tapes/fixtures "$build/tests/tape-runs" -type f -iname '*.ssf' 2>/dev/null |
+pictures=$(find tests/tapes/fixtures "$build/tests/tapes" -type f -iname '*.ssf' 2>/dev/null |
   sort)
 for picture in $pictures; do
   folder=$(basename "$(dirname "$picture")")
   keep "$picture" picture_file "$folder-$(basename "$picture")"
+done
+
+# The PNG path: the crafted files of the PNG rules' table, and the tape fixtures' pictures for the
+# way from a picture file.
+for png in tests/png_cases/*.png; do
+  keep "$png" png "$(basename "$png")"
+done
+for picture in $(find tests/tapes/fixtures -type f -iname '*.ssf' | sort); do
+  keep "$picture" png "$(basename "$(dirname "$picture")")-$(basename "$picture")"
 done
 
 # The forms the reader takes and the things that end it.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_scratch.h"
-#include "hosts/common/tape_keys.h"
+#include "hosts/common/tape_format/tape_keys.h"
 #include "hosts/tape/tape_parser.h"
 
 namespace tw {

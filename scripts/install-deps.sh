@@ -11,7 +11,9 @@ set -euo pipefail
 # ---- run: building and running the four programs ---------------------------------------------
 run_packages=(
   # the build
-  g++ cmake make pkg-config libsdl2-dev libpng-dev
+  g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev
+  # the converter's --fit: stb_image_resize, header only
+  libstb-dev
   # the window: Xlib, to tell a window destroyed from outside
   libx11-dev
 )

@@ -18,8 +18,8 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
-#include "hosts/common/host_clock.h"
-#include "hosts/common/host_session.h"
+#include "hosts/common/options/host_clock.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/tape/tape_parser.h"
 #include "hosts/tape/tape_player.h"
 #include "shell/program.h"

@@ -1,12 +1,11 @@
-// The converter's run: the command line, then one of the two ways, chosen by what the input is.
+// The converter's run: the command line, the input and the output looked at, then one of the two
+// ways, chosen by the output's name and what the input is.
 #include "convert/convert.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "convert/convert_options.h"
+#include "convert/convert_output.h"
 #include "convert/convert_steps.h"
+#include "devices/whole_file.h"
 #include "hosts/png/png_read.h"
 
 namespace tw {
@@ -15,25 +14,16 @@ namespace {
 constexpr int kFailed = 2;
 constexpr const char* kName = "tintwell-convert";
 
-// The first bytes of the file, enough to tell a PNG; false with the reason when it cannot be
-// opened.
+// The first bytes of the file, enough to tell a PNG; false with the reason when it is not a
+// regular file or cannot be read (a FIFO is refused without waiting for a writer).
 bool FirstBytes(const std::string& path, std::string& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
+  ReadableFile file;
+  if (!OpenReadableFile(path, kAnySize, file, error)) return false;
   char head[8];
-  bytes.assign(head, std::fread(head, 1, sizeof head, file));
-  std::fclose(file);
+  size_t got = 0;
+  if (!ReadPiece(file, head, sizeof head, got, error)) return false;
+  bytes.assign(head, got);
   return true;
-}
-
-bool NamedPng(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string end = path.substr(path.size() - 4);
-  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return end == ".png";
 }
 
 ConvertRun Failed(const std::string& message) {
@@ -50,12 +40,22 @@ ConvertRun RunConvert(const std::vector<std::string>& args) {
   if (options.version)
     return {0, std::string(kName) + " (Tintwell) " + TINTWELL_VERSION + "\n", ""};
 
+  const std::string& in = options.in;
+  const std::string& out = options.out;
   std::string head;
-  if (!FirstBytes(options.in, head, error))
-    return Failed("cannot read " + options.in + ": " + error);
+  if (!FirstBytes(in, head, error)) return Failed("cannot read " + in + ": " + error);
   const bool fromPng = LooksLikePng(head);
-  if (!fromPng && NamedPng(options.in) && !head.empty())
-    return Failed("cannot read " + options.in + ": not a PNG file");
+  const OutputKind kind = OutputKindOf(out);
+  if (!fromPng && (OutputKindOf(in) == OutputKind::kPng || kind == OutputKind::kPictureFile))
+    return Failed(
+        "cannot read " + in + ": not a PNG file" + (head.empty() ? " (it is empty)" : "") +
+        (kind == OutputKind::kPictureFile ? ", and a picture file is made from a PNG" : ""));
+  if (fromPng && kind == OutputKind::kPng)
+    return Failed("cannot write " + out + ": " + in +
+                  " is a PNG already, and a PNG is made from a picture file");
+  if (const std::string why = OutputRefusal(in, out); !why.empty())
+    return Failed("cannot write " + out + ": " + why);
+  RemoveStaleFilesBeside(out);
   const bool done = fromPng ? PngToPictureFile(options, error) : PictureFileToPng(options, error);
   return done ? ConvertRun{} : Failed(error);
 }

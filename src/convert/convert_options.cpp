@@ -26,6 +26,14 @@ bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& o
       options.version = true;
       return true;
     }
+    if (arg == "--dither" || arg == "--no-dither") {
+      options.dithering = arg == "--dither" ? Dithering::kWhenNeeded : Dithering::kNever;
+      continue;
+    }
+    if (arg == "--fit") {
+      options.fit = true;
+      continue;
+    }
     if (arg == "--edition") {
       if (i + 1 >= args.size()) {
         error = "--edition needs 13, 12 or 9";
@@ -59,17 +67,25 @@ std::string ConvertHelp() {
   return "tintwell-convert - Tintwell pictures to PNG and back.\n"
          "\n"
          "Usage: tintwell-convert IN.SSF OUT.png --edition 13|12|9\n"
-         "       tintwell-convert IN.png OUT.SSF [--edition 13|12|9]\n"
+         "       tintwell-convert IN.png OUT.SSF [--edition 13|12|9] [--no-dither] [--fit]\n"
          "\n"
          "A picture file becomes an indexed PNG of the edition's screen (320x200 for 13,\n"
          "640x480 for 12, 640x350 for 9) in its colours, as the edition shows it after a load.\n"
-         "A PNG becomes a picture file: each pixel takes the nearest of the edition's colours\n"
-         "(a PNG in the edition's own palette keeps its colour numbers), and only what the\n"
+         "A PNG becomes a picture file in the edition's colours: a PNG in its own palette\n"
+         "keeps its colour numbers, one in its colours keeps them exactly, and other colours\n"
+         "are dithered (error diffusion), so that areas keep their colour. Only what the\n"
          "edition's save keeps is written: the pixels inside the picture frame that are not\n"
          "black. A PNG smaller than the screen lies at its top left. Without --edition the\n"
          "PNG's size chooses the edition when it is one of the three screens.\n"
          "\n"
+         "The output's name says what to write: NAME.png a PNG, NAME.SSF a picture file (any\n"
+         "letter case). Only a regular file that may be written is replaced, never the input.\n"
+         "\n"
          "  --edition N   13, 12 or 9\n"
+         "  --dither      dither colours the edition does not have (the default)\n"
+         "  --no-dither   take the nearest colour for each pixel\n"
+         "  --fit         scale a PNG larger than the screen down to fit it, its shape on the\n"
+         "                4:3 screen kept (give --edition)\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

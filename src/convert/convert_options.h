@@ -1,17 +1,21 @@
-// The converter's command line: IN OUT [--edition 13|12|9], --help, --version.
+// The converter's command line: IN OUT [--edition 13|12|9] [--dither|--no-dither] [--fit], --help,
+// --version.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "editions/edition.h"
+#include "hosts/common/shown/colour_numbers.h"
 
 namespace tw {
 
 struct ConvertOptions {
   std::string in;
   std::string out;
-  const EditionProfile* edition = nullptr;  // null when not given
+  const EditionProfile* edition = nullptr;       // null when not given
+  Dithering dithering = Dithering::kWhenNeeded;  // --no-dither: kNever
+  bool fit = false;                              // --fit: a larger PNG is scaled down
   bool help = false;
   bool version = false;
 };

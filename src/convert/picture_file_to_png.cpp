@@ -1,12 +1,10 @@
 // A picture file to PNG: the file is drawn by the program's own reader on a cleared screen of
 // the edition, as a load draws it, and the screen is written as an indexed PNG.
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
+#include "convert/convert_output.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
 #include "devices/files.h"
@@ -15,16 +13,6 @@
 
 namespace tw {
 namespace {
-
-// Why a file cannot be read, or nothing when it can be tried.
-std::string Unreadable(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::strerror(errno);
-  if (S_ISDIR(st.st_mode)) return "it is a folder";
-  if (!S_ISREG(st.st_mode)) return "it is not a file";
-  if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
-  return "";
-}
 
 // Draws every record of the file; false with the reason when the file cannot be read or holds
 // anything but a picture file's numbers.
@@ -64,10 +52,6 @@ bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
     error = "a picture file does not say its edition: give --edition 13, 12 or 9";
     return false;
   }
-  if (const std::string why = Unreadable(options.in); !why.empty()) {
-    error = "cannot read " + options.in + ": " + why;
-    return false;
-  }
   ConvertScreen screen(*options.edition);
   if (!DrawPictureFile(screen, options.in, error)) return false;
   // Written beside the output under a name of its own and then put in place, so a write that
@@ -80,12 +64,7 @@ bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
     error = "cannot write " + options.out + ": " + why;
     return false;
   }
-  if (std::rename(temp.c_str(), options.out.c_str()) != 0) {
-    error = "cannot write " + options.out + ": " + std::strerror(errno);
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  return PutInPlace(temp, options.in, options.out, error);
 }
 
 }  // namespace tw

@@ -1,16 +1,18 @@
-// A PNG to a picture file: each pixel becomes the nearest of the edition's colours (a PNG in the
-// edition's own palette keeps its colour numbers), the picture is drawn on a screen of the
-// edition from its top-left corner, and the program's own writer saves it, keeping what a save
-// keeps.
+// A PNG to a picture file: its colours are mapped to the edition's (a PNG in the edition's own
+// palette keeps its colour numbers, other colours are dithered unless told not to), a PNG larger
+// than the screen is scaled down when --fit asks, the picture is drawn on a screen of the edition
+// from its top-left corner, and the program's own writer saves it, keeping what a save keeps.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "convert/convert_output.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
-#include "hosts/common/colour_numbers.h"
+#include "convert/fit_picture.h"
+#include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/png_read.h"
 #include "picture_format/picture_file.h"
 
@@ -38,8 +40,10 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
   const std::string what = path + " is " + Size(width, height);
   if (edition) {
     if (fits(*edition)) return true;
-    error = what + ", larger than the " + Size(edition->width, edition->height) +
-            " screen of --edition " + std::to_string(edition->mode) + "; " + EditionsThatFit();
+    error =
+        what + ", larger than the " + Size(edition->width, edition->height) +
+        " screen of --edition " + std::to_string(edition->mode) + "; " + EditionsThatFit() +
+        (width <= kLargestFitSide && height <= kLargestFitSide ? " (--fit scales it down)" : "");
     return false;
   }
   std::string fitting;
@@ -53,7 +57,8 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
           (fitting.empty() ? "" : ", ") + std::string("--edition ") + std::to_string(e->mode);
   }
   if (fitting.empty()) {
-    error = what + ", too big for every edition; " + EditionsThatFit();
+    error = what + ", too big for every edition; " + EditionsThatFit() +
+            " (--fit and an edition scale it down)";
   } else {
     error =
         what + ", no edition's screen size: give the edition it is for (it fits " + fitting + ")";
@@ -61,52 +66,51 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
   return false;
 }
 
-// Saves the screen with the program's writer under the output's name: written under a name of
-// its own in the output's folder, then put in place.
-bool SavePicture(ConvertScreen& screen, const std::string& path, std::string& error) {
+// Saves the screen with the program's writer under a name of its own in the output's folder,
+// then puts it in the output's place.
+bool SavePicture(ConvertScreen& screen, const ConvertOptions& options, std::string& error) {
   const std::string written = PictureFileName(".tintwell-convert-" + std::to_string(::getpid()));
   bool saved = false;
   std::string why;
   const bool entered = InFolder(
-      FolderOf(path),
+      FolderOf(options.out),
       [&] {
-        if (!WritePictureFile(screen.dev, written, screen.Point())) {
-          why = std::strerror(errno);
-          return;
-        }
-        saved = std::rename(written.c_str(), NameOf(path).c_str()) == 0;
-        if (!saved) {
-          why = std::strerror(errno);
-          std::remove(written.c_str());
-        }
+        saved = WritePictureFile(screen.dev, written, screen.Point());
+        if (!saved) why = std::strerror(errno);
       },
       why);
-  if (!entered || !saved) error = "cannot write " + path + ": " + why;
-  return entered && saved;
+  if (!entered || !saved) {
+    error = "cannot write " + options.out + ": " + why;
+    return false;
+  }
+  return PutInPlace(FolderOf(options.out) + "/" + written, options.in, options.out, error);
 }
 
 }  // namespace
 
 bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   const EditionProfile* edition = options.edition;
-  bool sizeRefused = false;
   const PngSizeCheck sizeFits = [&](int width, int height, std::string& why) {
-    sizeRefused = !ChooseEdition(options.in, width, height, edition, why);
-    return !sizeRefused;
+    if (options.fit && edition && width <= kLargestFitSide && height <= kLargestFitSide)
+      return true;
+    return ChooseEdition(options.in, width, height, edition, why);
   };
   PngPicture png;
   std::string why;
-  if (!ReadPng(options.in, sizeFits, png, why)) {
+  bool sizeRefused = false;
+  if (!ReadPng(options.in, sizeFits, png, why, &sizeRefused)) {
     error = sizeRefused ? why : "cannot read " + options.in + ": " + why;
     return false;
   }
+  if (png.width > edition->width || png.height > edition->height) FitToScreen(*edition, png);
   ConvertScreen screen(*edition);
   const std::vector<Rgb> palette = EditionPalette(screen.dev);
   const std::vector<uint8_t> numbers =
-      png.indexed ? ColourNumbersOfIndexed(palette, png.palette, png.indices)
-                  : NearestColours(palette, png.pixels);
+      png.indexed
+          ? MappedIndexedColours(palette, png.palette, png.indices, png.width, options.dithering)
+          : MappedColours(palette, png.pixels, png.width, options.dithering);
   DrawColourNumbers(screen.dev, png.width, png.height, numbers);
-  return SavePicture(screen, options.out, error);
+  return SavePicture(screen, options, error);
 }
 
 }  // namespace tw

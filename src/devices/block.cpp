@@ -11,11 +11,13 @@
 #include <cstring>
 #include <span>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "devices/device.h"
+#include "devices/fast_paths.h"
+#include "devices/planar_rows.h"
+
+#if defined(TINTWELL_X86_TARGETS)
 #include <immintrin.h>
 #endif
-
-#include "devices/device.h"
 
 namespace tw {
 
@@ -64,8 +66,7 @@ uint64_t PlanarPixels(const uint8_t* p0, size_t rowBytes, size_t b) {
          kPlaneBits[p0[2 * rowBytes + b]] << 2 | kPlaneBits[p0[3 * rowBytes + b]] << 3;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TINTWELL_WIDE_PLANES 1
+#if defined(TINTWELL_X86_TARGETS)
 // 64 pixels at a time from eight bytes of each plane: each plane's eight bytes are spread over
 // the pixels' bytes (32 pixels a register), each pixel's bit picked out and compared, and the
 // planes' bits put together into the colours. Returns how many of the row's plane bytes it did.
@@ -104,14 +105,12 @@ __attribute__((target("avx2"))) size_t PutPlanarRowWide(const uint8_t* planes, s
 }
 #endif
 
-// One row of a 16-colour block: four planes of rowBytes bytes each, into w pixels. Eight pixels
-// are put together from their four plane bytes and stored at once (64 at once where the
-// processor has the wide instructions for it); the last ones of a row whose width is not a whole
-// number of bytes are stored alone.
+}  // namespace
+
 void PutPlanarRow(const uint8_t* planes, size_t rowBytes, uint8_t* row, size_t w, bool wide) {
   const size_t whole = w / 8;
   size_t b = 0;
-#if defined(TINTWELL_WIDE_PLANES)
+#if defined(TINTWELL_X86_TARGETS)
   if (wide) b = PutPlanarRowWide(planes, rowBytes, row, whole);
 #else
   (void)wide;
@@ -126,16 +125,9 @@ void PutPlanarRow(const uint8_t* planes, size_t rowBytes, uint8_t* row, size_t w
   }
 }
 
-// Whether the processor has the wide instructions that PutPlanarRowWide uses.
-bool WidePlanes() {
-#if defined(TINTWELL_WIDE_PLANES)
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
+bool WidePlanesAvailable() {
+  return ProcessorHas(Instructions::kAvx2);
 }
-
-}  // namespace
 
 long BlockBytes(const Device& dev, int w, int h) {
   const long width = std::max(w, 0);
@@ -224,7 +216,7 @@ void PutBlock(Device& dev, int x, int y, std::span<const int16_t> buffer) {
     return;
   }
   const size_t rowBytes = static_cast<size_t>(w + 7) / 8;
-  const bool wide = WidePlanes();
+  const bool wide = WidePlanesAvailable();
   for (int r = 0; r < h; ++r, row += width, data += 4 * rowBytes) {
     PutPlanarRow(data, rowBytes, row, static_cast<size_t>(w), wide);
   }

@@ -7,17 +7,18 @@
 #include <cstring>
 
 #include "devices/device.h"
+#include "devices/fast_paths.h"
 #include "devices/font.h"
 #include "devices/text_cursor.h"
 
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
 #include <emmintrin.h>
 #endif
 
 namespace tw {
 namespace {
 
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
 // One glyph's rows into its cell at p, two rows a register: each row's byte is spread over eight
 // bytes, which are compared with their own bit of the row. The font holds sixteen bytes from any
 // glyph's start (font.h), so one load takes all its rows.
@@ -71,7 +72,7 @@ inline void PaintGlyph(const uint8_t* glyph, uint8_t* p, size_t width, uint64_t 
 void DrawCells(Device& dev, int row, int col, const unsigned char* characters, size_t count) {
   const size_t h = static_cast<size_t>(dev.edition.cellHeight);
   const size_t width = static_cast<size_t>(dev.width);  // read once: the stores may alias it
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
   const __m128i ink = _mm_set1_epi8(static_cast<char>(ScreenColour(dev, dev.textColour)));
 #else
   const uint64_t ink = ScreenColour(dev, dev.textColour) * uint64_t{0x0101010101010101};

@@ -5,7 +5,9 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "devices/fast_paths.h"
+
+#if defined(TINTWELL_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -13,7 +15,7 @@ namespace tw {
 
 namespace {
 
-#if !defined(__SSE2__)
+#if !defined(TINTWELL_SSE2)
 constexpr uint64_t kLowBits = 0x0101010101010101;
 constexpr uint64_t kHighBits = kLowBits << 7;
 
@@ -47,7 +49,7 @@ void PaintBits8(uint8_t* p, uint64_t bits, uint8_t paint) {
 
 // Bit k set for each of the sixteen pixels from p that is not in the border colour.
 uint64_t OpenBits16(const uint8_t* p, uint8_t border) {
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   const auto same = static_cast<unsigned>(
       _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(border)))));
@@ -59,7 +61,7 @@ uint64_t OpenBits16(const uint8_t* p, uint8_t border) {
 
 // The sixteen pixels from p painted where bits 0..15 of `bits` are set.
 void PaintBits16(uint8_t* p, uint64_t bits, uint8_t paint) {
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
   // Each byte k gets byte k / 8 of `bits`, and keeps the bit k % 8 of it.
   __m128i v = _mm_cvtsi32_si128(static_cast<int>(bits & 0xFFFF));
   v = _mm_unpacklo_epi8(v, v);

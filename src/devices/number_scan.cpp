@@ -7,7 +7,9 @@
 #include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
+#include "devices/fast_paths.h"
+
+#if defined(TINTWELL_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -71,7 +73,7 @@ WindowMasks ClassifyWindowPortable(const char* window) {
 namespace {
 
 inline WindowMasks Classify(const char* window) {
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
   WindowMasks m{0, 0};
   const __m128i zero = _mm_set1_epi8('0');
   const __m128i nine = _mm_set1_epi8(9);

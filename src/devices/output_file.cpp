@@ -86,27 +86,48 @@ bool SyncFolder() {
 
 constexpr std::string_view kTemporaryStem = ".tintwell-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kConverterStem = "convert-";
 
 std::string TemporaryName(long pid, int n) {
   return std::string(kTemporaryStem) + std::to_string(pid) + "-" + std::to_string(n) +
          std::string(kTemporaryEnd);
 }
 
-// The process a temporary file of ours is named for (".tintwell-<pid>-<n>.tmp"); 0 for any other
-// name.
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// The process id that `digits` spell, 0 when they spell none.
+pid_t ProcessNumber(std::string_view digits) {
+  if (!AllDigits(digits)) return 0;
+  pid_t pid = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+  if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0) return 0;
+  return pid;
+}
+
+// The process a temporary file of ours is named for: a save's ".tintwell-<pid>-<n>.tmp", or the
+// converter's ".tintwell-convert-<pid>.SSF" and ".tintwell-convert-<pid>.png" (written by the
+// program's writer or the PNG writer before they take the output's name); 0 for any other name.
 pid_t TemporaryFileProcess(std::string_view name) {
-  if (!name.starts_with(kTemporaryStem) || !name.ends_with(kTemporaryEnd)) return 0;
+  if (!name.starts_with(kTemporaryStem)) return 0;
   name.remove_prefix(kTemporaryStem.size());
+  if (name.starts_with(kConverterStem)) {
+    name.remove_prefix(kConverterStem.size());
+    for (std::string_view end : {std::string_view(".SSF"), std::string_view(".png")}) {
+      if (name.ends_with(end)) return ProcessNumber(name.substr(0, name.size() - end.size()));
+    }
+    return 0;
+  }
+  if (!name.ends_with(kTemporaryEnd)) return 0;
   name.remove_suffix(kTemporaryEnd.size());
   const size_t dash = name.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
-  for (char c : name.substr(dash + 1)) {
-    if (c < '0' || c > '9') return 0;
-  }
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
-  if (error != std::errc() || end != name.data() + dash || pid <= 0) return 0;
-  return pid;
+  if (dash == std::string_view::npos || !AllDigits(name.substr(dash + 1))) return 0;
+  return ProcessNumber(name.substr(0, dash));
 }
 
 }  // namespace

@@ -9,16 +9,16 @@
 #include <span>
 
 #include "devices/device.h"
+#include "devices/fast_paths.h"
 #include "devices/record_shapes.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TINTWELL_RECORD_SCAN 1
+#if defined(TINTWELL_X86_TARGETS)
 #include <immintrin.h>
 #endif
 
 namespace tw {
 
-#if defined(TINTWELL_RECORD_SCAN)
+#if defined(TINTWELL_X86_TARGETS)
 namespace {
 
 using record_shapes::kShapes;
@@ -122,7 +122,7 @@ __attribute__((target("ssse3"))) ScanStop ScanRecordsSsse3(const char* begin, co
 }
 
 bool RecordScanSsse3Available() {
-  return __builtin_cpu_supports("ssse3");
+  return ProcessorHas(Instructions::kSsse3);
 }
 
 #else

@@ -6,17 +6,17 @@
 #include <span>
 
 #include "devices/device.h"
+#include "devices/fast_paths.h"
 #include "devices/record_scan.h"
 #include "devices/record_shapes.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define TINTWELL_RECORD_SCAN_AVX2 1
+#if defined(TINTWELL_X86_TARGETS)
 #include <immintrin.h>
 #endif
 
 namespace tw {
 
-#if defined(TINTWELL_RECORD_SCAN_AVX2)
+#if defined(TINTWELL_X86_TARGETS)
 namespace {
 
 using record_shapes::ShapeAt;
@@ -231,8 +231,7 @@ ScanStop DrawRecordsAvx2(const char* begin, const char* end, Device& dev, int16_
 }
 
 bool RecordScanAvx2Available() {
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") &&
-         __builtin_cpu_supports("bmi");
+  return ProcessorHas(Instructions::kAvx2Bmi2);
 }
 
 #else

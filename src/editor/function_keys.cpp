@@ -1,6 +1,7 @@
 // The function-key handlers. Most clear the status bar, choose a tool and return to the step
 // they interrupted; F7 never returns but goes to numpad mode; F10 asks for a starfield.
 #include "editor/editor.h"
+#include "program/function_key_table.h"
 #include "tools/tools.h"
 
 namespace tw {
@@ -11,14 +12,11 @@ void SelectToolKey(Editor& ed, Device& dev, int16_t code) {
 }
 
 void FunctionKeyHandler(Editor& ed, Device& dev, int key) {
-  // The tool each key chooses; F7 and F10 have handlers of their own.
-  static constexpr int16_t kToolOfKey[13] = {
-      0,           kToolPencil, kToolLine, kToolCircle, kToolFill, kToolSpray, kToolEraser,
-      kToolNumpad, kToolBrush,  kToolText, 0,           kToolBox,  kToolCopy};
+  // The tool each key chooses is in kFunctionKeys; F7, F10 and F12 do more.
   switch (key) {
     case 7:
       StatusBarClear(dev);
-      ed.currentTool = kToolNumpad;
+      ed.currentTool = ToolOfKey(7);
       throw Transfer{Entry::EnterNumpadMode};
     case 10:
       StatusBarClear(dev);
@@ -26,10 +24,10 @@ void FunctionKeyHandler(Editor& ed, Device& dev, int key) {
       return;
     case 12:
       ResetCopyBuffer(ed);
-      SelectToolKey(ed, dev, kToolCopy);
+      SelectToolKey(ed, dev, ToolOfKey(12));
       return;
     default:
-      if (key >= 1 && key <= 12) SelectToolKey(ed, dev, kToolOfKey[key]);
+      if (ToolOfKey(key) != kNoTool) SelectToolKey(ed, dev, ToolOfKey(key));
       return;
   }
 }

@@ -8,6 +8,7 @@
 #include "devices/mouse.h"
 #include "editor/editor.h"
 #include "extras/extras.h"
+#include "program/function_key_table.h"
 #include "tools/tools.h"
 
 namespace tw {
@@ -83,7 +84,7 @@ Entry NumpadPass(Editor& ed, Device& dev) {
   if (ed.currentTool != kToolNumpad) return Entry::EnterEditor;
   SetLabelColour(ed, dev);
   MoveTextCursor(dev, 1, NumpadLabelColumn(dev));
-  PrintText(dev, "Numpad", true);
+  PrintText(dev, NameOfTool(kToolNumpad), true);
   if (!FrameFirst(dev)) DrawPictureFrame(ed, dev);
   MouseStatus(dev, ed.mouseStub, ed.mouseY, ed.mouseX, ed.mouseButtons);
   PrintReadoutNumbers(ed, dev);  // in the text colour the label left

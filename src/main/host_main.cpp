@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "hosts/common/host_options.h"
-#include "hosts/common/key_help.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/options/key_help.h"
 #include "hosts/tape/tape_player.h"
+#include "hosts/tape/tape_timelapse.h"
 #include "hosts/window/window_host.h"
 
 namespace tw {
@@ -31,6 +32,11 @@ int HostMain(const EditionProfile& edition, int argc, char** argv, ProgramFn pro
   if (parsed.endNow) {
     std::fputs(parsed.text.c_str(), parsed.status == 0 ? stdout : stderr);
     return parsed.status;
+  }
+  const HostOptions& options = parsed.options;
+  if (!options.timelapsePath.empty()) {
+    return PlayTapeToTimelapse(edition, options.playPath, program, options.timelapsePath,
+                               TimelapseOptionsOf(options));
   }
   if (!parsed.options.playPath.empty()) return PlayTape(edition, parsed.options.playPath, program);
   return RunWindow(edition, parsed.options, program);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editions/edition.h"
-#include "hosts/common/program_fn.h"
+#include "hosts/common/options/program_fn.h"
 
 namespace tw {
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-#if defined(__SSE2__)
+#include "devices/fast_paths.h"
+
+#if defined(TINTWELL_SSE2)
 #include <emmintrin.h>
 #endif
 
@@ -25,7 +27,7 @@ uint8_t ReadOneByOne(const uint8_t* screen, size_t width, ColumnBlock& block, in
   return bits;
 }
 
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
 
 // One round: lane i interleaved with lane i + 8, the low halves into lane 2i, the high into 2i + 1.
 void InterleaveRound(const __m128i* in, __m128i* out) {
@@ -75,7 +77,7 @@ void ReadColumnBlock(const Device& dev, int x, int last, ColumnBlock& block) {
   int rows = 0;
   int columns = 0;
   uint8_t bits = 0;
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
   rows = block.rows / 16 * 16;
   columns = block.count / 16 * 16;
   __m128i tileBits = _mm_setzero_si128();

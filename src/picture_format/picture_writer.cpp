@@ -5,13 +5,14 @@
 #include <cstring>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "devices/fast_paths.h"
 #include "picture_format/column_block.h"
 #include "picture_format/picture_file.h"
 #include "picture_format/picture_records.h"
+
+#if defined(TINTWELL_SSE2)
+#include <emmintrin.h>
+#endif
 
 namespace tw {
 namespace {
@@ -147,7 +148,7 @@ char* AppendColumnInFields(const uint8_t* pixels, int x, int first, int rows, ch
   return out;
 }
 
-#if defined(__SSE2__)
+#if defined(TINTWELL_SSE2)
 
 // With every row of the scan and every colour of the column in the tail table, a record is one
 // sixteen-byte store: its tail moved up past the x's kXLength bytes, with the x put in below it.

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "program/function_key_table.h"
+
 namespace tw {
 
 void StatusBarClear(Device& dev) {
@@ -118,7 +120,7 @@ void DrawToolLabel(Editor& ed, Device& dev) {
   // Each test reads currentTool when it is reached: a handler may change it in between.
   if (ed.currentTool == kToolPencil) {
     Clear(dev, g.pencilClear);
-    Label(ed, dev, "Pencil");
+    Label(ed, dev, NameOfTool(kToolPencil));
   }
   ed.refreshCounter = SaturatingAdd(ed.refreshCounter, 1);
   if ((ed.currentTool == kToolCircle || ed.currentTool == kToolEraser) && ed.refreshCounter > 100) {
@@ -126,7 +128,7 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     ed.refreshCounter = 0;
   }
   if (ed.currentTool == kToolCircle) {
-    Label(ed, dev, "Circle");
+    Label(ed, dev, NameOfTool(kToolCircle));
     SizeReadout(dev, g.sizeColumnCircleSpray, ed.toolSize);
     if (ed.aspect > 0.0f) {
       DrawEllipse(dev, g.previewX, g.previewY, g.previewRadius, ed.labelColour, ed.aspect);
@@ -135,24 +137,24 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     }
   }
   if (ed.currentTool == kToolLine || ed.currentTool == kToolLineEnd) {
-    ClearedLabel(ed, dev, "Line", "XX");
+    ClearedLabel(ed, dev, NameOfTool(kToolLine), "XX");
   }
   if (ed.currentTool == kToolFill) {
-    ClearedLabel(ed, dev, "Fill", "XX");
+    ClearedLabel(ed, dev, NameOfTool(kToolFill), "XX");
   }
   if (ed.currentTool == kToolSpray) {
     Clear(dev, g.labelClear);
-    Label(ed, dev, "Spray");
+    Label(ed, dev, NameOfTool(kToolSpray));
     SizeReadout(dev, g.sizeColumnCircleSpray, ed.spraySize);
     Pad(dev, L + 5, "XX");
   }
   if (ed.currentTool == kToolEraser) {
-    Label(ed, dev, "Eraser");
+    Label(ed, dev, NameOfTool(kToolEraser));
     SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
     SquarePreview(ed, dev, 15);
   }
   if (ed.currentTool == kToolBrush) {
-    Label(ed, dev, "Brush");
+    Label(ed, dev, NameOfTool(kToolBrush));
     SizeReadout(dev, g.sizeColumnEraserBrush, ed.brushSize + 1);
     Pad(dev, L + 5, "X");
     // The 256-colour edition shows the brush in the drawing colour, the others in white.
@@ -160,14 +162,14 @@ void DrawToolLabel(Editor& ed, Device& dev) {
     SquarePreview(ed, dev, brushColour);
   }
   if (ed.currentTool == kToolText) {
-    Label(ed, dev, "Text");
+    Label(ed, dev, NameOfTool(kToolText));
     Pad(dev, L + 4, "XX");
   }
   if (ed.currentTool == kToolBox) {
-    ClearedLabel(ed, dev, "Box", "XXX");
+    ClearedLabel(ed, dev, NameOfTool(kToolBox), "XXX");
   }
   if (ed.currentTool == kToolCopy) {
-    ClearedLabel(ed, dev, "Copy", "XX");
+    ClearedLabel(ed, dev, NameOfTool(kToolCopy), "XX");
   }
 }
 

@@ -136,7 +136,7 @@ test("an SSF file opened from the disk joins the pictures, and Load draws it", a
 
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
-  assert.match(await openFromDisk(page, "castle.ssf", bytes), /castle/);
+  assert.match(await t.openFromDisk(page, "castle.ssf", bytes), /castle/);
   assert.ok((await t.storedPicture(page, "castle.SSF")).equals(bytes));
   await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "castle"}, {key: "Enter"}]);
   await expectPicture(page, expected);
@@ -153,23 +153,12 @@ function nativeDrawing(name) {
   return folder;
 }
 
-// Opens a file from the disk and gives what the notice then says. The notice of an earlier open
-// stays up until clicked, so it is put away first: a wait for it would otherwise end at once.
-async function openFromDisk(page, name, buffer) {
-  await page.evaluate(() => (document.getElementById("notice").hidden = true));
-  await page.setInputFiles("#open-file", {name, mimeType: "application/octet-stream", buffer});
-  await page.locator("#notice").waitFor({state: "visible"});
-  const said = await page.locator("#notice").innerText();
-  await page.evaluate(() => window.tintwell.folder.idle());
-  return said;
-}
-
 test("a PNG opened from the disk is the picture file the converter makes of it, from a palette or from colours", async () => {
   const folder = nativeDrawing("disk");
   const palettePng = fs.readFileSync(path.join(folder, "drawn.png"));
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
-  assert.match(await openFromDisk(page, "drawn.png", palettePng), /drawn/);
+  assert.match(await t.openFromDisk(page, "drawn.png", palettePng), /drawn/);
   t.runNative("tintwell-convert", ["drawn.png", "BACK.SSF", "--edition", "12"], folder);
   const converted = fs.readFileSync(path.join(folder, "BACK.SSF"));
   assert.ok((await t.storedPicture(page, "drawn.SSF")).equals(converted), "the palette PNG");
@@ -180,7 +169,7 @@ test("a PNG opened from the disk is the picture file the converter makes of it, 
   const colourPng = (await t.downloaded(page, () => page.click("#export-png"))).bytes;
   fs.writeFileSync(path.join(folder, "colours.png"), colourPng);
   t.runNative("tintwell-convert", ["colours.png", "COLOURS.SSF", "--edition", "12"], folder);
-  await openFromDisk(page, "colours.png", colourPng);
+  await t.openFromDisk(page, "colours.png", colourPng);
   assert.ok((await t.storedPicture(page, "colours.SSF")).equals(fs.readFileSync(path.join(folder, "COLOURS.SSF"))), "the colour PNG");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
@@ -190,10 +179,10 @@ test("a PNG larger than the screen, or a file of another kind, is refused with t
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "13");
   const folder = nativeDrawing("big");
-  assert.match(await openFromDisk(page, "big.png", fs.readFileSync(path.join(folder, "drawn.png"))),
+  assert.match(await t.openFromDisk(page, "big.png", fs.readFileSync(path.join(folder, "drawn.png"))),
                /big\.png cannot be opened: it is 640 x 480, larger than the 320 x 200 screen/);
-  assert.match(await openFromDisk(page, "notes.txt", Buffer.from("hello")), /notes\.txt cannot be opened: it is neither/);
-  assert.match(await openFromDisk(page, "fake.png", Buffer.from("hello")), /fake\.png cannot be opened: it is not a PNG file/);
+  assert.match(await t.openFromDisk(page, "notes.txt", Buffer.from("hello")), /notes\.txt cannot be opened: it is neither/);
+  assert.match(await t.openFromDisk(page, "fake.png", Buffer.from("hello")), /fake\.png cannot be opened: it is not a PNG file/);
   assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
   await page.context().close();
 });

@@ -213,3 +213,14 @@ export async function storedPicture(page, name) {
   const bytes = await page.evaluate((n) => Array.from(window.tintwell.folder.read(n)), name);
   return Buffer.from(bytes);
 }
+
+// Opens a file from the disk and gives what the notice then says. The notice of an earlier open
+// stays up until clicked, so it is put away first: a wait for it would otherwise end at once.
+export async function openFromDisk(page, name, buffer) {
+  await page.evaluate(() => (document.getElementById("notice").hidden = true));
+  await page.setInputFiles("#open-file", {name, mimeType: "application/octet-stream", buffer});
+  await page.locator("#notice").waitFor({state: "visible"});
+  const said = await page.locator("#notice").innerText();
+  await page.evaluate(() => window.tintwell.folder.idle());
+  return said;
+}

@@ -4,7 +4,8 @@
 # "Save CAT before closing?" in a message box, answered here by key (Escape: Cancel, Return:
 # Save) and, for Don't Save, by a click, since SDL's box takes only those two keys; a save that
 # fails is said in a second box and the window stays; with nothing unsaved the window closes at
-# once. Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as
+# once. On the title screen, Escape, Exit and a close ask "Save CAT before quitting?" about the
+# picture left unsaved, and end at once with nothing unsaved. Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as
 # keys, which the recorded session shows when it is replayed.
 #   tests/window/close_guard_test.sh TINT12 WORKDIR
 set -euo pipefail
@@ -61,6 +62,19 @@ new_picture() {
   expect_title "Tintwell 12 - $1"
 }
 close_request() { python3 "$here/guard_close_request.py" "$wid"; }
+
+# Don't Save is the middle one of three buttons of one width, centred in the box's bottom part:
+# clicks down the middle column from the bottom hit it and nothing else.
+dont_save() {
+  local w h
+  w=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
+  h=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+  for y in $(seq $((h - 3)) -4 $((h / 2))); do
+    xdotool mousemove --window "$box" $((w / 2)) "$y" click 1
+    sleep 0.1
+    alive || break
+  done
+}
 
 # Waits for the program to end and sets status; says how long it took after the last answer.
 wait_exit() {
@@ -126,15 +140,7 @@ xdotool key Return
 sleep 0.3
 close_request
 wait_box
-w=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
-h=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
-# Don't Save is the middle one of three buttons of one width, centred in the box's bottom part:
-# clicks down the middle column from the bottom hit it and nothing else.
-for y in $(seq $((h - 3)) -4 $((h / 2))); do
-  xdotool mousemove --window "$box" $((w / 2)) "$y" click 1
-  sleep 0.1
-  alive || break
-done
+dont_save
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status after Don't Save"
 [ ! -e DOG.SSF ] || fail "Don't Save saved"
@@ -143,6 +149,54 @@ grep -qx redo dog.tape || fail "the recorded tape has no redo"
 printf 'expect pixel 200 200 1\nexpect text 20 16 abc\nexpect title Tintwell 12 - DOG *\n' >> dog.tape
 "$program" --play dog.tape || fail "the recorded session does not replay as it ran"
 
+# ---- the end on the title screen: Escape twice, Exit, a close ----------------------------------
+# The picture left unsaved is asked about, "Save ART before quitting?"; Cancel keeps the program
+# on the title screen, Save writes the picture as it was left, Don't Save ends with nothing
+# written.
+start
+new_picture ART
+click 200 200
+expect_title "Tintwell 12 - ART *"
+xdotool key Escape
+expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get the keys
+xdotool key Escape
+wait_box
+xdotool key Escape
+no_box
+sleep 0.3
+alive || fail "Cancel on the title screen ended the program"
+[ ! -e ART.SSF ] || fail "Cancel on the title screen saved"
+click 310 279
+wait_box
+xdotool key Return
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Save on the title screen"
+[ "$(cat ART.SSF)" = $' 200  200  1 \r' ] || fail "ART.SSF holds: $(cat -A ART.SSF)"
+
+start
+new_picture BAT
+click 200 200
+xdotool key Escape
+expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get the keys
+close_request
+wait_box
+dont_save
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Don't Save on the title screen"
+[ ! -e BAT.SSF ] || fail "Don't Save on the title screen saved"
+
+start
+new_picture SAVED
+click 200 200
+xdotool key s
+expect_title "Tintwell 12 - SAVED"
+xdotool key Escape
+expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get the keys
+xdotool key Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status on Escape with nothing unsaved"
+[ -z "$(box_id)" ] || fail "a box was shown on Escape with nothing unsaved"
+
 # ---- nothing unsaved: the window closes at once ----------------------------------------------
 start
 new_picture EMPTY
@@ -150,4 +204,4 @@ close_request
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status with nothing unsaved"
 [ -z "$(box_id)" ] || fail "a box was shown with nothing unsaved"
-echo "close guard: Cancel, a failed Save, Save, Don't Save and a close with nothing unsaved"
+echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen and a close with nothing unsaved"

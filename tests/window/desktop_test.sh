@@ -185,7 +185,7 @@ fullscreen_crisp() {
   sleep 0.5
   xdotool key ctrl+F5
   eventually exists "TINT$e-0001.png" || fail "Ctrl+F5 wrote no screenshot"
-  "$build/tests/tintwell_crisp_check" "TINT$e-0001.png" $(((1366 - w) / 2)) 0 "$w" "$h" \
+  "$build/tests/window/tintwell_crisp_check" "TINT$e-0001.png" $(((1366 - w) / 2)) 0 "$w" "$h" \
     $((screen_w - 20)) $((screen_h - 20)) 20 20 >check.txt ||
     fail "tint$e fullscreen is not the screen, crisp, at 4:3: $(cat check.txt)"
   destroy_and_end ""

@@ -95,7 +95,7 @@ mkfifo "$drops"
 start_drop_host() {
   local e=$1
   mkdir -p "$work/drop-start$e" && cd "$work/drop-start$e"
-  "$build/tests/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
+  "$build/tests/window/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
   pid=$!
   exec 3>"$drops"
   wait_window "Tintwell $e"

@@ -1,31 +1,18 @@
-// PNG files read through libpng's simplified reader. A palette image is read as its colour map
-// (the file's palette in its order) and the pixels' numbers into it; any other image as 8-bit
-// red, green and blue, laid over black where it is transparent.
+// PNG files read through libpng's simplified reader, once the file has passed the PNG rules
+// (png_check.h) as it was read. A palette image is read as its colour map (the file's palette in
+// its order) and the pixels' numbers into it; any other image as 8-bit red, green and blue, laid
+// over black where it is transparent. 16-bit samples without a gAMA or sRGB chunk are taken as
+// sRGB, as 8-bit ones are, not as linear light.
 #include "hosts/png/png_read.h"
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include "devices/whole_file.h"
 
 namespace tw {
 namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  if (failed) error = errno == EISDIR ? "it is a folder" : std::strerror(errno);
-  std::fclose(file);
-  return !failed;
-}
 
 // A png_image that is freed however the reading ends.
 struct Reader {
@@ -64,16 +51,36 @@ bool ReadIndexed(Reader& reader, PngPicture& picture, std::string& error) {
 bool ReadColours(Reader& reader, PngPicture& picture, std::string& error) {
   png_image& image = reader.image;
   image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image), 0);
+  static_assert(sizeof(Rgb) == 3);
+  picture.pixels.assign(PNG_IMAGE_SIZE(image) / 3, Rgb{});
   const png_color black{0, 0, 0};
-  if (!png_image_finish_read(&image, &black, rgb.data(), 0, nullptr)) {
+  if (!png_image_finish_read(&image, &black, picture.pixels.data(), 0, nullptr)) {
     error = reader.Message();
     return false;
   }
-  picture.pixels.resize(rgb.size() / 3);
-  for (size_t i = 0; i < picture.pixels.size(); ++i)
-    picture.pixels[i] = {rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]};
   return true;
+}
+
+// Decodes a file that passed the rules.
+bool Decode(std::string_view bytes, PngPicture& picture, std::string& error) {
+  Reader reader;
+  if (!png_image_begin_read_from_memory(&reader.image, bytes.data(), bytes.size())) {
+    error = reader.Message();
+    return false;
+  }
+  reader.image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  picture = PngPicture{};
+  picture.width = static_cast<int>(reader.image.width);
+  picture.height = static_cast<int>(reader.image.height);
+  const png_uint_32 format = reader.image.format;
+  const bool palette = (format & PNG_FORMAT_FLAG_COLORMAP) && !(format & PNG_FORMAT_FLAG_ALPHA);
+  return palette ? ReadIndexed(reader, picture, error) : ReadColours(reader, picture, error);
+}
+
+bool Checked(const PngCheck& check, bool* sizeRefused, std::string& error) {
+  if (sizeRefused) *sizeRefused = check.sizeRefused;
+  if (!check.accepted) error = check.error;
+  return check.accepted;
 }
 
 }  // namespace
@@ -84,25 +91,28 @@ bool LooksLikePng(const std::string& bytes) {
 }
 
 bool ReadPng(const std::string& path, const PngSizeCheck& sizeFits, PngPicture& picture,
-             std::string& error) {
+             std::string& error, bool* sizeRefused) {
+  if (sizeRefused) *sizeRefused = false;
+  ReadableFile file;
+  if (!OpenReadableFile(path, kLargestPngFile, file, error)) return false;
+  const PngBytes take = [&](size_t size, std::string& bytes, std::string& why) {
+    const size_t before = bytes.size();
+    bytes.resize(before + size);
+    size_t got = 0;
+    const bool read = ReadPiece(file, bytes.data() + before, size, got, why);
+    bytes.resize(before + got);
+    return read;
+  };
   std::string bytes;
-  if (!ReadWholeFile(path, bytes, error)) return false;
-  if (!LooksLikePng(bytes)) {
-    error = "not a PNG file";
-    return false;
-  }
-  Reader reader;
-  if (!png_image_begin_read_from_memory(&reader.image, bytes.data(), bytes.size())) {
-    error = reader.Message();
-    return false;
-  }
-  picture = PngPicture{};
-  picture.width = static_cast<int>(reader.image.width);
-  picture.height = static_cast<int>(reader.image.height);
-  if (sizeFits && !sizeFits(picture.width, picture.height, error)) return false;
-  const png_uint_32 format = reader.image.format;
-  const bool palette = (format & PNG_FORMAT_FLAG_COLORMAP) && !(format & PNG_FORMAT_FLAG_ALPHA);
-  return palette ? ReadIndexed(reader, picture, error) : ReadColours(reader, picture, error);
+  if (!Checked(CheckPng(take, sizeFits, bytes), sizeRefused, error)) return false;
+  return Decode(bytes, picture, error);
+}
+
+bool ReadPngBytes(std::string_view file, const PngSizeCheck& sizeFits, PngPicture& picture,
+                  std::string& error) {
+  std::string bytes;
+  if (!Checked(CheckPngBytes(file, sizeFits, &bytes), nullptr, error)) return false;
+  return Decode(bytes, picture, error);
 }
 
 }  // namespace tw

@@ -1,12 +1,13 @@
-// Reading any PNG file libpng reads, for pictures brought in from other programs: its colours,
-// and for a palette image its own colour numbers and palette as well.
+// Reading any PNG file that passes the PNG rules (png_check.h), for pictures brought in from
+// other programs: its colours, and for a palette image its own colour numbers and palette as well.
 #pragma once
 
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
+#include "hosts/png/png_check.h"
 
 namespace tw {
 
@@ -20,13 +21,16 @@ struct PngPicture {
   std::vector<Rgb> palette;
 };
 
-// Whether an image of this size may be read; when not, says why in `error`. Asked before any
-// pixel is read, so a huge image costs nothing.
-using PngSizeCheck = std::function<bool(int width, int height, std::string& error)>;
-
-// Reads the file. False with the reason when it cannot be read, is no PNG, or fails the check.
+// Reads the file: only a regular file, its size looked at first, checked as it is read, before
+// any pixel is decoded, so a huge or hostile file costs little. False with the reason when it
+// cannot be read, breaks the rules, or fails the size check (then `*sizeRefused` is set, and the
+// reason is the check's own).
 bool ReadPng(const std::string& path, const PngSizeCheck& sizeFits, PngPicture& picture,
-             std::string& error);
+             std::string& error, bool* sizeRefused = nullptr);
+
+// The same for a file's bytes in memory.
+bool ReadPngBytes(std::string_view file, const PngSizeCheck& sizeFits, PngPicture& picture,
+                  std::string& error);
 
 // Whether the bytes begin as a PNG file does.
 bool LooksLikePng(const std::string& bytes);

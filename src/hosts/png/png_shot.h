@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "hosts/common/screenshot_names.h"
+#include "hosts/common/shown/screenshot_names.h"
 
 namespace tw {
 

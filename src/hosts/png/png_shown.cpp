@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "devices/device.h"
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/shown_frame.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/shown_frame.h"
 
 namespace tw {
 

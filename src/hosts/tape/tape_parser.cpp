@@ -5,8 +5,8 @@
 #include <array>
 #include <utility>
 
-#include "hosts/common/tape_host_commands.h"
-#include "hosts/common/tape_words.h"
+#include "hosts/common/tape_format/tape_host_commands.h"
+#include "hosts/common/tape_format/tape_words.h"
 
 namespace tw {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editions/edition.h"
-#include "hosts/common/host_command.h"
-#include "hosts/common/tape_keys.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/tape_format/tape_keys.h"
 
 namespace tw {
 

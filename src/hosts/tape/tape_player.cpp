@@ -2,10 +2,6 @@
 // the screen where the tape says so.
 #include "hosts/tape/tape_player.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,10 +14,11 @@
 #include "devices/device.h"
 #include "devices/font.h"
 #include "devices/mouse.h"
-#include "hosts/common/end_signals.h"
-#include "hosts/common/host_clock.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/tape_host_commands.h"
+#include "devices/whole_file.h"
+#include "hosts/common/session/end_signals.h"
+#include "hosts/common/options/host_clock.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/tape_format/tape_host_commands.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/png/png_shown.h"
 #include "hosts/tape/shot_file.h"
@@ -32,39 +29,6 @@ namespace {
 constexpr int kAllHeld = 0;
 constexpr int kCheckFailed = 1;
 constexpr int kBadTape = 2;
-
-// Reads the whole tape. Only a regular file is read: anything else (a folder, a FIFO, a device)
-// is refused at once, before a read that could block or never end.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  // Non-blocking, so that opening a FIFO with no writer does not wait for one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  struct stat st;
-  const bool stated = ::fstat(fd, &st) == 0;
-  if (!stated || !S_ISREG(st.st_mode)) {
-    error = stated ? NotARegularFile(st.st_mode) : std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got > 0) {
-      text.append(buffer, static_cast<size_t>(got));
-    } else if (got == 0) {
-      break;
-    } else if (errno != EINTR) {
-      error = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-  }
-  ::close(fd);
-  return true;
-}
 
 // The cell's pixels as a small picture: '.' for colour 0, a hex digit for 1..15, '#' above.
 std::string CellPicture(const Device& dev, int x0, int y0) {
@@ -141,6 +105,7 @@ struct TapeHost : Host {
   long tick = 0;       // ticks so far
   long resumeAt = 0;   // a pending wait: no line is carried out before this tick
   long tickLimit = 0;  // above 0: the run ends after this many ticks
+  const TickWatch* watch = nullptr;
   bool ended = false;  // the program has ended by itself
   int status = kAllHeld;
 
@@ -246,6 +211,7 @@ struct TapeHost : Host {
 
   void Tick(Device& dev) override {
     ++tick;
+    if (watch && watch->atTick) watch->atTick(dev, tick);
     SessionTick(session, dev);
     SessionClock(session, dev, dev.clockSeconds + kTickSeconds);
     if (tickLimit > 0 && tick > tickLimit) throw HostStop{kAllHeld};
@@ -305,9 +271,11 @@ void FeedTapeLine(HostSession& session, Device& dev, const TapeLine& line) {
 }
 
 int PlayTapeLines(const EditionProfile& edition, const std::string& name,
-                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit) {
+                  const std::vector<TapeLine>& lines, ProgramFn program, long tickLimit,
+                  const TickWatch* watch) {
   TapeHost host(name, lines, edition);
   host.tickLimit = tickLimit;
+  host.watch = watch;
   Device dev(edition, host);
   // Ctrl+C, SIGTERM and SIGHUP end the run at its next tick, with what is unsaved written out.
   CatchEndSignals();
@@ -319,25 +287,34 @@ int PlayTapeLines(const EditionProfile& edition, const std::string& name,
     status = stop.status;
   }
   ReleaseEndSignals();
+  if (watch && watch->atEnd) watch->atEnd(dev, host.tick);
   return status;
 }
 
-int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+bool ReadTape(const EditionProfile& edition, const std::string& tapePath,
+              std::vector<TapeLine>& lines) {
   std::string source;
   std::string error;
-  if (!ReadWholeFile(tapePath, source, error)) {
+  if (!ReadWholeFile(tapePath, kAnySize, source, error)) {
     std::fprintf(stderr, "%s: cannot read the tape: %s\n", EscapedTapeText(tapePath).c_str(),
                  error.c_str());
-    return kBadTape;
+    return false;
   }
-  const Tape tape = ParseTape(source, edition);
+  Tape tape = ParseTape(source, edition);
   if (tape.error) {
     std::fprintf(stderr, "%s:%d: bad line: %s\n    (line: %s)\n", EscapedTapeText(tapePath).c_str(),
                  tape.error->number, EscapedTapeText(tape.error->reason).c_str(),
                  EscapedTapeText(tape.error->source).c_str());
-    return kBadTape;
+    return false;
   }
-  return PlayTapeLines(edition, tapePath, tape.lines, program);
+  lines = std::move(tape.lines);
+  return true;
+}
+
+int PlayTape(const EditionProfile& edition, const std::string& tapePath, ProgramFn program) {
+  std::vector<TapeLine> lines;
+  if (!ReadTape(edition, tapePath, lines)) return kBadTape;
+  return PlayTapeLines(edition, tapePath, lines, program);
 }
 
 }  // namespace tw

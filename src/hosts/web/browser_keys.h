@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "hosts/common/host_command.h"
-#include "hosts/common/tape_keys.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/tape_format/tape_keys.h"
 
 namespace tw::web {
 

@@ -3,7 +3,7 @@
 #include "hosts/web/opened_picture.h"
 
 #include "devices/device.h"
-#include "hosts/common/picture_text.h"
+#include "hosts/common/shown/picture_text.h"
 
 namespace tw::web {
 namespace {
@@ -19,6 +19,30 @@ std::string Size(int width, int height) {
 
 }  // namespace
 
+bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image) {
+  image = OpenedImage{};
+  image.width = sizes.width;
+  image.height = sizes.height;
+  image.indexed = sizes.paletteBytes >= 0;
+  if (sizes.width < 1 || sizes.height < 1 || sizes.width > kLargestOpenedSide ||
+      sizes.height > kLargestOpenedSide)
+    return false;
+  const size_t count = static_cast<size_t>(sizes.width) * static_cast<size_t>(sizes.height);
+  const bool dataFits = sizes.dataBytes >= 0 &&
+                        static_cast<size_t>(sizes.dataBytes) == (image.indexed ? count : 3 * count);
+  const bool paletteFits =
+      !image.indexed ||
+      (sizes.paletteBytes > 0 && sizes.paletteBytes % 3 == 0 && sizes.paletteBytes <= 3 * 256);
+  // Room is made for each part that agrees, so that the refusal names the one that does not.
+  // The colours are three bytes each, as the page gives them.
+  static_assert(sizeof(Rgb) == 3);
+  if (dataFits && image.indexed) image.indices.resize(count);
+  if (dataFits && !image.indexed) image.pixels.resize(count);
+  if (paletteFits && image.indexed)
+    image.palette.resize(static_cast<size_t>(sizes.paletteBytes) / 3);
+  return dataFits && paletteFits;
+}
+
 bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& image,
                           std::string& text, std::string& error) {
   if (image.width > edition.width || image.height > edition.height) {
@@ -32,12 +56,17 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
     error = "its pixels do not match its size";
     return false;
   }
+  if (image.indexed && (image.palette.empty() || image.palette.size() > 256)) {
+    error = "its palette is damaged";
+    return false;
+  }
   NoInputHost host;
   Device screen(edition, host);
   const std::vector<Rgb> palette = EditionPalette(screen);
   const std::vector<uint8_t> numbers =
-      image.indexed ? ColourNumbersOfIndexed(palette, image.palette, image.indices)
-                    : NearestColours(palette, image.pixels);
+      image.indexed ? MappedIndexedColours(palette, image.palette, image.indices, image.width,
+                                           Dithering::kWhenNeeded)
+                    : MappedColours(palette, image.pixels, image.width, Dithering::kWhenNeeded);
   DrawColourNumbers(screen, image.width, image.height, numbers);
   text = PictureFileText(screen);
   return true;

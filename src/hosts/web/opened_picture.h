@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editions/edition.h"
-#include "hosts/common/colour_numbers.h"
+#include "hosts/common/shown/colour_numbers.h"
 
 namespace tw::web {
 
@@ -24,8 +24,27 @@ struct OpenedImage {
   std::vector<Rgb> palette;
 };
 
+// What the page says it holds for an opened image: its size, and the bytes of its data and of its
+// palette (-1 for none) as it holds them.
+struct OpenedImageSizes {
+  int width = 0;
+  int height = 0;
+  int dataBytes = 0;
+  int paletteBytes = -1;
+};
+
+// The largest width and height taken from the page at all, above every edition's screen.
+inline constexpr int kLargestOpenedSide = 4096;
+
+// Sizes the image's buffers for the bytes the page is to copy into them, only when the sizes agree:
+// a size of at most kLargestOpenedSide each way, data of one byte a pixel with a palette or three
+// without, a palette of 1 to 256 whole colours. True when the page may copy exactly `dataBytes`
+// and `paletteBytes` (when not -1). Otherwise nothing is to be copied, the part that disagrees
+// has no room, and PictureFileFromImage refuses the image with the reason.
+bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image);
+
 // The picture file's text; false with the reason when the image does not fit on the edition's
-// screen or its pixels do not match its size.
+// screen, its pixels do not match its size or its palette is damaged.
 bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& image,
                           std::string& text, std::string& error);
 

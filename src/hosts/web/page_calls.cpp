@@ -4,8 +4,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 namespace tw::web {
 namespace {
 
@@ -52,20 +50,27 @@ EM_JS(int, JsScreenshotNameFree, (const char* name), {
   return Module["tintwellPage"].screenshotNameFree(UTF8ToString(name)) ? 1 : 0;
 });
 
-// Writes width, height and the palette's entries (-1 for none) to size; 0 when no image waits.
+// Writes width, height, the bytes of the data and of the palette (-1 for none) to size, as the
+// page holds them; 0 when no image waits.
 EM_JS(int, JsOpenedImageSize, (int* size), {
   const image = Module["tintwellPage"].openedImage();
   if (!image) return 0;
   HEAP32[size >> 2] = image.width;
   HEAP32[(size >> 2) + 1] = image.height;
-  HEAP32[(size >> 2) + 2] = image.palette ? image.palette.length / 3 : -1;
+  HEAP32[(size >> 2) + 2] = image.data.length;
+  HEAP32[(size >> 2) + 3] = image.palette ? image.palette.length : -1;
   return 1;
 });
 
-EM_JS(void, JsTakeOpenedImage, (uint8_t* data, uint8_t* palette), {
+// Takes the image from the page; copies its data and palette only when they are exactly the
+// bytes the program made room for (a size of -1: no room, nothing copied).
+EM_JS(void, JsTakeOpenedImage, (uint8_t* data, int dataSize, uint8_t* palette, int paletteSize), {
   const image = Module["tintwellPage"].takeOpenedImage();
+  if (!image || dataSize < 0 || image.data.length !== dataSize) return;
+  const paletteLength = image.palette ? image.palette.length : -1;
+  if (paletteLength !== paletteSize) return;
   HEAPU8.set(image.data, data);
-  if (image.palette) HEAPU8.set(image.palette, palette);
+  if (paletteSize > 0) HEAPU8.set(image.palette, palette);
 });
 
 EM_JS(void, JsAnswerOpenedImage, (const char* bytes, int size, const char* error), {
@@ -132,26 +137,17 @@ bool ScreenshotNameFree(const std::string& name) {
 }
 
 bool TakeOpenedImage(OpenedImage& image) {
-  int size[3] = {0, 0, -1};
+  int size[4] = {0, 0, 0, -1};
   if (!JsOpenedImageSize(size)) return false;
-  image = OpenedImage{};
-  image.width = size[0];
-  image.height = size[1];
-  image.indexed = size[2] >= 0;
-  const size_t count = static_cast<size_t>(std::max(image.width, 0)) *
-                       static_cast<size_t>(std::max(image.height, 0));
-  // The colours are three bytes each, as the page gives them.
-  static_assert(sizeof(Rgb) == 3);
-  uint8_t* data = nullptr;
-  if (image.indexed) {
-    image.indices.resize(count);
-    image.palette.resize(static_cast<size_t>(size[2]));
-    data = image.indices.data();
-  } else {
-    image.pixels.resize(count);
-    data = reinterpret_cast<uint8_t*>(image.pixels.data());
+  // Every length the page gives is checked here before a byte is copied: the page copies exactly
+  // what room was made for, or nothing (and the image is then refused).
+  if (!MakeRoomForOpenedImage({size[0], size[1], size[2], size[3]}, image)) {
+    JsTakeOpenedImage(nullptr, -1, nullptr, -1);
+    return true;
   }
-  JsTakeOpenedImage(data, reinterpret_cast<uint8_t*>(image.palette.data()));
+  uint8_t* data =
+      image.indexed ? image.indices.data() : reinterpret_cast<uint8_t*>(image.pixels.data());
+  JsTakeOpenedImage(data, size[2], reinterpret_cast<uint8_t*>(image.palette.data()), size[3]);
   return true;
 }
 

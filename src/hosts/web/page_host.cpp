@@ -12,11 +12,12 @@
 #include <utility>
 
 #include "devices/mouse.h"
-#include "hosts/common/host_command.h"
-#include "hosts/common/picture_text.h"
-#include "hosts/common/screenshot_names.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/shown/picture_text.h"
+#include "hosts/common/shown/screenshot_names.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_timelapse.h"
 
 namespace tw::web {
 namespace {
@@ -31,6 +32,7 @@ constexpr PageCommand kPageCommands[] = {
     {2, HostCommand::Screenshot},
     {3, HostCommand::Undo},
     {4, HostCommand::Redo},
+    {6, HostCommand::Timelapse},
 };
 
 // The page's own number for an image the user opened, which waits for the host.
@@ -86,6 +88,7 @@ namespace {}  // namespace
 
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
+  if (KeepsAt(kept, ticks)) KeepScreen(kept, dev, ticks);
   Pace(dev);
   SessionTick(session, dev);
   TakeInput(dev);
@@ -182,6 +185,9 @@ void PageHost::ServeCommands(Device& dev) {
       case HostCommand::Undo:
       case HostCommand::Redo:
         RunHostCommand(session, dev, *command);  // nothing happens away from the editor
+        break;
+      case HostCommand::Timelapse:
+        HandOutTimelapse(dev, kept, ticks);
         break;
       default:
         break;

@@ -16,14 +16,16 @@
 
 #include "devices/device.h"
 #include "editions/edition.h"
-#include "hosts/common/host_command.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/local_clock.h"
-#include "hosts/common/program_fn.h"
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/shown_frame.h"
-#include "hosts/common/tape_keys.h"
-#include "hosts/common/title_notice.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/options/local_clock.h"
+#include "hosts/common/options/program_fn.h"
+#include "hosts/common/shown/screen_history.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/shown_frame.h"
+#include "hosts/common/tape_format/tape_keys.h"
+#include "hosts/common/shown/timelapse_plan.h"
+#include "hosts/common/shown/title_notice.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/tick_pacer.h"
 
@@ -97,6 +99,7 @@ struct PageHost : Host {
   int nextShot = 1;    // the screenshot number to try first
   double lastTitleLookMs = -1e9;
   uint32_t ticks = 0;
+  ScreenHistory kept{kTicksPerTimelapseFrameAtRealTime};  // the session for a timelapse
 };
 
 // Runs the program in the page until it ends by itself; the page is then told so.

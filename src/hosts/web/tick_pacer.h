@@ -6,7 +6,7 @@
 // When no input has come for a while the bursts grow to a tenth of a second, and the host's wait
 // for the next burst ends as soon as input comes (page_calls.h), so an idle tab wakes ten times a
 // second. A program that runs behind the clock still yields now and then, so that the page takes
-// input and draws.
+// input and draws. Why the window paces its ticks otherwise: docs/architecture.md, under Ticks.
 #pragma once
 
 #include <optional>

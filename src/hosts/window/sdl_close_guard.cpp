@@ -1,17 +1,18 @@
-// Closing the window with unsaved changes asks first, in SDL's message box. Return answers Save,
-// Escape answers Cancel.
+// Closing the window, or the program's end on the title screen, with unsaved work asks first, in
+// SDL's message box. Return answers Save, Escape answers Cancel.
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "hosts/common/host_save.h"
 #include "hosts/window/window_session.h"
 
 namespace tw::window {
+namespace {
 
-SaveAnswer AskToSave(SDL_Window* window, const char* title, const std::string& name,
-                     const std::string& question) {
-  enum { kSave, kDontSave, kCancel };
+enum Answer { kSave, kDontSave, kCancel };
+
+Answer AskToSave(SDL_Window* window, const char* title, const std::string& question,
+                 const std::string& name) {
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kSave, "Save"},
       {0, kDontSave, "Don't Save"},
@@ -31,10 +32,31 @@ SaveAnswer AskToSave(SDL_Window* window, const char* title, const std::string& n
     // With no box to ask in, nothing is thrown away: the window stays.
     std::fprintf(stderr, "%s: cannot ask whether to save %s: %s\n", title, name.c_str(),
                  SDL_GetError());
-    return SaveAnswer::kCancel;
+    return kCancel;
   }
-  if (answer == kSave) return SaveAnswer::kSave;
-  return answer == kDontSave ? SaveAnswer::kDontSave : SaveAnswer::kCancel;
+  return answer == kSave || answer == kDontSave ? static_cast<Answer>(answer) : kCancel;
+}
+
+}  // namespace
+
+// Asks, and saves on Save; true when the run may end. A save that fails is said in a second box,
+// and the run goes on.
+bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* ending) {
+  if (!HoldsUnsavedWork(session, dev)) return true;
+  const char* title = session.edition.titleLine;
+  const std::string name = UnsavedWorkName(session, dev);
+  switch (AskToSave(window, title, "Save " + name + " before " + ending + "?", name)) {
+    case kDontSave:
+      return true;
+    case kCancel:
+      return false;
+    case kSave:
+      break;
+  }
+  if (WriteUnsavedWork(session, dev, name)) return true;
+  const std::string failure = name + ".SSF could not be saved. The picture stays open.";
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, failure.c_str(), window);
+  return false;
 }
 
 void SetSessionHints() {
@@ -43,21 +65,13 @@ void SetSessionHints() {
 }
 
 bool MayClose(SDL_Window* window, HostSession& session, Device& dev) {
-  if (!Unsaved(session, dev)) return true;
-  const char* title = session.edition.titleLine;
-  const std::string name = dev.report.pictureName;
-  switch (AskToSave(window, title, name, "Save " + name + " before closing?")) {
-    case SaveAnswer::kDontSave:
-      return true;
-    case SaveAnswer::kCancel:
-      return false;
-    case SaveAnswer::kSave:
-      break;
-  }
-  if (SavePictureForHost(dev, name)) return true;
-  const std::string failure = name + ".SSF could not be saved. The picture stays open.";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, failure.c_str(), window);
-  return false;
+  // Closing the window on the title screen ends the program as Exit does.
+  return MayEnd(window, session, dev, dev.report.editing ? "closing" : "quitting");
+}
+
+void AnswerProgramEnd(SDL_Window* window, HostSession& session, Device& dev) {
+  if (EndWaitsForAnswer(session, dev))
+    AnswerEnd(session, dev, MayEnd(window, session, dev, "quitting"));
 }
 
 }  // namespace tw::window

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "devices/device.h"
-#include "hosts/common/key_help.h"
-#include "hosts/common/screen_placement.h"
+#include "hosts/common/options/key_help.h"
+#include "hosts/common/shown/screen_placement.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/sdl_x11_watch.h"
@@ -138,6 +140,7 @@ void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& ed
   const Shown smallest = ShownSize(edition, options.squarePixels, 1);
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   WatchX11Window(window);
+  desktop.kept.options = TimelapseOptionsOf(options);
   if (options.fullscreen) ToggleFullscreen(desktop, window);
 }
 
@@ -157,6 +160,10 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
     case HostCommand::ToggleFullscreen:
       ToggleFullscreen(desktop, window);
       break;
+    case HostCommand::Timelapse:
+      if (std::string notice = StartKeptTimelapse(desktop.kept, dev); !notice.empty())
+        Notify(desktop, std::move(notice));
+      break;
     case HostCommand::ShowHelp:
       ShowHelp(window, dev.edition);
       break;
@@ -168,6 +175,12 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
 
 void PostDesktopNotice(Desktop& desktop, std::string text) {
   Notify(desktop, std::move(text));
+}
+
+void KeepSession(Desktop& desktop, const Device& dev) {
+  KeepSessionTick(desktop.kept, dev);
+  if (std::string notice = WrittenKeptTimelapse(desktop.kept); !notice.empty())
+    Notify(desktop, std::move(notice));
 }
 
 void NoteWindowSystemEvent(const SDL_Event& event) {

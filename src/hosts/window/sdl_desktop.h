@@ -1,9 +1,9 @@
 // What the window does as a desktop program beside showing the program: the title with its
-// notices, screenshots (Print Screen, Ctrl+F5), fullscreen (Alt+Enter, --fullscreen), the help
-// box (Ctrl+H, Shift+F1), a size that fits the desktop with the window manager's frame, a clear
-// end when the window is destroyed from outside, and the choice of video driver. The window host
-// (sdl_window.cpp, sdl_events.cpp) calls these at a few points; the keys and sizes themselves are
-// worked out in window_desktop.cpp.
+// notices, screenshots (Print Screen, Ctrl+F5), timelapses of the session (Ctrl+F6), fullscreen
+// (Alt+Enter, --fullscreen), the help box (Ctrl+H, Shift+F1), a size that fits the desktop with
+// the window manager's frame, a clear end when the window is destroyed from outside, and the
+// choice of video driver. The window host (sdl_window.cpp, sdl_events.cpp) calls these at a few
+// points; the keys and sizes themselves are worked out in window_desktop.cpp.
 #pragma once
 
 #include <SDL.h>
@@ -13,10 +13,11 @@
 #include <string_view>
 
 #include "editions/edition.h"
-#include "hosts/common/host_options.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/title_notice.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/title_notice.h"
+#include "hosts/window/window_timelapse.h"
 
 namespace tw {
 
@@ -27,6 +28,7 @@ namespace window {
 struct Desktop {
   TitleNotice notice;  // shown after the session's title (sdl_title.cpp)
   int nextShot = 1;    // the screenshot number tried first
+  KeptSession kept;    // the session for a timelapse (Ctrl+F6)
   // The window manager's frame is known some moments after the window is shown; until then, and
   // for a few seconds at most, the window is looked at again at every tick (WatchFrame).
   bool watchingFrame = false;
@@ -74,6 +76,9 @@ void EndDesktop();
 // never gets it).
 bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
                    const SDL_KeyboardEvent& key);
+
+// At every tick: keeps the session for a timelapse, and says when one has been written.
+void KeepSession(Desktop& desktop, const Device& dev);
 
 // A notice after the title for a while (sdl_title.cpp).
 void PostDesktopNotice(Desktop& desktop, std::string text);

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "devices/device.h"
-#include "hosts/common/host_session.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/start_folder.h"
 #include "hosts/window/window_session.h"
@@ -20,26 +20,6 @@ void Tell(Desktop& desktop, const Device& dev, const std::string& text) {
   PostDesktopNotice(desktop, text);
 }
 
-// Whether the unsaved work may be left: no work held, Don't Save, or Save that worked.
-bool MayLeaveWork(SDL_Window* window, HostSession& session, Device& dev,
-                  const std::string& opening) {
-  if (!HoldsUnsavedWork(session, dev)) return true;
-  const char* title = dev.edition.titleLine;
-  const std::string name = UnsavedWorkName(session, dev);
-  switch (AskToSave(window, title, name, "Save " + name + " before opening " + opening + "?")) {
-    case SaveAnswer::kDontSave:
-      return true;
-    case SaveAnswer::kCancel:
-      return false;
-    case SaveAnswer::kSave:
-      break;
-  }
-  if (WriteUnsavedWork(session, dev, name)) return true;
-  const std::string failure = name + ".SSF could not be saved. The picture stays open.";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, failure.c_str(), window);
-  return false;
-}
-
 }  // namespace
 
 void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session, Device& dev,
@@ -50,7 +30,7 @@ void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session,
     Tell(desktop, dev, "cannot open " + shown + ": " + picture.why);
     return;
   }
-  if (!MayLeaveWork(window, session, dev, picture.name)) return;
+  if (!MayEnd(window, session, dev, ("opening " + picture.name).c_str())) return;
   std::string why;
   if (!EnterFolder(picture.folder, why)) {
     Tell(desktop, dev, "cannot open " + shown + ": " + why);

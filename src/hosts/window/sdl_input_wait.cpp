@@ -3,7 +3,9 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#include "hosts/window/window_xlib.h"
+
+#if defined(TINTWELL_WINDOW_XLIB)
 #include <X11/Xlib.h>
 #endif
 
@@ -11,7 +13,7 @@ namespace tw::window {
 
 InputWait InputWaitFor(SDL_Window* window) {
   InputWait wait;
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(TINTWELL_WINDOW_XLIB)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
@@ -26,7 +28,7 @@ InputWait InputWaitFor(SDL_Window* window) {
 
 void WaitForInput(const InputWait& wait, std::chrono::steady_clock::time_point until) {
   if (wait.fd < 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(TINTWELL_WINDOW_XLIB)
   // Events that Xlib has read already but SDL has not taken yet would not wake the wait below.
   auto* display = static_cast<Display*>(wait.display);
   if (XEventsQueued(display, QueuedAlready) > 0) return;

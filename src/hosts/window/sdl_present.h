@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/shown_frame.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/shown_frame.h"
 #include "hosts/window/frame_changes.h"
 
 namespace tw::window {

@@ -5,7 +5,7 @@
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
 // tape would deliver it. The host's state is in sdl_window_host.h; opening the window is in
 // sdl_window_open.cpp and the events in sdl_events.cpp. The placement and the frame are shared
-// with the other hosts (hosts/common/screen_placement.h, shown_frame.h). With --record the input
+// with the other hosts (hosts/common/shown/screen_placement.h, shown_frame.h). With --record the input
 // of every tick also goes to the tape recorder (tape_recorder.cpp). The undo keys, the title and
 // the close guard are the session's (window_session.h).
 #include <SDL.h>
@@ -13,11 +13,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 
-#include "hosts/common/end_signals.h"
+#include "hosts/common/session/end_signals.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
 #include "hosts/window/sdl_x11_watch.h"
@@ -29,7 +30,9 @@ namespace window {
 
 void WindowHost::Tick(Device& dev) {
   const SteadyClock::time_point due = Pace();
+  window::KeepSession(desktop, dev);
   SessionTick(session, dev);
+  window::AnswerProgramEnd(window, session, dev);
   ReadEvents(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
   window::WatchFrame(desktop, window, edition, options);
@@ -132,8 +135,9 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       window::WhenDisplayLost([&] {
         std::fprintf(stderr, "%s: the connection to the display was lost\n",
                      edition.deliverableName);
-        KeepUnsavedWork(host.session, dev);
+        const bool kept = KeepUnsavedWork(host.session, dev);
         recorder.Finish();
+        if (!kept) std::_Exit(kUnsavedWorkLost);
       });
       // The picture named on the command line, through the program's own Load.
       if (!opening.empty()) {

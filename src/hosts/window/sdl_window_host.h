@@ -10,12 +10,12 @@
 
 #include "devices/device.h"
 #include "editions/edition.h"
-#include "hosts/common/host_options.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/local_clock.h"
-#include "hosts/common/screen_placement.h"
-#include "hosts/common/shown_frame.h"
-#include "hosts/common/tape_recorder.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/options/local_clock.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/shown_frame.h"
+#include "hosts/common/tape_format/tape_recorder.h"
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/sdl_input_wait.h"
@@ -66,7 +66,8 @@ struct WindowHost : Host {
   // The title's notices, screenshots, fullscreen (sdl_desktop.cpp).
   window::Desktop desktop;
 
-  WindowHost(const EditionProfile& e, const HostOptions& o) : edition(e), options(o), session(e) {}
+  WindowHost(const EditionProfile& e, const HostOptions& o)
+      : edition(e), options(o), session(e, EndQuestion::kAskedByHost) {}
   ~WindowHost() override {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <utility>
 
-#if defined(SDL_VIDEO_DRIVER_X11)
+#include "hosts/window/window_xlib.h"
+
+#if defined(TINTWELL_WINDOW_XLIB)
 #include <X11/Xlib.h>
 
 namespace tw::window {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "hosts/common/scripted_open.h"
+#include "hosts/common/session/scripted_open.h"
 
 namespace tw::window {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editions/edition.h"
-#include "hosts/common/host_options.h"
+#include "hosts/common/options/host_options.h"
 
 namespace tw::window {
 

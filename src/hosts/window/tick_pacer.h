@@ -4,6 +4,7 @@
 // tick is due, or until input comes, and then runs the batch's ticks one after another, each
 // still reading the time it was due. So the program sees the same number of passes a second by
 // its clock, and an idle window wakes a few dozen times a second instead of a thousand.
+// Why the page paces its ticks otherwise: docs/architecture.md, under Ticks.
 #pragma once
 
 #include <chrono>

@@ -1,7 +1,7 @@
 // The host's own keys, the factor the desktop allows and the choice of video driver.
 #include "hosts/window/window_desktop.h"
 
-#include "hosts/common/screen_placement.h"
+#include "hosts/common/shown/screen_placement.h"
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_window_parts.h"
 
@@ -21,6 +21,9 @@ std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
       return HostCommand::Screenshot;
     case SDL_SCANCODE_F5:
       if (ctrl && !alt) return HostCommand::Screenshot;
+      break;
+    case SDL_SCANCODE_F6:
+      if (ctrl && !alt) return HostCommand::Timelapse;
       break;
     case SDL_SCANCODE_H:
       if (ctrl && !alt) return HostCommand::ShowHelp;

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "editions/edition.h"
-#include "hosts/common/host_command.h"
-#include "hosts/common/host_options.h"
-#include "hosts/common/screen_placement.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/tape_format/host_command.h"
 
 namespace tw::window {
 
 // The host's command a key-down gives, if any: Print Screen and Ctrl+F5 take a screenshot,
-// Alt+Enter switches fullscreen, Ctrl+H and Shift+F1 show the help. These keys never reach the
-// program (Ctrl+H would give it a backspace, which the Backspace key still gives; Shift+F1 would
-// be F1).
+// Ctrl+F6 writes a timelapse, Alt+Enter switches fullscreen, Ctrl+H and Shift+F1 show the help.
+// These keys never reach the program (Ctrl+H would give it a backspace, which the Backspace key
+// still gives; Shift+F1 would be F1).
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym);
 
 // The factor the window opens with: the one asked for (0: none) when the desktop holds it, else

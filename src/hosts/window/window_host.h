@@ -3,8 +3,8 @@
 #pragma once
 
 #include "editions/edition.h"
-#include "hosts/common/host_options.h"
-#include "hosts/common/program_fn.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/options/program_fn.h"
 
 namespace tw {
 

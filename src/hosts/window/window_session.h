@@ -1,4 +1,4 @@
-// The window's part of the host session (hosts/common/host_session.h): the undo keys, the
+// The window's part of the host session (hosts/common/session/host_session.h): the undo keys, the
 // window title, and the close guard with the platform's own message boxes. The window host calls
 // these from its tick; the session itself is shared with every other host.
 #pragma once
@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/host_command.h"
-#include "hosts/common/host_session.h"
-#include "hosts/common/tape_recorder.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/session/host_session.h"
+#include "hosts/common/tape_format/tape_recorder.h"
 
 namespace tw::window {
 
@@ -46,16 +46,22 @@ void ShowSessionTitle(SDL_Window* window, const HostSession& session, const Devi
 // the window is closed (the close guard answers the close).
 void SetSessionHints();
 
-// The question about unsaved work, in a message box: Save, Don't Save or Cancel (Return answers
-// Save; Escape, or closing the box, Cancel; so does a box that cannot be shown).
-enum class SaveAnswer { kSave, kDontSave, kCancel };
-SaveAnswer AskToSave(SDL_Window* window, const char* title, const std::string& name,
-                     const std::string& question);
-
-// Whether the window may close. With nothing unsaved, at once. Otherwise a message box asks
-// "Save CAT before closing?": Save writes CAT.SSF and closes only when that worked (a failure is
-// said in a second box, and the window stays); Don't Save closes; Cancel, or closing the box,
-// keeps the window.
+// Whether the window may close. With no unsaved work held (HoldsUnsavedWork), at once. Otherwise
+// a message box asks "Save CAT before closing?" in the editor, "Save CAT before quitting?" on the
+// other screens (about the picture last left): Save writes CAT.SSF and closes only when that
+// worked (a failure is said in a second box, and the window stays); Don't Save closes; Cancel, or
+// closing the box, keeps the window.
 bool MayClose(SDL_Window* window, HostSession& session, Device& dev);
+
+// With unsaved work held, asks "Save CAT before ENDING?" (ending: "opening DOG", ...) and saves
+// on Save; true when the work may be left: nothing held, Don't Save, or a Save that worked. A save
+// that fails is said in a second box.
+bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* ending);
+
+// At every tick: when the program is about to end with unsaved work held (EndWaitsForAnswer),
+// asks "Save CAT before quitting?" as MayClose does, and answers the program: it ends after
+// Don't Save and after a Save that worked; after Cancel, or a Save that failed, it shows the
+// title screen again.
+void AnswerProgramEnd(SDL_Window* window, HostSession& session, Device& dev);
 
 }  // namespace tw::window

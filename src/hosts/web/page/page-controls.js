@@ -40,6 +40,8 @@ const PageControls = (() => {
       }
       const name = pictureNameFor(file.name);
       if (folder.has(name) && !window.confirm(`There is a picture ${name} already. Replace it?`)) return;
+      const tooLarge = png && PngImport.refusedSize(file.size);
+      if (tooLarge) return refused(file, tooLarge);
       const bytes = new Uint8Array(await file.arrayBuffer());
       if (!png) {
         folder.write(name, bytes);

@@ -14,7 +14,7 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
@@ -276,6 +276,7 @@
     const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
+    Timelapse.connect({page, command, say, handOut});
     await firstFrame;
     started();
   }

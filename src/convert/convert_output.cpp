@@ -1,0 +1,56 @@
+// The converter's output, on the POSIX file interface.
+#include "convert/convert_output.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "convert/convert_screen.h"
+#include "devices/files.h"
+
+namespace tw {
+
+OutputKind OutputKindOf(const std::string& path) {
+  const size_t dot = path.find_last_of("./");
+  if (dot == std::string::npos || path[dot] != '.') return OutputKind::kUnnamed;
+  std::string end = path.substr(dot + 1);
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (end == "png") return OutputKind::kPng;
+  if (end == "ssf") return OutputKind::kPictureFile;
+  return OutputKind::kUnnamed;
+}
+
+std::string OutputRefusal(const std::string& in, const std::string& out) {
+  struct stat old;
+  if (::lstat(out.c_str(), &old) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+  if (S_ISLNK(old.st_mode)) return "it is a symbolic link, which is not replaced";
+  if (S_ISDIR(old.st_mode)) return "it is a folder";
+  if (!S_ISREG(old.st_mode)) return "it is not a regular file, which is not replaced";
+  // Root may write anything, so a file that no one may write counts as read-only too.
+  if (::access(out.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0) return "it is read-only";
+  struct stat input;
+  if (::stat(in.c_str(), &input) == 0 && input.st_dev == old.st_dev && input.st_ino == old.st_ino)
+    return "it is the picture being read";
+  return "";
+}
+
+void RemoveStaleFilesBeside(const std::string& out) {
+  std::string ignored;
+  InFolder(
+      FolderOf(out), [] { RemoveStaleTemporaryFiles(); }, ignored);
+}
+
+bool PutInPlace(const std::string& temp, const std::string& in, const std::string& out,
+                std::string& error) {
+  std::string why = OutputRefusal(in, out);
+  if (why.empty() && std::rename(temp.c_str(), out.c_str()) != 0) why = std::strerror(errno);
+  if (why.empty()) return true;
+  std::remove(temp.c_str());
+  error = "cannot write " + out + ": " + why;
+  return false;
+}
+
+}  // namespace tw

@@ -1,0 +1,77 @@
+// The work the session holds: the picture being edited, or away from the editor the one last
+// left; whether it is unsaved, its name, and its file written by the program's own writer.
+#include "hosts/common/session/held_work.h"
+
+#include <cstring>
+
+#include "hosts/common/session/host_save.h"
+#include "hosts/common/session/host_session.h"
+#include "picture_format/picture_area.h"
+
+namespace tw {
+namespace {
+
+// A device that only holds a screen to be written; it never looks at the keyboard.
+struct NoInput : Host {
+  void Tick(Device&) override {}
+};
+
+}  // namespace
+
+PictureView ScreenPicture(const EditionProfile& edition, uint8_t* screen) {
+  const PictureArea area = PictureFileArea(edition);
+  const size_t stride = static_cast<size_t>(edition.width);
+  return {screen + static_cast<size_t>(area.y1) * stride + area.x1, stride};
+}
+
+PictureView ScreenPicture(Device& dev) {
+  return ScreenPicture(dev.edition, dev.pixels.data());
+}
+
+void CopyPicture(const HostSession& session, PictureView picture, uint8_t* rows) {
+  const size_t width = session.history.width;
+  for (size_t r = 0; r < session.history.rows; ++r)
+    std::memcpy(rows + r * width, picture.first + r * picture.stride, width);
+}
+
+bool SamePicture(const HostSession& session, PictureView picture, const uint8_t* rows) {
+  const size_t width = session.history.width;
+  for (size_t r = 0; r < session.history.rows; ++r) {
+    if (std::memcmp(picture.first + r * picture.stride, rows + r * width, width) != 0) return false;
+  }
+  return true;
+}
+
+std::string ShownName(const std::string& pictureName) {
+  return pictureName.empty() ? "untitled" : pictureName;
+}
+
+bool Unsaved(const HostSession& session, const Device& dev) {
+  if (!dev.report.editing) return false;
+  // The screen is only read.
+  const PictureView shown = ScreenPicture(dev.edition, const_cast<uint8_t*>(dev.pixels.data()));
+  return !SamePicture(session, shown, session.filed.data());
+}
+
+bool HoldsUnsavedWork(const HostSession& session, const Device& dev) {
+  if (dev.report.editing) return Unsaved(session, dev);
+  return session.leftKept && session.leftUnsaved;
+}
+
+std::string UnsavedWorkName(const HostSession& session, const Device& dev) {
+  return ShownName(dev.report.editing ? dev.report.pictureName : session.leftName);
+}
+
+bool WriteUnsavedWork(HostSession& session, Device& dev, const std::string& fileStem) {
+  if (fileStem.empty() || fileStem.find_first_of(std::string("/\0", 2)) != std::string::npos)
+    return false;
+  if (dev.report.editing) return SavePictureForHost(dev, fileStem);
+  if (!session.leftKept) return false;
+  // The picture left is written from a screen of its own, as it was left.
+  NoInput none;
+  Device held(dev.edition, none);
+  held.pixels = session.left;
+  return SavePictureForHost(held, fileStem);
+}
+
+}  // namespace tw

@@ -1,0 +1,219 @@
+// Writing a timelapse with giflib's encoder, through a write function of our own so that the
+// reason of a failed write (a full disk, a file too large) is kept.
+#include "hosts/gif/gif_timelapse.h"
+
+#include <fcntl.h>
+#include <gif_lib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+
+namespace tw {
+namespace {
+
+GifFileType* Gif(TimelapseGif& file) {
+  return static_cast<GifFileType*>(file.gif);
+}
+
+int WriteBytes(GifFileType* gif, const GifByteType* bytes, int length) {
+  TimelapseGif& file = *static_cast<TimelapseGif*>(gif->UserData);
+  int done = 0;
+  while (done < length) {
+    const ssize_t wrote = ::write(file.fd, bytes + done, static_cast<size_t>(length - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      if (file.writeError == 0) file.writeError = wrote < 0 ? errno : ENOSPC;
+      return done;
+    }
+    done += static_cast<int>(wrote);
+  }
+  return done;
+}
+
+// Notes the first failure; true while none has happened.
+bool Holds(TimelapseGif& file, int result) {
+  if (result == GIF_OK || !file.error.empty()) return file.error.empty();
+  file.error = file.writeError != 0 ? std::strerror(file.writeError)
+                                    : GifErrorString(Gif(file) ? Gif(file)->Error : 0);
+  return false;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash + 1);
+}
+
+// The colour table holds a power of two of colours: the palette, then black to fill it.
+ColorMapObject* ColourTable(std::span<const Rgb> palette) {
+  int count = 2;
+  while (count < static_cast<int>(palette.size())) count *= 2;
+  std::vector<GifColorType> colours(static_cast<size_t>(count), GifColorType{0, 0, 0});
+  for (size_t i = 0; i < palette.size(); ++i)
+    colours[i] = GifColorType{palette[i][0], palette[i][1], palette[i][2]};
+  return GifMakeMapObject(count, colours.data());
+}
+
+// Ends the encoder and the file; false with the reason when anything failed.
+bool CloseFile(TimelapseGif& file) {
+  if (file.gif) {
+    int code = 0;
+    const int closed = EGifCloseFile(Gif(file), &code);
+    file.gif = nullptr;
+    if (closed != GIF_OK && file.error.empty())
+      file.error = file.writeError != 0 ? std::strerror(file.writeError) : GifErrorString(code);
+  }
+  if (file.fd >= 0) {
+    if (::close(file.fd) != 0 && file.error.empty()) file.error = std::strerror(errno);
+    file.fd = -1;
+  }
+  return file.error.empty();
+}
+
+void RemovePartial(TimelapseGif& file) {
+  if (!file.partial.empty()) ::unlink(file.partial.c_str());
+  file.partial.clear();
+}
+
+}  // namespace
+
+TimelapseGif::~TimelapseGif() {
+  CloseFile(*this);
+  RemovePartial(*this);
+}
+
+bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize size,
+                      std::span<const Rgb> palette, std::string& error) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = "it is not a regular file";  // a folder, a device: never replaced
+    return false;
+  }
+  const size_t slash = target.rfind('/');
+  std::string name = FolderOf(target) + "." +
+                     (slash == std::string::npos ? target : target.substr(slash + 1)) +
+                     ".partial-XXXXXX";
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  ::fchmod(
+      fd, 0644 & ~[] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+      }());
+  file.fd = fd;
+  file.partial = name;
+  int code = 0;
+  GifFileType* gif = EGifOpen(&file, WriteBytes, &code);
+  if (!gif) {
+    error = GifErrorString(code);
+    CloseFile(file);
+    RemovePartial(file);
+    return false;
+  }
+  file.gif = gif;
+  EGifSetGifVersion(gif, true);
+  ColorMapObject* table = ColourTable(palette);
+  int bits = 1;
+  while ((1 << bits) < table->ColorCount) ++bits;
+  const int described = EGifPutScreenDesc(gif, size.width, size.height, bits, 0, table);
+  GifFreeMapObject(table);
+  // The Netscape extension: loop for ever.
+  static const unsigned char kLoopForever[3] = {1, 0, 0};
+  if (Holds(file, described) &&
+      Holds(file, EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE)) &&
+      Holds(file, EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0")) &&
+      Holds(file, EGifPutExtensionBlock(gif, 3, kLoopForever)) &&
+      Holds(file, EGifPutExtensionTrailer(gif))) {
+    return true;
+  }
+  error = file.error;
+  CloseFile(file);
+  RemovePartial(file);
+  return false;
+}
+
+void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
+  if (!file.gif || !file.error.empty()) return;
+  GifFileType* gif = Gif(file);
+  GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.centiseconds, NO_TRANSPARENT_COLOR};
+  GifByteType extension[4];
+  const size_t length = EGifGCBToExtension(&control, extension);
+  if (!Holds(file,
+             EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension)) ||
+      !Holds(file, EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, false,
+                                    nullptr))) {
+    return;
+  }
+  std::vector<GifPixelType> row(static_cast<size_t>(frame.width));
+  for (int y = 0; y < frame.height; ++y) {
+    std::memcpy(row.data(), &frame.pixels[static_cast<size_t>(y) * frame.width], row.size());
+    if (!Holds(file, EGifPutLine(gif, row.data(), frame.width))) return;
+  }
+}
+
+bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string& error) {
+  struct stat st;
+  bool ok = CloseFile(file);
+  if (!ok) {
+    error = file.error;
+  } else if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = "it is not a regular file";
+    ok = false;
+  } else if (::rename(file.partial.c_str(), path.c_str()) != 0) {
+    error = std::strerror(errno);
+    ok = false;
+  } else {
+    file.partial.clear();
+  }
+  RemovePartial(file);
+  return ok;
+}
+
+ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<const Rgb> palette,
+                                   const ScreenHistory& history, long endTick,
+                                   const TimelapseOptions& options, int firstNumber,
+                                   std::string& error) {
+  const auto nameOf = [&](int number) { return TimelapseName(edition, number); };
+  TimelapseGif file;
+  if (!OpenTimelapseGif(file, nameOf(firstNumber), TimelapseImageSize(edition, options.shown),
+                        palette, error)) {
+    return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
+  }
+  FrameSequence sequence(edition, std::vector<Rgb>(palette.begin(), palette.end()), options,
+                         [&](const TimelapseFrame& frame) { PutGifFrame(file, frame); });
+  TimelapseOfHistory(sequence, history, endTick);
+  if (!CloseFile(file)) {
+    error = file.error;
+    return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
+  }
+  // Put in place under the first free name: the rename (or, where the file system cannot rename
+  // without replacing, the link) fails when the name is taken, in one step.
+  const ShotOutcome outcome = SaveTimelapseUnderFreeName(
+      edition, firstNumber, [&](const std::string& name, std::string& why) {
+        int placed = ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(),
+                                 RENAME_NOREPLACE);
+        if (placed == 0) {
+          file.partial.clear();
+          return ShotAttempt::Saved;
+        }
+        if (errno == EINVAL || errno == ENOSYS) placed = ::link(file.partial.c_str(), name.c_str());
+        if (placed == 0) return ShotAttempt::Saved;
+        if (errno == EEXIST) return ShotAttempt::NameTaken;
+        why = std::strerror(errno);
+        return ShotAttempt::Failed;
+      });
+  if (!outcome.saved) error = outcome.error;
+  return outcome;
+}
+
+}  // namespace tw

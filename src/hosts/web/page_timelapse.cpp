@@ -1,0 +1,53 @@
+// The timelapse's frames to the page script, one call each, then one for the end.
+#include "hosts/web/page_timelapse.h"
+
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "devices/device.h"
+#include "hosts/common/shown/colour_numbers.h"
+#include "hosts/common/shown/screenshot_names.h"
+#include "hosts/common/shown/timelapse_frames.h"
+
+namespace tw::web {
+namespace {
+
+// clang-format off
+EM_JS(void, JsTimelapseFrame, (int left, int top, int width, int height, const uint8_t* pixels,
+                               int centiseconds), {
+  Module["tintwellPage"].timelapseFrame(left, top, width, height,
+                                        HEAPU8.slice(pixels, pixels + width * height),
+                                        centiseconds);
+});
+
+EM_JS(void, JsTimelapseDone, (int width, int height, const uint8_t* palette, int colours,
+                              const char* name), {
+  Module["tintwellPage"].timelapseDone(width, height,
+                                       HEAPU8.slice(palette, palette + 3 * colours),
+                                       UTF8ToString(name));
+});
+// clang-format on
+
+}  // namespace
+
+void HandOutTimelapse(const Device& dev, ScreenHistory& kept, long tick) {
+  KeepScreen(kept, dev, tick);  // the last frame is the screen now
+  const std::vector<Rgb> palette = EditionPalette(dev);
+  const TimelapseOptions options{0, false, true};
+  FrameSequence sequence(dev.edition, palette, options, [](const TimelapseFrame& frame) {
+    JsTimelapseFrame(frame.left, frame.top, frame.width, frame.height, frame.pixels.data(),
+                     frame.centiseconds);
+  });
+  TimelapseOfHistory(sequence, kept, tick);
+  std::vector<uint8_t> colours;
+  for (const Rgb& c : palette) colours.insert(colours.end(), c.begin(), c.end());
+  const ImageSize size = TimelapseImageSize(dev.edition, options.shown);
+  std::string name = TimelapseName(dev.edition, 1);
+  name = name.substr(0, name.find("-0001")) + ".webm";
+  JsTimelapseDone(size.width, size.height, colours.data(), static_cast<int>(palette.size()),
+                  name.c_str());
+}
+
+}  // namespace tw::web

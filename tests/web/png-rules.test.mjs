@@ -1,0 +1,114 @@
+// The PNG rules in the browser: Open... answers each crafted PNG of tests/png_cases/cases.txt as
+// the converter does, with the browser's own inflater and decoder, and a grey 16-bit PNG and a
+// photo's colours become the picture files the converter makes of them.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {after, before, test} from "node:test";
+import zlib from "node:zlib";
+
+import * as t from "./support.mjs";
+
+const cases = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../png_cases");
+
+let server, browser;
+before(async () => {
+  server = await t.serveSite();
+  browser = await t.launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+function chunk(name, data) {
+  const head = Buffer.alloc(4);
+  head.writeUInt32BE(data.length);
+  const body = Buffer.concat([Buffer.from(name, "latin1"), data]);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(zlib.crc32(body));
+  return Buffer.concat([head, body, crc]);
+}
+
+// A 640 x 480 PNG, grey at 8 or 16 bits (pixel(x, y) gives the sample) or RGB at 8.
+function picture(depth, colourType, pixel) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(640, 0);
+  header.writeUInt32BE(480, 4);
+  header[8] = depth;
+  header[9] = colourType;
+  const rows = [];
+  for (let y = 0; y < 480; ++y) {
+    rows.push(Buffer.from([0]));
+    for (let x = 0; x < 640; ++x) {
+      const value = pixel(x, y);
+      if (depth === 16) rows.push(Buffer.from([value >> 8, value & 0xff]));
+      else rows.push(Buffer.from(Array.isArray(value) ? value : [value]));
+    }
+  }
+  return Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk("IHDR", header),
+                        chunk("IDAT", zlib.deflateSync(Buffer.concat(rows))), chunk("IEND", Buffer.alloc(0))]);
+}
+
+test("Open... accepts and refuses the crafted PNG files as the converter does", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  const table = fs.readFileSync(path.join(cases, "cases.txt"), "utf8").split("\n")
+      .filter((line) => line.trim() && !line.startsWith("#")).map((line) => line.trim().split(/\s+/));
+  for (const [file, answer, ...rest] of table) {
+    const said = await t.openFromDisk(page, file, fs.readFileSync(path.join(cases, file)));
+    if (answer === "accepted") assert.match(said, /is now the picture/, file);
+    else if (rest[0] === "size") assert.match(said, /larger than the 640 x 480 screen/, file);
+    else assert.ok(said.includes(`${file} cannot be opened: ${rest.join(" ")}.`), `${file}: ${said}`);
+  }
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+test("a 16-bit grey PNG and a photo open as the picture files the converter makes of them", async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-web-png-"));
+  const files = {
+    "grey16.png": picture(16, 0, () => 0x4040),
+    "grey8.png": picture(8, 0, () => 0x40),
+    "photo.png": picture(8, 2, (x, y) => [40 + (x * 180) / 640 | 0, 30 + 150 * (0.5 + 0.5 * Math.sin(x / 23) * Math.cos(y / 17)) | 0, 60 + (y * 120) / 480 | 0]),
+  };
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.writeFileSync(path.join(folder, name), bytes);
+    t.runNative("tintwell-convert", [name, "OUT.SSF", "--edition", "12"], folder);
+    assert.match(await t.openFromDisk(page, name, bytes), /is now the picture/);
+    const stored = await t.storedPicture(page, `${name.slice(0, -4)}.SSF`);
+    assert.ok(stored.equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), name);
+  }
+  assert.ok((await t.storedPicture(page, "grey16.SSF")).equals(await t.storedPicture(page, "grey8.SSF")));
+  assert.ok((await t.storedPicture(page, "grey8.SSF")).includes(" 100  100  8 \r\n"), "25% grey is colour 8");
+  assert.deepEqual(page.consoleErrors, []);
+  fs.rmSync(folder, {recursive: true});
+  await page.context().close();
+});
+
+test("the program checks the lengths the page hands it: a palette of 13 or 14 bytes or data beyond the size is refused", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  // The page's reader refuses such files itself, so these images are handed to the program as a
+  // faulty reader would hand them.
+  const images = [
+    ["palette13.png", {width: 4, height: 2, data: [2, 1, 3, 0, 2, 1, 3, 0], palette: 13}, "its palette is damaged"],
+    ["palette14.png", {width: 4, height: 2, data: [2, 1, 3, 0, 2, 1, 3, 0], palette: 14}, "its palette is damaged"],
+    ["long.png", {width: 4, height: 2, data: new Array(100).fill(1), palette: 12}, "its pixels do not match its size"],
+    ["short.png", {width: 4, height: 2, data: new Array(23).fill(1), palette: null}, "its pixels do not match its size"],
+  ];
+  for (const [name, image, reason] of images) {
+    await page.evaluate((faulty) => {
+      PngImport.read = async () => ({width: faulty.width, height: faulty.height, data: new Uint8Array(faulty.data),
+                                     palette: faulty.palette === null ? null : new Uint8Array(faulty.palette).fill(85)});
+    }, image);
+    const said = await t.openFromDisk(page, name, Buffer.from("any bytes"));
+    assert.ok(said.includes(`${name} cannot be opened: ${reason}.`), `${name}: ${said}`);
+  }
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
