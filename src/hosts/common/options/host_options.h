@@ -25,8 +25,8 @@ struct HostOptions {
   int timelapseSeconds = 0;        // 0: the session's own length, sped up to at most 20 s
   bool timelapsePointer = false;
   bool timelapseShown = false;
-  std::string openPath;            // when set, the picture file to open in the window
-  bool picturesFolder = false;     // work in the pictures folder (a start from the menu)
+  std::string openPath;         // when set, the picture file to open in the window
+  bool picturesFolder = false;  // work in the pictures folder (a start from the menu)
 };
 
 TimelapseOptions TimelapseOptionsOf(const HostOptions& options);
