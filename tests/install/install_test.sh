@@ -63,9 +63,10 @@ for s in 16 32 48 64 256; do
 done
 for page in "$prefix"/share/man/man*/*.gz; do gzip -t "$page" || fail "$page is no gzip file"; done
 [ "$(zcat "$prefix/share/man/man6/tint13.6.gz")" = ".so man6/tint12.6" ] || fail "tint13(6) is not tint12(6)"
-zcat "$prefix/share/man/man6/tint12.6.gz" | grep -qF "$prefix/share/doc/tintwell/guide.md" ||
+# (The pages are read whole before grep looks: grep -q stops at the first match.)
+grep -qF "$prefix/share/doc/tintwell/guide.md" <<<"$(zcat "$prefix/share/man/man6/tint12.6.gz")" ||
   fail "tint12(6) does not name the guide under $prefix"
-! zcat "$prefix"/share/man/man*/*.gz | grep -q "@[A-Z_]*@" || fail "a man page holds a placeholder"
+! grep -q "@[A-Z_]*@" <<<"$(zcat "$prefix"/share/man/man*/*.gz)" || fail "a man page holds a placeholder"
 # The MIME type: shared-mime-info's own tool takes it, and *.ssf pictures are of that type.
 mkdir -p "$work/mime/packages"
 cp "$prefix/share/mime/packages/tintwell.xml" "$work/mime/packages/"
@@ -124,7 +125,7 @@ done <"$work/packaged"
   fail "the packaged tint12 --version says: $("$root/usr/bin/tint12" --version)"
 plays "$root/usr/bin/tint12" "$source_dir/tests/tapes/t12-title-screen.tape" ||
   fail "the packaged tint12 does not play a tape"
-zcat "$root/usr/share/man/man6/tint12.6.gz" | grep -qF "/usr/share/doc/tintwell/guide.md" ||
+grep -qF "/usr/share/doc/tintwell/guide.md" <<<"$(zcat "$root/usr/share/man/man6/tint12.6.gz")" ||
   fail "the packaged tint12(6) does not name the guide under /usr"
 in_root --purge tintwell || fail "dpkg cannot purge the package from the scratch root"
 ! dpkg-query --root="$root" -W tintwell >/dev/null 2>&1 || fail "the package is still known to dpkg"

@@ -31,13 +31,17 @@ closure() {
 pulled_by_the_build=(python3)
 test_only=$(list test | grep -vxF -f <(list package) | grep -vxF -f <(printf '%s\n' "${pulled_by_the_build[@]}"))
 for group in run package; do
-  found=$(closure $(list "$group") | grep -xF -f <(printf '%s\n' "$test_only") || true)
+  brought=$(closure $(list "$group"))
+  found=$(grep -xF -f <(printf '%s\n' "$test_only") <<<"$brought" || true)
   [ -z "$found" ] || fail "make's $group set-up brings test-only packages: $(echo $found)"
 done
-# A sample of the heavy ones, by name, whichever group they are in.
+# A sample of the heavy ones, by name, whichever group they are in. (The lists are read whole
+# before grep looks: grep -q stops early, and a writer cut off would fail the pipeline.)
+run_closure=$(closure $(list run))
+test_group=$(list test)
 for heavy in chromium emscripten clang libopencv-dev libgtest-dev libbenchmark-dev xvfb lintian; do
-  closure $(list run) | grep -qxF "$heavy" && fail "make run brings $heavy"
-  list test | grep -qxF "$heavy" || fail "the test group lacks $heavy"
+  ! grep -qxF "$heavy" <<<"$run_closure" || fail "make run brings $heavy"
+  grep -qxF "$heavy" <<<"$test_group" || fail "the test group lacks $heavy"
 done
 
 # What each make command runs (make -n prints it without running it).
@@ -47,7 +51,7 @@ for target in run install package; do
   group=run
   [ "$target" = package ] && group=package
   grep -q "install-deps.sh $group\$" <<<"$out" || fail "make $target does not set up the $group group: $out"
-  grep -q "install-deps.sh test" <<<"$out" && fail "make $target sets up the test group"
+  ! grep -q "install-deps.sh test" <<<"$out" || fail "make $target sets up the test group"
   grep -q -- "-DBUILD_TESTING=OFF" <<<"$out" || fail "make $target configures a fresh build with tests"
   builds=$(grep -- "--build" <<<"$out")
   [ "$(grep -c . <<<"$builds")" -eq 1 ] || fail "make $target builds more than once: $builds"
@@ -57,5 +61,6 @@ done
 out=$(dry test-native)
 grep -q "install-deps.sh test" <<<"$out" || fail "make test does not set up the test group"
 grep -q -- "-DBUILD_TESTING=ON" <<<"$out" || fail "make test does not build the tests"
-grep -- "--build" <<<"$out" | grep -q -- "--target" && fail "make test builds only some targets"
+builds=$(grep -- "--build" <<<"$out")
+! grep -q -- "--target" <<<"$builds" || fail "make test builds only some targets"
 echo "setup_split_test: the set-up split holds"

@@ -242,7 +242,7 @@ fit_with_frame() {
       "$(xprop -id "$win" _NET_FRAME_EXTENTS)"
   local class
   class=$(sed -n 's/^StartupWMClass=//p' "$build/data/tintwell-13.desktop")
-  xprop -id "$win" WM_CLASS | grep -q "\"$class\"" ||
+  grep -qF "\"$class\"" <<<"$(xprop -id "$win" WM_CLASS)" ||
     fail "the window's class is not $class: $(xprop -id "$win" WM_CLASS)"
   destroy_and_end ""
   cd ..
