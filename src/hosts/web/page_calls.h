@@ -4,22 +4,26 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hosts/web/opened_picture.h"
 
 namespace tw::web {
 
-// The stage, the part of the page the screen sits in: its corner and size in CSS pixels and
-// the device pixels a CSS pixel, in that order.
+// The stage, the part of the page the screen sits in: its corner and size in CSS pixels, the
+// device pixels a CSS pixel, and whether the user keeps the screen at whole factors only (1) or
+// lets it fill the stage (0), in that order.
 struct PageStage {
-  double left, top, width, height, ratio;
+  double left, top, width, height, ratio, wholeOnly;
 };
 PageStage StageOfPage();
 
 // Shows the frame (width x height words, red, green, blue, opacity in memory order) on the
-// canvas with its corner at (left, top) device pixels of the page, one canvas pixel a device
-// pixel at `ratio` device pixels a CSS pixel.
-void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, double ratio);
+// canvas with its corner at (left, top) device pixels of the page, shown shownW x shownH device
+// pixels at `ratio` device pixels a CSS pixel: one canvas pixel a device pixel when the sizes
+// are the same, otherwise smoothed one step down by the browser.
+void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
+                     int shownH, double ratio);
 
 // Gives the browser its turn for up to `ms` milliseconds, with the program's whole stack put
 // aside meanwhile (Asyncify); input, a command of the page or a new size of the page ends the wait
@@ -32,10 +36,12 @@ void WakePage();
 // is waiting.
 int TakePageCommand();
 
-// Hands the user a file under a name: the picture file's bytes, or the screen as image data
-// (red, green, blue, opacity) for the page to encode as PNG.
+// Hands the user a file under a name: the picture file's bytes, or the screen's colour numbers
+// (width x height) with the palette (red, green, blue a colour) for the page to encode as PNG
+// (picture-download.js), which it downloads, or gives to the system's share sheet when `share`.
 void HandOutPictureFile(const std::string& bytes, const std::string& name);
-void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name);
+void HandOutScreenshot(const uint8_t* pixels, int width, int height,
+                       const std::vector<uint8_t>& palette, const std::string& name, bool share);
 
 // Whether the page has handed out no screenshot under this name yet (it keeps their names).
 bool ScreenshotNameFree(const std::string& name);
@@ -53,8 +59,29 @@ void PublishScreen(const uint8_t* pixels, int width, int height);
 // before the page is left: told a few times a second, also when neither changed.
 void ShowPageTitle(const char* title, bool unsaved);
 
+// Whether the browser's storage did not keep the last save of this picture file (its quota
+// reached, or another tab's picture kept instead): then it is not saved.
+bool PictureRefusedByStorage(const std::string& fileName);
+
+// Held work (page_held_work.h): the next picture of the folder to open in the editor, by its
+// name without .SSF (empty when none waits) and whether the held work is to be saved first; why
+// an open or a save for the page did not happen; whether the session holds unsaved work and its
+// name; the recovery copy (the bytes of a picture file) for the page to keep, or none needed any
+// more; and the question before the program ends.
+std::string TakePictureToOpen(bool& saveFirst);
+void TellPageOpenFailed(const std::string& message);
+void ReportHeldWork(bool holds, const std::string& name);
+void KeepRecoveryCopy(const std::string& pictureFile, const std::string& pictureName);
+void DropRecoveryCopy();
+void AskPageAboutEnd(const std::string& pictureName);
+
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
 void PublishTickCount(const uint32_t* ticks);
+
+// Whether the program waits for a line (a name, a line of text, the starfield's answer): the
+// page then gives a text field the focus, so that a phone shows its keyboard. Told when it
+// changes.
+void TellPageReadingLine(bool reading);
 
 // Switches the page's full screen on or off, as its button does.
 void ToggleFullScreen();

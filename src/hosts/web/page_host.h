@@ -27,6 +27,8 @@
 #include "hosts/common/shown/timelapse_plan.h"
 #include "hosts/common/shown/title_notice.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_held_work.h"
+#include "hosts/web/screen_fit.h"
 #include "hosts/web/tick_pacer.h"
 
 namespace tw::web {
@@ -39,7 +41,7 @@ struct PageKey {
   std::optional<HostCommand> command;
 };
 
-// A mouse event of the page, in the page's CSS pixels.
+// A pointer event of the page (the mouse, a finger, a pen), in the page's CSS pixels.
 struct PointerEvent {
   enum Kind { kMove, kDown, kUp, kReleaseAll };
   Kind kind;
@@ -48,15 +50,15 @@ struct PointerEvent {
 };
 
 // Where the screen sits on the page, in device pixels: the room is the stage's whole device
-// pixels, and the screen is placed in it as the window places it in its drawable area.
+// pixels, and the screen is placed in it at a whole factor or filling it (screen_fit.h).
 struct PageLayout {
   double ratio = 1.0;        // device pixels a CSS pixel
   int roomX = 0, roomY = 0;  // the room's corner in the page
-  Placement place{};         // within the room
+  ScreenFit fit{};           // the shown place within the room, and the frame's size
 };
 
 struct PageHost : Host {
-  explicit PageHost(const EditionProfile& e) : edition(e), session(e) {}
+  explicit PageHost(const EditionProfile& e) : edition(e), session(e, EndQuestion::kAskedByHost) {}
 
   void Tick(Device& dev) override;
   void Pace(Device& dev);
@@ -66,21 +68,24 @@ struct PageHost : Host {
   void TakeInput(Device& dev);
   void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);
-  void ShowTitle(const Device& dev);
-  void HandOutScreen(const Device& dev);
+  void ShowTitle(Device& dev);
+  void HandOutScreen(const Device& dev, bool share = false);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 
   const EditionProfile& edition;
   TickPacer pacer;
   LocalClock clock;
-  HostSession session;  // undo, redo and the unsaved mark
+  HostSession session;  // undo, redo, the unsaved mark and the held work
+  PageHeldWork held;    // the recovery copy, the end question, an open for the page
 
   // Input waiting for the next tick, in the order it came.
   std::deque<PageKey> keys;
   std::deque<PointerEvent> pointerEvents;
   int buttons = 0;
   double pointerX = 0.0, pointerY = 0.0;  // CSS pixels
+  int buttonsAsKey = 0;  // buttons pressed as a key on a "press any key" screen, until let go
+  bool toldReadingLine = false;
 
   // What is shown.
   PageLayout layout;
