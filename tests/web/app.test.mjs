@@ -5,20 +5,13 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import {readPng} from "./png.mjs";
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 // Once the site's worker is active, every file of the site is in its cache.
 async function workerReady(page) {

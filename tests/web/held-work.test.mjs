@@ -6,19 +6,12 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 // A picture the native program drew and saved, with its picture area as the native program
 // shows it.

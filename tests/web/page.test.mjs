@@ -5,19 +5,12 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 for (const edition of t.editions) {
   test(`TINT${edition}: the page loads with no console error and shows the tape player's title screen`, async () => {

@@ -3,20 +3,13 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import {readPng} from "./png.mjs";
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 // Waits until the picture area shows `expected`, a few hundred ticks at most.
 async function expectPicture(page, expected) {

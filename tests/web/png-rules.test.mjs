@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 import zlib from "node:zlib";
 
 import * as t from "./support.mjs";
@@ -13,14 +13,7 @@ import * as t from "./support.mjs";
 const cases = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../png_cases");
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 function chunk(name, data) {
   const head = Buffer.alloc(4);

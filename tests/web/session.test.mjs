@@ -2,19 +2,12 @@
 // unsaved mark in the page's title, and the browser's own question before a page with unsaved
 // changes is left.
 import assert from "node:assert/strict";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 async function picture(page) {
   return t.pictureArea(await t.screenOf(page));

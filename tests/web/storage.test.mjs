@@ -3,19 +3,12 @@
 // notice of what to do; and of two tabs saving one name, the later asks before it replaces the
 // other's picture.
 import assert from "node:assert/strict";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 // Answers the page's questions (window.confirm and the leave question) and notes them.
 function answering(page, accept) {

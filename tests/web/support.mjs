@@ -12,6 +12,7 @@ import {createRequire} from "node:module";
 import os from "node:os";
 import path from "node:path";
 import readline from "node:readline";
+import {after, before} from "node:test";
 
 import {readPng} from "./png.mjs";
 
@@ -39,6 +40,21 @@ function findChromium() {
 }
 
 // The page's server on a free port (of the built site, or of another folder): {url, stop()}.
+// One site server and one browser for all the tests of a file: started before the first test and
+// put away after the last; take(server, browser) is given them.
+export function shareSiteAndBrowser(take) {
+  let server = null, browser = null;
+  before(async () => {
+    server = await serveSite();
+    browser = await launchBrowser();
+    take(server, browser);
+  });
+  after(async () => {
+    await browser?.close();
+    server?.stop();
+  });
+}
+
 export async function serveSite(folder = site) {
   const server = spawn("python3", [path.join(root, "scripts/serve_site.py"), "--port", "0", "--directory", folder], {stdio: ["ignore", "pipe", "inherit"]});
   const line = await new Promise((resolve, reject) => {

@@ -2,19 +2,12 @@
 // of the 4:3 shape (640 x 480), which the browser itself plays back, as long as the session (a
 // session shorter than 20 seconds is not sped up) and the last picture's 3 seconds.
 import assert from "node:assert/strict";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import * as t from "./support.mjs";
 
 let server, browser;
-before(async () => {
-  server = await t.serveSite();
-  browser = await t.launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 test("Download timelapse gives the session so far as a WebM video the browser plays", async () => {
   const page = await t.newPage(browser);
