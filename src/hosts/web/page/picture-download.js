@@ -11,21 +11,8 @@ const PictureDownload = (() => {
 
   // ---- the PNG file ---------------------------------------------------------------------------
 
-  const crcTable = (() => {
-    const table = new Uint32Array(256);
-    for (let n = 0; n < 256; ++n) {
-      let c = n;
-      for (let k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-      table[n] = c >>> 0;
-    }
-    return table;
-  })();
-
-  function crc32(bytes) {
-    let c = 0xffffffff;
-    for (let i = 0; i < bytes.length; ++i) c = crcTable[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-  }
+  // A chunk's CRC is the one the PNG reader checks (png-import.js).
+  const crc32 = (bytes) => PngImport.crc32(bytes);
 
   // A chunk: length, type, data, the CRC of type and data.
   function chunk(type, data) {

@@ -238,5 +238,5 @@ const PngImport = (() => {
   // Whether a file of this many bytes may be read at all: asked before it is read.
   const refusedSize = (size) => (size > kLargestFile ? tooLarge : null);
 
-  return {read, check, refusedSize};
+  return {read, check, refusedSize, crc32};
 })();
