@@ -9,6 +9,8 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=tests/support/editions.sh
+. "$source_dir/tests/support/editions.sh"
 work=$(mktemp -d /tmp/tintwell-install-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,7 +34,7 @@ expected_files() {
   for p in tint13 tint12 tint9 tintwell-convert; do echo "bin/$p"; done
   for p in tint12.6 tint13.6 tint9.6; do echo "share/man/man6/$p.gz"; done
   echo "share/man/man1/tintwell-convert.1.gz"
-  for p in 13 12 9; do echo "share/applications/tintwell-$p.desktop"; done
+  for p in $(tintwell_editions); do echo "share/applications/tintwell-$p.desktop"; done
   echo "share/mime/packages/tintwell.xml"
   for p in 16 32 48 64 256; do echo "share/icons/hicolor/${p}x$p/apps/tintwell.png"; done
   echo "share/icons/hicolor/scalable/apps/tintwell.svg"
@@ -47,7 +49,7 @@ expected_files | sort >"$work/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" >&2 || fail "the installed files are not the expected ones"
 
-for e in 13 12 9; do
+for e in $(tintwell_editions); do
   entry=$prefix/share/applications/tintwell-$e.desktop
   grep -qx "Exec=tint$e --pictures-folder %f" "$entry" ||
     fail "tintwell-$e.desktop does not start tint$e with a file in the pictures folder"

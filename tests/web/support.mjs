@@ -23,7 +23,9 @@ const nodeModules = process.env.TINTWELL_NODE_MODULES || path.join(root, "build-
 const native = process.env.TINTWELL_NATIVE || path.join(root, "build");
 const {chromium} = createRequire(path.join(nodeModules, "/"))("playwright-core");
 
-export const editions = ["13", "12", "9"];
+// The editions, from the build's one list (cmake/editions.cmake).
+export const editions = fs.readFileSync(path.join(root, "cmake/editions.cmake"), "utf8")
+  .match(/^set\(TINTWELL_EDITIONS ([0-9 ]+)\)$/m)[1].split(" ");
 
 // The screens, and where the title menu's items are (inside their hit rectangles).
 export const screens = {

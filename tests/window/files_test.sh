@@ -12,6 +12,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/waits.sh
 . "$here/waits.sh"
+# shellcheck source=tests/support/editions.sh
+. "$here/../support/editions.sh"
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 work=$(mktemp -d /tmp/tintwell-files-XXXXXX)
 pid=
@@ -69,7 +71,7 @@ end_program() {
 }
 
 # ---- a picture named on the command line ----------------------------------------------------
-for e in 13 12 9; do
+for e in $(tintwell_editions); do
   picture "$work/pictures$e/CAT.SSF"
   mkdir -p "$work/terminal$e" && cd "$work/terminal$e"
   "$build/tint$e" "../pictures$e/CAT.SSF" 2>err.txt &

@@ -9,6 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/waits.sh
 . "$here/waits.sh"
+# shellcheck source=tests/support/editions.sh
+. "$here/../support/editions.sh"
 build=$(realpath "${1:?usage: $0 BUILD}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-window-XXXXXX")
 pid=
@@ -127,4 +129,4 @@ session() {
     "process gone $goneAfter ms after Exit"
 }
 
-for e in 13 12 9; do session "$e"; done
+for e in $(tintwell_editions); do session "$e"; done
