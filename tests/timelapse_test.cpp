@@ -223,6 +223,18 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
   EXPECT_TRUE(std::filesystem::is_directory("taken.gif"));
   EXPECT_FALSE(std::filesystem::exists("end.png"));
   EXPECT_EQ(Play(kEdition12, tape, {}, "/dev/full"), 2);
+  // The tape itself, by its name, another path or a hard link, is never replaced by its GIF.
+  std::filesystem::create_directory("sub");
+  for (const char* gif : {"t.tape", "./t.tape", "sub/../t.tape", "linked.gif"}) {
+    std::filesystem::remove("linked.gif");
+    WriteFileBytes("t.tape", tape);
+    std::filesystem::create_hard_link("t.tape", "linked.gif");
+    EXPECT_EQ(PlayTapeToTimelapse(kEdition12, "t.tape", RunProgram, gif, {}), 2) << gif;
+    EXPECT_EQ(ReadFileBytes("t.tape"), tape) << gif;
+  }
+  std::filesystem::remove("linked.gif");
+  std::filesystem::remove("sub");
+  EXPECT_FALSE(std::filesystem::exists("end.png"));
 
   // A file too large for the limit on file sizes (as a full disk would stop it), in a process of
   // its own: the old file stays, and no part of the new one is left.
