@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../tests/scratch_directory.h"
+#include "../tests/support/scratch_directory.h"
 
 namespace tw::bench {
 

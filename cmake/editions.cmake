@@ -1,6 +1,6 @@
 # The editions, by the graphics mode number each is named for, in the order they are built and
 # listed: read by the build, the web page's build, the tests, the soak and the install rules.
-# tests/editions_test.cpp holds it against the edition profiles (kAllEditions).
+# tests/program/editions_test.cpp holds it against the edition profiles (kAllEditions).
 set(TINTWELL_EDITIONS 13 12 9)
 # "13|12|9", for the names that start with an edition (t13-*.tape), and "t13-, t12- or t9-" for
 # saying so.

@@ -1,6 +1,6 @@
 # The layers and what each may include, read by the build (each library's include folder holds
 # only the layers it may include: CMakeLists.txt) and by the layer check
-# (tests/check_layers.cmake).
+# (tests/checks/check_layers.cmake).
 #
 # From the bottom: editions, devices, picture_format, the program (its core in program, then
 # pictures, tools, editor, extras and shell, each on the ones before it), the shared host layers

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the seed inputs of the fuzz corpora from the tests: every scenario tape (for the tape
 # parser and the program), and every picture file of the tape fixtures and of the tape runs in a
-# build folder (for the picture reader), with the reader's own cases from tests/files_test.cpp in
+# build folder (for the picture reader), with the reader's own cases from tests/devices/files_test.cpp in
 # small files, and the PNG rules' crafted files (for the PNG path). Seeds are named seed-*; the inputs the fuzzers added are left as they are, and so
 # is every seed already there: a test that has changed since gives a seed of its own, named with
 # the start of its content's hash.
@@ -25,7 +25,7 @@ for tape in tests/tapes/*.tape; do
   keep "$tape" program "$(basename "$tape")"
 done
 
-pictures=$(find tests/tapes/fixtures "$build/tests/tape-runs" -type f -iname '*.ssf' 2>/dev/null |
+pictures=$(find tests/tapes/fixtures "$build/tests/tapes" -type f -iname '*.ssf' 2>/dev/null |
   sort)
 for picture in $pictures; do
   folder=$(basename "$(dirname "$picture")")

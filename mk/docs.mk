@@ -4,4 +4,4 @@
 
 docs-pictures: build
 	cmake -DMODE=update -DPROGRAMS=$(abspath $(BUILD)) -DPNG_SAME=$(abspath $(BUILD))/tests/tintwell_png_same \
-	  -DSOURCE_DIR=$(CURDIR) -DWORKDIR=$(abspath $(BUILD))/docs-pictures -P tests/docs_pictures.cmake
+	  -DSOURCE_DIR=$(CURDIR) -DWORKDIR=$(abspath $(BUILD))/docs-pictures -P tests/docs/docs_pictures.cmake

@@ -1,7 +1,7 @@
 # Fails when a source file includes a header from a layer above its own, or a host library that
 # another layer owns; the layers and what each may include are in cmake/layers.cmake. A file
 # belongs to the deepest layer folder that holds it, so the files of a sub-folder are checked
-# with its layer's. Run with -DSOURCE_DIR=<the tree>; tests/check_layers_test.cmake plants faults
+# with its layer's. Run with -DSOURCE_DIR=<the tree>; tests/checks/check_layers_test.cmake plants faults
 # in a scratch copy to show that each kind is caught.
 include(${SOURCE_DIR}/cmake/layers.cmake)
 

@@ -1,7 +1,7 @@
 # The layer check's own test: a scratch copy of src/ (with cmake/layers.cmake) passes it, and each include planted in the
 # copy, one at a time, fails it with the planted file named. Run with -DSOURCE_DIR=<the tree>
 # -DSCRATCH=<a folder of its own>.
-set(CHECK ${SOURCE_DIR}/tests/check_layers.cmake)
+set(CHECK ${SOURCE_DIR}/tests/checks/check_layers.cmake)
 file(REMOVE_RECURSE ${SCRATCH})
 file(COPY ${SOURCE_DIR}/src DESTINATION ${SCRATCH})
 file(COPY ${SOURCE_DIR}/cmake/layers.cmake DESTINATION ${SCRATCH}/cmake)
