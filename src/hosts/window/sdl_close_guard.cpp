@@ -100,7 +100,12 @@ bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* e
   }
   if (WriteUnsavedWork(session, dev, name)) return true;
   const std::string failure = name + ".SSF could not be saved. The picture stays open.";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, failure.c_str(), window);
+  const SDL_MessageBoxButtonData ok[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, window, title,  failure.c_str(),
+                               SDL_arraysize(ok),    ok,     nullptr};
+  int answer = -1;
+  ShowBoxUntilEndSignal(box, answer);
   return false;
 }
 
