@@ -1,7 +1,8 @@
 // The web page's benchmark: what one edition's page weighs, how soon its first screen is shown
-// after the page starts loading, and how much of a core the tab takes while the editor waits
-// for input. The baselines come from the same run: the index page's own load, and a tab showing
-// a still page for the same time.
+// after the page starts loading (also offline, from the service worker's cache), and how much of
+// a core the tab takes while the editor waits for input. The baselines come from the same run:
+// the index page's own load, the first visit's load, and a tab showing a still page for the
+// same time.
 import fs from "node:fs";
 import path from "node:path";
 import zlib from "node:zlib";
@@ -25,7 +26,9 @@ function weights() {
       console.log(`tint${edition}.${ext.padEnd(4)} ${String(bytes.length).padStart(8)}  gzip ${String(zlib.gzipSync(bytes, {level: 9}).length).padStart(7)}`);
     }
   }
-  const page = ["tintwell-page.js", "page-controls.js", "picture-folder.js", "picture-storage.js", "tintwell.css", "tint12.html"];
+  const page = ["tintwell-page.js", "page-controls.js", "picture-folder.js", "picture-storage.js", "png-import.js",
+                "app-install.js", "file-launch.js", "picture-download.js", "picture-open.js", "recovery-copy.js",
+                "unsaved-question.js", "timelapse.js", "service-worker.js", "manifest.webmanifest", "tintwell.css", "tint12.html"];
   const total = page.reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
   console.log(`the page's own files (html, css, scripts) ${total}`);
 }
@@ -50,6 +53,32 @@ async function firstScreens(browser, url) {
     }
     const m = median(times);
     console.log(`tint${edition}: first screen  ${m.toFixed(0)}  worst ${Math.max(...times).toFixed(0)}  (${(m / median(baseline)).toFixed(1)} x the baseline)`);
+  }
+}
+
+// The first screen of a page started with no network, from the service worker's cache, after one
+// visit that filled it; the same page's first screen on that first visit, from the server, for
+// comparison.
+async function offlineStarts(browser, url) {
+  console.log(`== the first screen started offline from the cache, ms after the page starts loading (median and worst of ${kLoads})`);
+  for (const edition of t.editions) {
+    const online = [], offline = [];
+    for (let i = 0; i < kLoads; ++i) {
+      const page = await t.newPage(browser);
+      await t.openEdition(page, url, edition);
+      online.push(await page.evaluate(() => window.tintwell.firstScreenMs));
+      await page.evaluate(async () => {
+        const worker = (await navigator.serviceWorker.ready).active;
+        if (worker.state !== "activated") await new Promise((resolve) => worker.addEventListener("statechange", resolve));
+      });
+      await page.context().setOffline(true);
+      await page.reload();
+      await page.evaluate(() => window.tintwell.ready);
+      offline.push(await page.evaluate(() => window.tintwell.firstScreenMs));
+      await page.context().close();
+    }
+    const m = median(offline);
+    console.log(`tint${edition}: offline  ${m.toFixed(0)}  worst ${Math.max(...offline).toFixed(0)}  (first visit from the server ${median(online).toFixed(0)}: ${(m / median(online)).toFixed(2)} x)`);
   }
 }
 
@@ -101,6 +130,7 @@ try {
   weights();
   await idleCpu(browser, server.url);
   await firstScreens(browser, server.url);
+  await offlineStarts(browser, server.url);
 } finally {
   await browser.close();
   server.stop();

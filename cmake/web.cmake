@@ -37,7 +37,8 @@ endforeach()
 
 # The page files that are the same for every edition.
 file(GLOB TINTWELL_PAGE_FILES CONFIGURE_DEPENDS
-  ${TINTWELL_PAGE}/*.html ${TINTWELL_PAGE}/*.css ${TINTWELL_PAGE}/*.js)
+  ${TINTWELL_PAGE}/*.html ${TINTWELL_PAGE}/*.css ${TINTWELL_PAGE}/*.js
+  ${TINTWELL_PAGE}/*.webmanifest)
 set(TINTWELL_SITE_FILES)
 foreach(FILE ${TINTWELL_PAGE_FILES})
   get_filename_component(NAME ${FILE} NAME)
@@ -46,4 +47,45 @@ foreach(FILE ${TINTWELL_PAGE_FILES})
     DEPENDS ${FILE})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
-add_custom_target(tintwell_site ALL DEPENDS ${TINTWELL_SITE_FILES})
+
+# The icon, drawn by the program of data/icon, which runs on this machine: it is built with the
+# machine's own compiler and libpng, not with emscripten's.
+find_program(TINTWELL_HOST_CXX NAMES g++ c++ REQUIRED)
+set(TINTWELL_ICON_MAKER ${CMAKE_BINARY_DIR}/host/tintwell-make-icon)
+add_custom_command(OUTPUT ${TINTWELL_ICON_MAKER}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${TINTWELL_HOST_CXX} -std=c++20 -O2 -Wall -Wextra -Werror
+    -o ${TINTWELL_ICON_MAKER} ${CMAKE_SOURCE_DIR}/data/icon/make_icon.cpp -lpng
+  DEPENDS ${CMAKE_SOURCE_DIR}/data/icon/make_icon.cpp
+  COMMENT "Building the icon's drawing program for this machine")
+# The icons the pages name: the manifest's app icons and the pages' own.
+set(TINTWELL_SITE_ICONS
+  icons/tintwell.svg icons/192x192/tintwell.png icons/512x512/tintwell.png
+  icons/maskable/192x192/tintwell.png icons/maskable/512x512/tintwell.png)
+list(TRANSFORM TINTWELL_SITE_ICONS PREPEND ${TINTWELL_SITE}/ OUTPUT_VARIABLE TINTWELL_ICON_FILES)
+add_custom_command(OUTPUT ${TINTWELL_ICON_FILES}
+  COMMAND ${TINTWELL_ICON_MAKER} ${TINTWELL_SITE}/icons
+  DEPENDS ${TINTWELL_ICON_MAKER}
+  COMMENT "Drawing the icon")
+
+# The service worker keeps the site's files for the page to start offline, in a cache named by
+# the build: a hash of those files, so a new build is a new worker and a new cache.
+set(TINTWELL_CACHED)  # the files it keeps, as the site names them
+foreach(FILE ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES})
+  file(RELATIVE_PATH NAME ${TINTWELL_SITE} ${FILE})
+  list(APPEND TINTWELL_CACHED ${NAME})
+endforeach()
+foreach(EDITION 13 12 9)
+  list(APPEND TINTWELL_CACHED tint${EDITION}.html tint${EDITION}.js tint${EDITION}.wasm)
+endforeach()
+list(SORT TINTWELL_CACHED)
+string(REPLACE ";" "," TINTWELL_CACHED_ARGUMENT "${TINTWELL_CACHED}")
+add_custom_command(OUTPUT ${TINTWELL_SITE}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TINTWELL_SITE} -DFILES=${TINTWELL_CACHED_ARGUMENT}
+    -DTEMPLATE=${TINTWELL_PAGE}/service-worker.js.in -P ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake
+  DEPENDS ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES} ${TINTWELL_PAGE}/service-worker.js.in
+    ${CMAKE_SOURCE_DIR}/cmake/service_worker.cmake tint13_web tint12_web tint9_web
+    ${TINTWELL_SITE}/tint13.html ${TINTWELL_SITE}/tint12.html ${TINTWELL_SITE}/tint9.html
+  COMMENT "Writing the service worker of this build")
+add_custom_target(tintwell_site ALL DEPENDS ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES}
+  ${TINTWELL_SITE}/service-worker.js)

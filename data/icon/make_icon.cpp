@@ -1,12 +1,16 @@
 // Tintwell's icon, drawn here as pixel art on a grid of 16 x 16 in the program's own colours: a
 // monitor showing the status bar and a rainbow. The build writes it as an SVG (one rectangle for
-// each run of a colour in a row) and as PNGs at 16, 32, 48, 64 and 256 pixels (each grid cell a
-// square of pixels), so every size is the same drawing.
-//   tintwell-make-icon FOLDER   writes FOLDER/tintwell.svg and FOLDER/NxN/tintwell.png
+// each run of a colour in a row) and as PNGs at 16, 32, 48, 64, 192, 256 and 512 pixels (each grid
+// cell a square of pixels), so every size is the same drawing. The web page's app icons at 192
+// and 512 pixels come also as maskable icons: the drawing smaller, on a black square that fills
+// the whole icon, with all of it inside the middle circle of 80% that every mask keeps.
+//   tintwell-make-icon FOLDER   writes FOLDER/tintwell.svg, FOLDER/NxN/tintwell.png and
+//                               FOLDER/maskable/NxN/tintwell.png
 #include <png.h>
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,7 +21,8 @@
 namespace {
 
 constexpr int kGrid = 16;
-constexpr std::array<int, 5> kSizes = {16, 32, 48, 64, 256};
+constexpr std::array<int, 7> kSizes = {16, 32, 48, 64, 192, 256, 512};
+constexpr std::array<int, 2> kMaskableSizes = {192, 512};
 
 // '.' is transparent; the letters are colours of the 16-colour palette.
 constexpr std::array<const char*, kGrid> kDrawing = {
@@ -90,12 +95,17 @@ std::string Svg() {
   return svg + "</svg>\n";
 }
 
-bool WritePng(const std::string& path, int size) {
-  const int cell = size / kGrid;
+// The drawing's cells at `cell` pixels, its corner at (margin, margin). A maskable icon's
+// background is opaque black; an ordinary icon's is transparent.
+bool WritePng(const std::string& path, int size, int cell, int margin, bool maskable) {
   std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4, 0);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const Colour* c = ColourOf(kDrawing[static_cast<size_t>(y / cell)][x / cell]);
+      const int gx = x - margin, gy = y - margin;
+      const bool inside = gx >= 0 && gy >= 0 && gx < kGrid * cell && gy < kGrid * cell;
+      const Colour* c =
+          inside ? ColourOf(kDrawing[static_cast<size_t>(gy / cell)][gx / cell]) : nullptr;
+      if (!c && maskable) c = ColourOf('k');
       if (!c) continue;
       uint8_t* p = &rgba[(static_cast<size_t>(y) * size + x) * 4];
       p[0] = c->r;
@@ -131,7 +141,18 @@ int main(int argc, char** argv) {
     const std::filesystem::path sized =
         folder / (std::to_string(size) + "x" + std::to_string(size));
     std::filesystem::create_directories(sized, error);
-    if (error || !WritePng((sized / "tintwell.png").string(), size)) return 1;
+    if (error || !WritePng((sized / "tintwell.png").string(), size, size / kGrid, 0, false))
+      return 1;
+  }
+  for (const int size : kMaskableSizes) {
+    // The drawing's farthest corner from the middle, at (1, 1) of the grid, is 7 cells across and
+    // 7 down from it: within 40% of the size at whole cells of this many pixels.
+    const int cell = static_cast<int>(0.4 * size / (7.0 * std::sqrt(2.0)));
+    const int margin = (size - kGrid * cell) / 2;
+    const std::filesystem::path sized =
+        folder / "maskable" / (std::to_string(size) + "x" + std::to_string(size));
+    std::filesystem::create_directories(sized, error);
+    if (error || !WritePng((sized / "tintwell.png").string(), size, cell, margin, true)) return 1;
   }
   std::ofstream svg(folder / "tintwell.svg", std::ios::binary);
   svg << Svg();

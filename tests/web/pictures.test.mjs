@@ -102,31 +102,91 @@ for (const edition of ["12", "13"]) {
   });
 }
 
-test("Download PNG is the screen at one pixel a pixel, under screenshot names never given twice", async () => {
-  const shot = t.readShot(t.playNative("9", "wait 3\nshot title.png\n"), "title.png");
-  const page = await t.newPage(browser);
-  await t.openEdition(page, server.url, "9");
-  const file = await t.downloaded(page, () => page.click("#export-png"));
-  assert.equal(file.name, "TINT9-0001.png");
-  await page.waitForFunction(() => document.title === "Tintwell 9 - saved TINT9-0001.png");
-  const png = readPng(file.bytes);
-  assert.equal(png.width, 640);
-  assert.equal(png.height, 350);
+// The colour numbers of a downloaded indexed PNG, against the native program's shot of the same
+// screen: the raw screen is the shot itself; the shown one is 640 x 480, each of its pixels the
+// screen pixel under its middle.
+function expectShotPixels(png, shot, form) {
+  const shown = form === "shown";
+  assert.deepEqual([png.width, png.height], shown ? [640, 480] : [shot.width, shot.height]);
   const wrong = [];
   for (let y = 0; y < png.height && wrong.length < 5; ++y) {
     for (let x = 0; x < png.width && wrong.length < 5; ++x) {
-      if (png.rgb(x, y).join() !== shot.rgb(x, y).join() || png.alpha(x, y) !== 255) wrong.push(`${x},${y}`);
+      const sx = shown ? Math.floor((x * shot.width) / 640) : x;
+      const sy = shown ? Math.floor(((2 * y + 1) * shot.height) / 960) : y;
+      if (png.indexes[y * png.width + x] !== shot.indexes[sy * shot.width + sx]) wrong.push(`${x},${y}`);
+    }
+  }
+  assert.deepEqual(wrong, [], form);
+  assert.deepEqual(png.rgb(0, 0), shot.rgb(0, 0));
+}
+
+for (const edition of ["9", "13"]) {
+  test(`TINT${edition}: Download PNG is the screen as shown, 4:3 at 640 x 480, or the raw screen, under screenshot names never given twice`, async () => {
+    const shot = t.readShot(t.playNative(edition, "wait 3\nshot title.png\n"), "title.png");
+    const page = await t.newPage(browser);
+    await t.openEdition(page, server.url, edition);
+    const first = await t.downloaded(page, () => page.click("#export-png"));
+    assert.equal(first.name, `TINT${edition}-0001.png`);
+    await page.waitForFunction((e) => document.title === `Tintwell ${e} - saved TINT${e}-0001.png`, edition);
+    expectShotPixels(readPng(first.bytes), shot, "shown");
+    await page.selectOption("#png-form", "raw");
+    const raw = await t.downloaded(page, () => page.click("#export-png"));
+    assert.equal(raw.name, `TINT${edition}-0002.png`);
+    expectShotPixels(readPng(raw.bytes), shot, "raw");
+    // The choice and the names are kept for the site.
+    await page.reload();
+    await page.evaluate(() => window.tintwell.ready);
+    const again = await t.downloaded(page, () => page.click("#export-png"));
+    assert.equal(again.name, `TINT${edition}-0003.png`);
+    expectShotPixels(readPng(again.bytes), shot, "raw");
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}
+
+test("a browser without CompressionStream gets the same pixels from its own encoder", async () => {
+  const shot = t.readShot(t.playNative("9", "wait 3\nshot title.png\n"), "title.png");
+  const page = await t.newPage(browser);
+  await page.context().addInitScript(() => delete window.CompressionStream);
+  await t.openEdition(page, server.url, "9");
+  const png = readPng((await t.downloaded(page, () => page.click("#export-png"))).bytes);
+  assert.deepEqual([png.width, png.height], [640, 480]);
+  assert.equal(png.indexes, undefined, "colours, not a palette");
+  const wrong = [];
+  for (let y = 0; y < 480 && wrong.length < 5; ++y) {
+    for (let x = 0; x < 640 && wrong.length < 5; ++x) {
+      if (png.rgb(x, y).join() !== shot.rgb(x, Math.floor(((2 * y + 1) * 350) / 960)).join()) wrong.push(`${x},${y}`);
     }
   }
   assert.deepEqual(wrong, []);
-  assert.equal((await t.downloaded(page, () => page.click("#export-png"))).name, "TINT9-0002.png");
-  await page.reload();
-  await page.evaluate(() => window.tintwell.ready);
-  assert.equal((await t.downloaded(page, () => page.click("#export-png"))).name, "TINT9-0003.png");
   await page.context().close();
 });
 
-test("an SSF file opened from the disk joins the pictures, and Load draws it", async () => {
+test("where the browser can share files, Share hands the shown PNG to the share sheet", async () => {
+  const page = await t.newPage(browser);
+  await page.context().addInitScript(() => {
+    window.shared = [];
+    navigator.canShare = (data) => data.files.every((file) => file.type === "image/png");
+    navigator.share = async (data) => {
+      for (const file of data.files) window.shared.push({name: file.name, bytes: Array.from(new Uint8Array(await file.arrayBuffer()))});
+    };
+  });
+  await t.openEdition(page, server.url, "13");
+  await page.click("#share-png");
+  await page.waitForFunction(() => window.shared.length === 1);
+  const [file] = await page.evaluate(() => window.shared);
+  assert.equal(file.name, "TINT13-0001.png");
+  const png = readPng(Buffer.from(file.bytes));
+  assert.deepEqual([png.width, png.height], [640, 480]);
+  // Without the browser's sharing the button is not there.
+  const plain = await t.newPage(browser);
+  await t.openEdition(plain, server.url, "13");
+  assert.equal(await plain.locator("#share-png").isVisible(), false);
+  await page.context().close();
+  await plain.context().close();
+});
+
+test("an SSF file opened from the disk joins the pictures and is shown in the editor", async () => {
   // The native program draws and saves a picture, and shows it.
   const steps = [...t.newPicture("12", "disk"), {click: [100, 100]}, {key: "F3"}, {click: [300, 200]}, {key: "S"}];
   const folder = t.playNative("12", `${t.tapeOf(steps)}shot drawn.png\n`);
@@ -138,8 +198,8 @@ test("an SSF file opened from the disk joins the pictures, and Load draws it", a
   await t.openEdition(page, server.url, "12");
   assert.match(await t.openFromDisk(page, "castle.ssf", bytes), /castle/);
   assert.ok((await t.storedPicture(page, "castle.SSF")).equals(bytes));
-  await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "castle"}, {key: "Enter"}]);
   await expectPicture(page, expected);
+  await page.waitForFunction(() => document.title === "Tintwell 12 - castle");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
@@ -163,10 +223,17 @@ test("a PNG opened from the disk is the picture file the converter makes of it, 
   const converted = fs.readFileSync(path.join(folder, "BACK.SSF"));
   assert.ok((await t.storedPicture(page, "drawn.SSF")).equals(converted), "the palette PNG");
 
-  // The browser's own PNG of the screen holds colours only.
-  await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "drawn"}, {key: "Enter"}]);
+  // The browser's own PNG of the shown screen holds colours only.
+  await page.waitForFunction(() => document.title === "Tintwell 12 - drawn");
   await t.afterTicks(page, 50);
-  const colourPng = (await t.downloaded(page, () => page.click("#export-png"))).bytes;
+  const colourPng = Buffer.from(await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = 640;
+    canvas.height = 480;
+    canvas.getContext("2d").drawImage(document.getElementById("screen"), 0, 0, 640, 480);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }));
   fs.writeFileSync(path.join(folder, "colours.png"), colourPng);
   t.runNative("tintwell-convert", ["colours.png", "COLOURS.SSF", "--edition", "12"], folder);
   await t.openFromDisk(page, "colours.png", colourPng);

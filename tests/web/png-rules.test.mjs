@@ -58,7 +58,7 @@ test("Open... accepts and refuses the crafted PNG files as the converter does", 
       .filter((line) => line.trim() && !line.startsWith("#")).map((line) => line.trim().split(/\s+/));
   for (const [file, answer, ...rest] of table) {
     const said = await t.openFromDisk(page, file, fs.readFileSync(path.join(cases, file)));
-    if (answer === "accepted") assert.match(said, /is now the picture/, file);
+    if (answer === "accepted") assert.match(said, /is open as the picture/, file);
     else if (rest[0] === "size") assert.match(said, /larger than the 640 x 480 screen/, file);
     else assert.ok(said.includes(`${file} cannot be opened: ${rest.join(" ")}.`), `${file}: ${said}`);
   }
@@ -78,7 +78,7 @@ test("a 16-bit grey PNG and a photo open as the picture files the converter make
   for (const [name, bytes] of Object.entries(files)) {
     fs.writeFileSync(path.join(folder, name), bytes);
     t.runNative("tintwell-convert", [name, "OUT.SSF", "--edition", "12"], folder);
-    assert.match(await t.openFromDisk(page, name, bytes), /is now the picture/);
+    assert.match(await t.openFromDisk(page, name, bytes), /is open as the picture/);
     const stored = await t.storedPicture(page, `${name.slice(0, -4)}.SSF`);
     assert.ok(stored.equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), name);
   }

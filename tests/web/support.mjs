@@ -38,9 +38,9 @@ function findChromium() {
   return found;
 }
 
-// The page's server on a free port: {url, stop()}.
-export async function serveSite() {
-  const server = spawn("python3", [path.join(root, "scripts/serve_site.py"), "--port", "0", "--directory", site], {stdio: ["ignore", "pipe", "inherit"]});
+// The page's server on a free port (of the built site, or of another folder): {url, stop()}.
+export async function serveSite(folder = site) {
+  const server = spawn("python3", [path.join(root, "scripts/serve_site.py"), "--port", "0", "--directory", folder], {stdio: ["ignore", "pipe", "inherit"]});
   const line = await new Promise((resolve, reject) => {
     readline.createInterface({input: server.stdout}).once("line", resolve);
     server.once("exit", (code) => reject(new Error(`the server ended with status ${code}`)));

@@ -40,10 +40,12 @@ EM_JS(void, JsHandOutPictureFile, (const char* bytes, int size, const char* name
   Module["tintwellPage"].handOutPictureFile(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
 });
 
-EM_JS(void, JsHandOutScreenshot, (const uint32_t* image, int width, int height,
-                                  const char* name), {
-  const pixels = new Uint8ClampedArray(HEAPU8.slice(image, image + width * height * 4).buffer);
-  Module["tintwellPage"].handOutScreenshot(pixels, width, height, UTF8ToString(name));
+EM_JS(void, JsHandOutScreenshot, (const uint8_t* pixels, int width, int height,
+                                  const uint8_t* palette, int colours, const char* name,
+                                  bool share), {
+  Module["tintwellPage"].handOutScreenshot({
+    indices: HEAPU8.slice(pixels, pixels + width * height), width, height,
+    palette: HEAPU8.slice(palette, palette + colours * 3), name: UTF8ToString(name), share});
 });
 
 EM_JS(int, JsScreenshotNameFree, (const char* name), {
@@ -84,6 +86,44 @@ EM_JS(void, JsPublishScreen, (const uint8_t* pixels, int width, int height), {
 
 EM_JS(void, JsShowPageTitle, (const char* title, bool unsaved), {
   Module["tintwellPage"].showTitle(UTF8ToString(title), unsaved);
+});
+
+EM_JS(bool, JsPictureRefused, (const char* name), {
+  return Module["tintwellPage"].pictureRefused(UTF8ToString(name));
+});
+
+// The next picture to open: the bytes of its name (with the end's 0) are returned, and the name
+// written to `name` when it has room for them; saveFirst written as 0 or 1. 0 when none waits.
+EM_JS(int, JsPictureToOpen, (char* name, int room, int* saveFirst), {
+  const page = Module["tintwellPage"];
+  const open = page.pictureToOpen();
+  if (!open) return 0;
+  const bytes = lengthBytesUTF8(open.name) + 1;
+  if (bytes > room) return bytes;
+  stringToUTF8(open.name, name, room);
+  HEAP32[saveFirst >> 2] = open.saveFirst ? 1 : 0;
+  page.takePictureToOpen();
+  return bytes;
+});
+
+EM_JS(void, JsOpenFailed, (const char* message), {
+  Module["tintwellPage"].openFailed(UTF8ToString(message));
+});
+
+EM_JS(void, JsReportHeldWork, (bool holds, const char* name), {
+  Module["tintwellPage"].reportHeldWork(holds, UTF8ToString(name));
+});
+
+EM_JS(void, JsKeepRecoveryCopy, (const char* bytes, int size, const char* name), {
+  Module["tintwellPage"].keepRecoveryCopy(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+});
+
+EM_JS(void, JsDropRecoveryCopy, (), {
+  Module["tintwellPage"].dropRecoveryCopy();
+});
+
+EM_JS(void, JsAskEnd, (const char* name), {
+  Module["tintwellPage"].askEnd(UTF8ToString(name));
 });
 
 EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
@@ -128,8 +168,10 @@ void HandOutPictureFile(const std::string& bytes, const std::string& name) {
   JsHandOutPictureFile(bytes.data(), static_cast<int>(bytes.size()), name.c_str());
 }
 
-void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name) {
-  JsHandOutScreenshot(image, width, height, name.c_str());
+void HandOutScreenshot(const uint8_t* pixels, int width, int height,
+                       const std::vector<uint8_t>& palette, const std::string& name, bool share) {
+  JsHandOutScreenshot(pixels, width, height, palette.data(), static_cast<int>(palette.size() / 3),
+                      name.c_str(), share);
 }
 
 bool ScreenshotNameFree(const std::string& name) {
@@ -162,6 +204,44 @@ void PublishScreen(const uint8_t* pixels, int width, int height) {
 
 void ShowPageTitle(const char* title, bool unsaved) {
   JsShowPageTitle(title, unsaved);
+}
+
+bool PictureRefusedByStorage(const std::string& fileName) {
+  return JsPictureRefused(fileName.c_str());
+}
+
+std::string TakePictureToOpen(bool& saveFirst) {
+  std::string name(64, '\0');
+  int save = 0;
+  int bytes = JsPictureToOpen(name.data(), static_cast<int>(name.size()), &save);
+  if (bytes > static_cast<int>(name.size())) {
+    name.resize(static_cast<size_t>(bytes));
+    bytes = JsPictureToOpen(name.data(), bytes, &save);
+  }
+  if (bytes <= 0) return {};
+  name.resize(static_cast<size_t>(bytes - 1));
+  saveFirst = save != 0;
+  return name;
+}
+
+void TellPageOpenFailed(const std::string& message) {
+  JsOpenFailed(message.c_str());
+}
+
+void ReportHeldWork(bool holds, const std::string& name) {
+  JsReportHeldWork(holds, name.c_str());
+}
+
+void KeepRecoveryCopy(const std::string& pictureFile, const std::string& pictureName) {
+  JsKeepRecoveryCopy(pictureFile.data(), static_cast<int>(pictureFile.size()), pictureName.c_str());
+}
+
+void DropRecoveryCopy() {
+  JsDropRecoveryCopy();
+}
+
+void AskPageAboutEnd(const std::string& pictureName) {
+  JsAskEnd(pictureName.c_str());
 }
 
 void PublishTickCount(const uint32_t* ticks) {

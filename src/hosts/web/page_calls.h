@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hosts/web/opened_picture.h"
 
@@ -32,10 +33,12 @@ void WakePage();
 // is waiting.
 int TakePageCommand();
 
-// Hands the user a file under a name: the picture file's bytes, or the screen as image data
-// (red, green, blue, opacity) for the page to encode as PNG.
+// Hands the user a file under a name: the picture file's bytes, or the screen's colour numbers
+// (width x height) with the palette (red, green, blue a colour) for the page to encode as PNG
+// (picture-download.js), which it downloads, or gives to the system's share sheet when `share`.
 void HandOutPictureFile(const std::string& bytes, const std::string& name);
-void HandOutScreenshot(const uint32_t* image, int width, int height, const std::string& name);
+void HandOutScreenshot(const uint8_t* pixels, int width, int height,
+                       const std::vector<uint8_t>& palette, const std::string& name, bool share);
 
 // Whether the page has handed out no screenshot under this name yet (it keeps their names).
 bool ScreenshotNameFree(const std::string& name);
@@ -52,6 +55,22 @@ void PublishScreen(const uint8_t* pixels, int width, int height);
 // The page's title, and whether a picture has changes not saved, which makes the browser ask
 // before the page is left: told a few times a second, also when neither changed.
 void ShowPageTitle(const char* title, bool unsaved);
+
+// Whether the browser's storage did not keep the last save of this picture file (its quota
+// reached, or another tab's picture kept instead): then it is not saved.
+bool PictureRefusedByStorage(const std::string& fileName);
+
+// Held work (page_held_work.h): the next picture of the folder to open in the editor, by its
+// name without .SSF (empty when none waits) and whether the held work is to be saved first; why
+// an open or a save for the page did not happen; whether the session holds unsaved work and its
+// name; the recovery copy (the bytes of a picture file) for the page to keep, or none needed any
+// more; and the question before the program ends.
+std::string TakePictureToOpen(bool& saveFirst);
+void TellPageOpenFailed(const std::string& message);
+void ReportHeldWork(bool holds, const std::string& name);
+void KeepRecoveryCopy(const std::string& pictureFile, const std::string& pictureName);
+void DropRecoveryCopy();
+void AskPageAboutEnd(const std::string& pictureName);
 
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
 void PublishTickCount(const uint32_t* ticks);

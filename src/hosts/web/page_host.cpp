@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "hosts/common/shown/screenshot_names.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_held_work.h"
 #include "hosts/web/page_timelapse.h"
 
 namespace tw::web {
@@ -35,8 +37,9 @@ constexpr PageCommand kPageCommands[] = {
     {6, HostCommand::Timelapse},
 };
 
-// The page's own number for an image the user opened, which waits for the host.
+// The page's own numbers for an image the user opened, which waits for the host, and for Share.
 constexpr int kOpenedImage = 5;
+constexpr int kSharePicture = 7;
 
 // The title is looked at five times a second at most (the page script asks before leaving also
 // when input came since).
@@ -67,19 +70,22 @@ void MakeOpenedPicture(const EditionProfile& edition) {
 }  // namespace
 
 // The screen as a PNG, under the first screenshot name the page has not handed out yet, with the
-// notice in the title as the window gives it.
-void PageHost::HandOutScreen(const Device& dev) {
-  const Colours colours = CanvasColours(dev);
-  std::vector<uint32_t> image(dev.pixels.size());
-  for (size_t i = 0; i < image.size(); ++i) image[i] = colours[dev.pixels[i]];
+// notice in the title as the window gives it; or the same file to the system's share sheet.
+void PageHost::HandOutScreen(const Device& dev, bool share) {
+  std::vector<uint8_t> palette;
+  for (int i = 0; i < PaletteSize(dev); ++i) {
+    const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
+    palette.insert(palette.end(), rgb.begin(), rgb.end());
+  }
   const ShotOutcome shot =
       SaveUnderFreeName(edition, nextShot, [&](const std::string& name, std::string&) {
         if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
-        HandOutScreenshot(image.data(), dev.width, dev.height, name);
+        HandOutScreenshot(dev.pixels.data(), dev.width, dev.height, palette, name, share);
         return ShotAttempt::Saved;
       });
   if (!shot.saved) return;
   nextShot = shot.number + 1;
+  if (share) return;
   PostNotice(notice, "saved " + shot.name, emscripten_get_now() / 1000.0);
   lastTitleLookMs = -1e9;  // the notice shows at once
 }
@@ -94,6 +100,7 @@ void PageHost::Tick(Device& dev) {
   TakeInput(dev);
   SessionClock(session, dev, clock.SecondsSinceMidnight());
   ServeCommands(dev);
+  WatchHeldWork(session, dev, held);
   ShowTitle(dev);
   if (dev.pixels.data() != publishedScreen) {
     publishedScreen = dev.pixels.data();
@@ -117,6 +124,7 @@ void PageHost::InputCame() {
   const double now = emscripten_get_now();
   const bool quiet = pacer.Quiet(now);
   pacer.InputCame(now);
+  held.changed = true;
   if (quiet) WakePage();
 }
 
@@ -172,6 +180,11 @@ void PageHost::ServeCommands(Device& dev) {
       MakeOpenedPicture(edition);
       continue;
     }
+    if (number == kSharePicture) {
+      HandOutScreen(dev, true);
+      continue;
+    }
+    if (ServeHeldWorkCommand(session, dev, held, number)) continue;
     const std::optional<HostCommand> command = CommandFromPage(number);
     if (!command) continue;
     switch (*command) {
@@ -184,6 +197,7 @@ void PageHost::ServeCommands(Device& dev) {
         break;
       case HostCommand::Undo:
       case HostCommand::Redo:
+        held.changed = true;
         RunHostCommand(session, dev, *command);  // nothing happens away from the editor
         break;
       case HostCommand::Timelapse:
@@ -197,13 +211,16 @@ void PageHost::ServeCommands(Device& dev) {
 
 // The page's title with the picture's name and the unsaved mark, and whether the browser should
 // ask before the page is left.
-void PageHost::ShowTitle(const Device& dev) {
+void PageHost::ShowTitle(Device& dev) {
   const double now = emscripten_get_now();
   if (now - lastTitleLookMs < kTitleLookMs) return;
   lastTitleLookMs = now;
   // The title follows from these three; the picture is compared once a look. The page is told of
   // every look, so that it knows which input came after it.
-  const bool unsaved = Unsaved(session, dev);
+  // A save the browser's storage did not keep leaves the picture unsaved, with its mark.
+  const bool changed = Unsaved(session, dev);
+  const bool refused = dev.report.editing && PictureRefusedByStorage(PictureFileNameOf(dev));
+  const bool unsaved = changed || refused;
   const std::string_view noticeText = NoticeText(notice, now / 1000.0);
   if (unsaved != shownUnsaved || dev.report.editing != shownEditing ||
       dev.report.pictureName != shownName || noticeText != shownNotice || shownTitle.empty()) {
@@ -211,9 +228,15 @@ void PageHost::ShowTitle(const Device& dev) {
     shownEditing = dev.report.editing;
     shownName = dev.report.pictureName;
     shownNotice = noticeText;
-    shownTitle = SessionTitle(session, dev, noticeText);
+    if (changed || !refused) {
+      shownTitle = SessionTitle(session, dev, noticeText);
+    } else {
+      shownTitle = SessionTitle(session, dev) + " *";
+      if (!noticeText.empty()) shownTitle += " - " + std::string(noticeText);
+    }
   }
   ShowPageTitle(shownTitle.c_str(), shownUnsaved);
+  LookAtHeldWork(session, dev, held, now);
 }
 
 // Places the screen on the stage: the largest whole factor that fits its whole device pixels,

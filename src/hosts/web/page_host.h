@@ -27,6 +27,7 @@
 #include "hosts/common/shown/timelapse_plan.h"
 #include "hosts/common/shown/title_notice.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_held_work.h"
 #include "hosts/web/tick_pacer.h"
 
 namespace tw::web {
@@ -56,7 +57,7 @@ struct PageLayout {
 };
 
 struct PageHost : Host {
-  explicit PageHost(const EditionProfile& e) : edition(e), session(e) {}
+  explicit PageHost(const EditionProfile& e) : edition(e), session(e, EndQuestion::kAskedByHost) {}
 
   void Tick(Device& dev) override;
   void Pace(Device& dev);
@@ -66,15 +67,16 @@ struct PageHost : Host {
   void TakeInput(Device& dev);
   void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);
-  void ShowTitle(const Device& dev);
-  void HandOutScreen(const Device& dev);
+  void ShowTitle(Device& dev);
+  void HandOutScreen(const Device& dev, bool share = false);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 
   const EditionProfile& edition;
   TickPacer pacer;
   LocalClock clock;
-  HostSession session;  // undo, redo and the unsaved mark
+  HostSession session;  // undo, redo, the unsaved mark and the held work
+  PageHeldWork held;    // the recovery copy, the end question, an open for the page
 
   // Input waiting for the next tick, in the order it came.
   std::deque<PageKey> keys;

@@ -3,6 +3,12 @@
 // writes a picture under a hidden temporary name and puts it in place with one rename once it is
 // whole, so a rename into a visible name is the moment a picture is kept; hidden names are never
 // stored.
+//
+// A picture the storage refuses (its quota reached, the disk full) is not saved: the folder keeps
+// its name among the refused ones until a later save of it is kept, and the page shows it
+// unsaved and asks before it is left. A picture another tab stored since this tab last read it
+// is replaced only when the user says so; otherwise the other tab's picture stays, and this
+// tab's is refused in the same way.
 "use strict";
 
 const PictureFolder = (() => {
@@ -15,11 +21,25 @@ const PictureFolder = (() => {
     return at;
   }
 
+  // Why a picture was not kept, and what to do.
+  function refusal(name, error) {
+    const still = "It is not saved, but still on the screen: Download SSF keeps it on your disk";
+    if (error && error.name === "QuotaExceededError")
+      return `${name} could not be kept: the browser's storage for this site is full. ${still}; or free space (delete pictures you do not need, or other sites' data) and save it again.`;
+    return `${name} could not be kept in the browser's storage (${error.message || error}). ${still}.`;
+  }
+
+  const askReplace = (name) =>
+    window.confirm(`Another tab saved ${name} after this tab read it. Replace that picture with this one?\n\nCancel keeps the other tab's picture; this one stays on the screen, not saved.`);
+
   // FS: the module's file system; storage: PictureStorage's; onFailure(message): told when the
-  // browser's storage refuses a picture.
-  function create(FS, storage, onFailure) {
+  // browser's storage refuses a picture; ask(name): whether to replace a picture another tab
+  // stored meanwhile.
+  function create(FS, storage, onFailure, ask = askReplace) {
     let writing = 0;
     let waiters = [];
+    const seen = new Map();      // name: the stored time of the picture as this tab last read it
+    const refused = new Set();   // names in lower case whose last save was not kept
 
     function settle() {
       if (writing > 0) return;
@@ -28,28 +48,57 @@ const PictureFolder = (() => {
       ready.forEach((resolve) => resolve());
     }
 
-    function keep(promise, name) {
+    function removed(promise, name) {
       ++writing;
       promise
-        .catch((error) => onFailure(`${name} could not be kept in the browser's storage: ${error.message || error}`))
+        .catch((error) => onFailure(`${name} could not be removed from the browser's storage: ${error.message || error}`))
         .finally(() => {
           --writing;
           settle();
         });
     }
 
+    async function save(name, bytes, time) {
+      const other = await storage.putUnlessChanged(name, bytes, time, seen.get(name));
+      if (other) {
+        if (!ask(name)) {
+          // The folder holds what the storage holds; this tab's picture is on the screen only.
+          refused.add(name.toLowerCase());
+          place(other, false);
+          return;
+        }
+        await storage.put(name, bytes, time);
+      }
+      seen.set(name, time);
+      refused.delete(name.toLowerCase());
+    }
+
+    // One save after another, so that each compares with what the one before it stored.
+    let saving = Promise.resolve();
     function store(name) {
       const path = `${kFolder}/${name}`;
       const bytes = FS.readFile(path);
-      keep(storage.put(name, bytes, FS.stat(path).mtime.getTime()), name);
+      const time = FS.stat(path).mtime.getTime();
+      ++writing;
+      saving = saving
+        .then(() => save(name, bytes, time))
+        .catch((error) => {
+          refused.add(name.toLowerCase());
+          onFailure(refusal(name, error));
+        })
+        .finally(() => {
+          --writing;
+          settle();
+        });
     }
 
-    // A stored picture into the folder, with the time it was written.
-    function place(record) {
+    // A stored picture into the folder, with the time it was written; read, unless told.
+    function place(record, read = true) {
       const path = `${kFolder}/${record.name}`;
       FS.writeFile(path, record.bytes);
       const seconds = record.time;
       FS.utime(path, seconds, seconds);
+      if (read) seen.set(record.name, record.time);
     }
 
     function localTime(name) {
@@ -65,7 +114,7 @@ const PictureFolder = (() => {
       fill(records) {
         FS.mkdir(kFolder);
         FS.chdir(kFolder);
-        records.forEach(place);
+        records.forEach((record) => place(record));
       },
 
       // From now on every picture put in place or removed goes to the storage.
@@ -80,7 +129,9 @@ const PictureFolder = (() => {
         FS.unlink = (path) => {
           unlink(path);
           const name = keptName(path);
-          if (name !== null) keep(storage.remove(name), name);
+          if (name === null) return;
+          seen.delete(name);
+          removed(storage.remove(name), name);
         };
       },
 
@@ -111,6 +162,11 @@ const PictureFolder = (() => {
       read(name) {
         return FS.readFile(`${kFolder}/${name}`);
       },
+
+      // Whether the last save of a picture (a file name, in any letter case) was not kept; and
+      // whether any was not.
+      refused: (name) => refused.has(name.toLowerCase()),
+      anyRefused: () => refused.size > 0,
 
       // Whether a picture is still on its way to the storage.
       busy() {

@@ -44,6 +44,22 @@ const PictureStorage = (() => {
         transaction.objectStore(kStore).put({bytes, time}, name);
         await finished(transaction);
       },
+      // Writes the picture unless the stored one is not the one of time `expected` (another tab
+      // wrote it since): then nothing is written and the stored record is returned, else null.
+      // The look and the write are one transaction, so no other tab comes between them.
+      async putUnlessChanged(name, bytes, time, expected) {
+        const transaction = db.transaction(kStore, "readwrite");
+        const store = transaction.objectStore(kStore);
+        let other = null;
+        const look = store.get(name);
+        look.onsuccess = () => {
+          const record = look.result;
+          if (record && record.time !== expected) other = {name, bytes: record.bytes, time: record.time};
+          else store.put({bytes, time}, name);
+        };
+        await finished(transaction);
+        return other;
+      },
       async remove(name) {
         const transaction = db.transaction(kStore, "readwrite");
         transaction.objectStore(kStore).delete(name);

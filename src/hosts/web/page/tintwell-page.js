@@ -14,11 +14,12 @@
   const notice = document.getElementById("notice");
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6};
+  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6, share: 7,
+                    endSave: 8, endDontSave: 9, endCancel: 10, openPicture: 11};
 
   // What the tests read (and nothing else uses): when the first screen was shown, how many
   // frames have been, the screen's colour numbers, whether the storage has caught up.
-  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false};
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, holds: false, heldName: ""};
   window.tintwell = hook;
   let shown = null;
   const firstFrame = new Promise((resolve) => (shown = resolve));
@@ -161,17 +162,10 @@
     }
   }
 
-  // The screen at one pixel a pixel, through the browser's own PNG encoder.
-  function handOutScreenshot(pixels, width, height, name) {
-    keepShotName(name);
-    const picture = document.createElement("canvas");
-    picture.width = width;
-    picture.height = height;
-    picture.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
-    picture.toBlob((blob) => {
-      if (blob) handOut(blob, name);
-      else say("The browser could not make the PNG picture.", "trouble");
-    }, "image/png");
+  // The screen as a PNG picture, as shown or raw (picture-download.js).
+  function handOutScreenshot(screen) {
+    keepShotName(screen.name);
+    PictureDownload.handOut(screen, handOut, say).catch((error) => say(`The PNG picture could not be made: ${error.message}`, "trouble"));
   }
 
   // An image the user opened, waiting for the program to make it a picture file.
@@ -180,6 +174,19 @@
     opened.image = image;
     opened.answer = answer;
     command("openedImage");
+  }
+
+  // A picture of the folder to open in the editor (picture-open.js), waiting for the host.
+  const toOpen = [];
+  function openInEditor(name, saveFirst) {
+    toOpen.push({name, saveFirst});
+    command("openPicture");
+  }
+
+  // The program is about to end with unsaved work: the page's own question.
+  async function askEnd(name) {
+    const answer = await UnsavedQuestion.ask(`Save ${name} before quitting?`);
+    command({save: "endSave", "dont-save": "endDontSave"}[answer] || "endCancel");
   }
 
   // ---- start --------------------------------------------------------------------------------
@@ -195,6 +202,10 @@
   }
 
   async function start() {
+    if (AppInstall.servedFromFile()) {
+      fail(AppInstall.fileMessage.reason, AppInstall.fileMessage.detail);
+      return;
+    }
     if (typeof WebAssembly !== "object" || typeof WebAssembly.instantiate !== "function") {
       fail("This browser cannot run WebAssembly, which Tintwell is made of.",
            "Use a current version of Firefox, Chromium, Chrome, Edge or Safari, with WebAssembly allowed.");
@@ -215,7 +226,7 @@
       fail("Tintwell could not be loaded.", error.message);
       return;
     }
-    let folder = null;
+    let folder = null, recovery = null;
     const page = {
       stage: () => stageBox,
       showFrame,
@@ -231,11 +242,24 @@
         opened.image = null;
         return image;
       },
+      pictureToOpen: () => toOpen[0] || null,
+      takePictureToOpen: () => toOpen.shift(),
+      openFailed: (message) => say(message, "trouble"),
+      // The work the session holds, told at every look at the title.
+      reportHeldWork(holds, name) {
+        hook.holds = holds;
+        hook.heldName = name;
+      },
+      // The held picture's file, for the page's own storage.
+      keepRecoveryCopy: (bytes, name) => recovery && recovery.keep(bytes, name),
+      dropRecoveryCopy: () => recovery && recovery.drop(),
+      askEnd,
       openedImageAnswered(bytes, error) {
         const answer = opened.answer;
         opened.answer = null;
         if (answer) answer(bytes, error);
       },
+      pictureRefused: (name) => folder.refused(name),
       publishScreen: (pointer, width, height) => (hook.screenAt = {pointer, width, height}),
       publishTickCount: (pointer) => (hook.ticksAt = pointer),
       // "Tintwell 12 - CAT *": the picture's name, and the mark while it has unsaved changes.
@@ -245,8 +269,12 @@
         lastReportMs = performance.now();
       },
       toggleFullScreen,
+      // The program ended: any unsaved work was saved or given up when the page asked.
       programEnded() {
         hook.ended = true;
+        hook.holds = hook.unsaved = false;
+        lastReportMs = Infinity;  // and input since does not count
+        if (recovery) recovery.drop();
         document.getElementById("ended").hidden = false;
       },
     };
@@ -273,11 +301,20 @@
     };
     hook.ticks = () => module.HEAPU32[hook.ticksAt >> 2];
     hook.folder = folder;
-    const unsaved = () => hook.unsaved || lastInputMs > lastReportMs;
+    const unsaved = () => hook.unsaved || hook.holds || lastInputMs > lastReportMs || folder.anyRefused();
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
     PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
+    PictureDownload.connect({screenSize, command});
+    // The host tells both a few times a second; the title's mark may be the newer.
+    const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName || document.title.replace(/^.* - | \*$/g, "")});
+    const opener = PictureOpen.connect({folder, say, openImage, screenSize, held, openInEditor});
+    FileLaunch.noteEdition(edition);
     Timelapse.connect({page, command, say, handOut});
     await firstFrame;
+    recovery = await RecoveryCopy.connect({edition, folder, say, opener}).catch((error) => {
+      console.warn(`No recovery copies: ${error.message || error}`);
+      return null;
+    });
     started();
   }
 

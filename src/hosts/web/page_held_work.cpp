@@ -1,0 +1,123 @@
+// The held work between the session and the page script.
+#include "hosts/web/page_held_work.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "hosts/common/shown/picture_text.h"
+#include "hosts/web/page_calls.h"
+
+namespace tw::web {
+namespace {
+
+// The hidden file of the folder the picture left is written to for its recovery copy; it is read
+// back and removed at once, so the program never lists it.
+constexpr const char* kCopyStem = ".recovery-copy";
+
+// The recovery copy of the held work, as the picture file a save writes: in the editor made
+// from the screen (a save through the writer would count as the program's own), away from it
+// written by the session from the picture left. Empty when none could be made.
+std::string CopyOfHeldWork(HostSession& session, Device& dev) {
+  if (dev.report.editing) return PictureFileText(dev);
+  const std::string file = std::string(kCopyStem) + ".SSF";
+  if (!WriteUnsavedWork(session, dev, kCopyStem)) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::remove(file.c_str());
+  return text;
+}
+
+void Answer(HostSession& session, Device& dev, PageHeldWork& held, bool end) {
+  held.endAsked = false;
+  held.endAnswered = true;
+  AnswerEnd(session, dev, end);
+}
+
+void TellOpen(const OpenStatus& status) {
+  if (status.state == OpenState::kRefused || status.state == OpenState::kGaveUp)
+    TellPageOpenFailed(status.message);
+}
+
+}  // namespace
+
+bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held, int number) {
+  if (number >= kEndSave && number <= kOpenPicture) held.changed = true;  // the work may change
+  switch (number) {
+    case kEndSave: {
+      if (!held.endAsked) return true;
+      const std::string name = UnsavedWorkName(session, dev);
+      if (WriteUnsavedWork(session, dev, name)) {
+        Answer(session, dev, held, true);
+      } else {
+        TellPageOpenFailed(name + " could not be saved; Tintwell goes on.");
+        Answer(session, dev, held, false);
+      }
+      return true;
+    }
+    case kEndDontSave:
+      if (held.endAsked) Answer(session, dev, held, true);
+      return true;
+    case kEndCancel:
+      if (held.endAsked) Answer(session, dev, held, false);
+      return true;
+    case kOpenPicture: {
+      bool saveFirst = false;
+      const std::string name = TakePictureToOpen(saveFirst);
+      if (name.empty()) return true;
+      if (saveFirst && HoldsUnsavedWork(session, dev)) {
+        const std::string held_name = UnsavedWorkName(session, dev);
+        if (!WriteUnsavedWork(session, dev, held_name)) {
+          TellPageOpenFailed(held_name + " could not be saved, so nothing was opened.");
+          return true;
+        }
+      }
+      const OpenStatus status = OpenPictureForHost(session, name);
+      TellOpen(status);
+      held.openWatched = status.state == OpenState::kWaiting;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void WatchHeldWork(HostSession& session, Device& dev, PageHeldWork& held) {
+  // The end still waits at the tick of the answer: the program takes it at its next look.
+  if (!dev.report.endWaiting) held.endAnswered = false;
+  if (!held.endAsked && !held.endAnswered && EndWaitsForAnswer(session, dev)) {
+    held.endAsked = true;
+    AskPageAboutEnd(UnsavedWorkName(session, dev));
+  }
+  if (held.openWatched && session.open.status.state != OpenState::kWaiting) {
+    held.openWatched = false;
+    TellOpen(session.open.status);
+  }
+}
+
+void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, double nowMs) {
+  const bool holds = HoldsUnsavedWork(session, dev);
+  const std::string name = holds ? UnsavedWorkName(session, dev) : std::string();
+  if (holds != held.shownHolds || name != held.shownName) {
+    held.shownHolds = holds;
+    held.shownName = name;
+    ReportHeldWork(holds, name);
+  }
+  // The picture rests: no button is down and no line is being read.
+  const bool rests = dev.mouse.buttons == 0 && !dev.report.readingLine;
+  if (!held.changed || !rests || nowMs - held.copiedMs < kRecoveryCopyMs) return;
+  held.changed = false;
+  held.copiedMs = nowMs;
+  if (holds) {
+    const std::string copy = CopyOfHeldWork(session, dev);
+    if (copy.empty()) return;
+    KeepRecoveryCopy(copy, name);
+    held.copyKept = true;
+  } else if (!holds && held.copyKept) {
+    DropRecoveryCopy();
+    held.copyKept = false;
+  }
+}
+
+}  // namespace tw::web

@@ -1,0 +1,45 @@
+// The work the session holds, on the page: the recovery copy the page keeps in its own storage,
+// the page's question before the program ends with unsaved work, and a picture of the folder
+// opened on the user's behalf (Open..., a dropped file, a file given to the installed app, a
+// restored copy), through the session's scripted open.
+#pragma once
+
+#include <string>
+
+#include "devices/device.h"
+#include "hosts/common/session/host_session.h"
+
+namespace tw::web {
+
+// The page's numbers for its commands about held work (the `commands` of tintwell-page.js).
+inline constexpr int kEndSave = 8;
+inline constexpr int kEndDontSave = 9;
+inline constexpr int kEndCancel = 10;
+inline constexpr int kOpenPicture = 11;
+
+// A copy is written at most this often (milliseconds of the page's clock).
+inline constexpr double kRecoveryCopyMs = 1000.0;
+
+struct PageHeldWork {
+  bool changed = true;       // input came since the last copy
+  double copiedMs = -1e9;    // when the last copy was written
+  bool copyKept = false;     // the page holds a copy of this session's work
+  bool endAsked = false;     // the page is asking about the end now
+  bool endAnswered = false;  // and has answered, while the program has not gone on yet
+  bool openWatched = false;  // a scripted open is being fed
+  bool shownHolds = false;   // what the page was last told
+  std::string shownName;
+};
+
+// A command of the page about held work; false for any other number.
+bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held, int number);
+
+// At every tick: asks the page once when the program's end waits for an answer, and tells it
+// when a scripted open was refused or gave up.
+void WatchHeldWork(HostSession& session, Device& dev, PageHeldWork& held);
+
+// At every look at the title: tells the page whether the session holds unsaved work (it then
+// asks before the page is left), and keeps or drops the recovery copy when the picture rests.
+void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, double nowMs);
+
+}  // namespace tw::web
