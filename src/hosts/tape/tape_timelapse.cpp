@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/gif/gif_timelapse.h"
 #include "hosts/tape/tape_parser.h"
 #include "hosts/tape/tape_player.h"
@@ -79,6 +80,13 @@ int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePa
   };
   const int status = PlayTapeLines(edition, tapePath, lines, program, 0, &watch);
   if (!sequence) return status;
+  if (status > 128 || status == kUnsavedWorkLost) {
+    // Stopped from outside (Ctrl+C, SIGTERM, SIGHUP): the GIF is not whole, and a file of that
+    // name stays as it was.
+    std::fprintf(stderr, "%s: the timelapse %s was not written: the run was stopped\n",
+                 edition.deliverableName, EscapedTapeText(gifPath).c_str());
+    return status;
+  }
   if (!PlaceTimelapseGif(file, gifPath, error)) {
     cannotWrite();
     return status != 0 ? status : kCannotWrite;
