@@ -39,6 +39,13 @@ TEST(HostSave, ARecoveryNameNeitherStartsWithADashNorHoldsASlash) {
   } cases[] = {{"CAT", "CAT-recovered"}, {"", "untitled-recovered"}, {"x/y", "x_y-recovered"},
                {"-rf", "_rf-recovered"}, {"/", "_-recovered"},       {"a-b", "a-b-recovered"}};
   for (const auto& c : cases) EXPECT_EQ(RecoveryStem(c.name), c.stem) << c.name;
+  // A name as long as Load takes leaves a recovery name that a file may have: 255 bytes at most.
+  const std::string longest(251, 'L');
+  EXPECT_EQ(RecoveryStem(longest), std::string(231, 'L') + "-recovered");
+  EXPECT_EQ(RecoveryStem(std::string(231, 'L')), std::string(231, 'L') + "-recovered");
+  ScratchDirectory scratch("host-save");
+  std::string why;
+  EXPECT_EQ(ReserveRecoveryName(longest, why), std::string(231, 'L') + "-recovered") << why;
 }
 
 TEST(HostSave, ARecoveryNameTakenByAFolderOrAFifoIsPassedOver) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,9 @@ bool SavePictureForHost(Device& dev, const std::string& pictureName) {
 }
 
 std::string RecoveryStem(const std::string& pictureName) {
-  std::string stem = pictureName.empty() ? "untitled" : pictureName;
+  // A file name holds at most 255 bytes: room is left for "-recovered-999999999.SSF".
+  constexpr size_t kLongestNamePart = 255 - std::string_view("-recovered-999999999.SSF").size();
+  std::string stem = pictureName.empty() ? "untitled" : pictureName.substr(0, kLongestNamePart);
   for (char& c : stem) {
     if (c == '/' || c == '\0') c = '_';
   }
