@@ -1,9 +1,13 @@
-// The web page's benchmark: what one edition's page weighs, how soon its first screen is shown
-// after the page starts loading (also offline, from the service worker's cache), and how much of
-// a core the tab takes while the editor waits for input. The baselines come from the same run:
-// the index page's own load, the first visit's load, and a tab showing a still page for the
-// same time.
+// The web page's benchmark: what one edition's page weighs and what a first visit fetches, how
+// soon its first screen is shown after the page starts loading (also on a slow connection, and
+// offline from the service worker's cache), how much of a core the tab takes while the editor
+// waits for input (also laid out for a phone), and what a pass of the program costs in
+// WebAssembly against the native program. The baselines come from the same run: the index page's
+// own load, the first visit's load, a tab showing a still page for the same time, and the native
+// tape player.
+import {spawnSync} from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import zlib from "node:zlib";
 
@@ -12,6 +16,9 @@ import * as t from "../tests/web/support.mjs";
 const site = process.env.TINTWELL_SITE;
 const kLoads = 5;
 const kIdleSeconds = 5;
+// A slow mobile connection: 1.6 Mbit/s down, 750 kbit/s up, 150 ms each way.
+const kSlow = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
+const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -26,11 +33,78 @@ function weights() {
       console.log(`tint${edition}.${ext.padEnd(4)} ${String(bytes.length).padStart(8)}  gzip ${String(zlib.gzipSync(bytes, {level: 9}).length).padStart(7)}`);
     }
   }
-  const page = ["tintwell-page.js", "page-controls.js", "picture-folder.js", "picture-storage.js", "png-import.js",
-                "app-install.js", "file-launch.js", "picture-download.js", "picture-open.js", "recovery-copy.js",
-                "unsaved-question.js", "timelapse.js", "service-worker.js", "manifest.webmanifest", "tintwell.css", "tint12.html"];
+  const page = fs.readdirSync(site).filter((name) => /\.(css|js)$/.test(name) && !/^tint\d+\.js$/.test(name)).concat(["manifest.webmanifest", "tint12.html"]);
   const total = page.reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
   console.log(`the page's own files (html, css, scripts) ${total}`);
+}
+
+// What a first visit fetches (bytes as they came over the connection), and how soon the first
+// screen shows on a slow connection, against the index page on the same connection.
+async function slowFirstScreens(browser, url) {
+  console.log(`== on a slow connection (1.6 Mbit/s, 150 ms): bytes fetched and the first screen, ms (median of 3)`);
+  const open = async (target, ready) => {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.setCacheDisabled", {cacheDisabled: true});
+    await cdp.send("Network.emulateNetworkConditions", kSlow);
+    let bytes = 0;
+    cdp.on("Network.loadingFinished", (event) => (bytes += event.encodedDataLength));
+    await page.goto(`${url}${target}`);
+    const ms = await ready(page);
+    await context.close();
+    return {ms, bytes};
+  };
+  const runs = async (target, ready) => {
+    const all = [];
+    for (let i = 0; i < 3; ++i) all.push(await open(target, ready));
+    return {ms: median(all.map((r) => r.ms)), bytes: median(all.map((r) => r.bytes))};
+  };
+  const base = await runs("index.html", (page) => page.evaluate(() => new Promise((resolve) => {
+    const loaded = () => resolve(performance.getEntriesByType("navigation")[0].loadEventEnd);
+    if (document.readyState === "complete") setTimeout(loaded, 0);
+    else window.addEventListener("load", () => setTimeout(loaded, 0));
+  })));
+  console.log(`baseline: the index page  ${base.ms.toFixed(0)} ms  ${base.bytes} bytes`);
+  for (const edition of t.editions) {
+    const r = await runs(`tint${edition}.html`, async (page) => {
+      await page.evaluate(() => window.tintwell.ready);
+      return page.evaluate(() => window.tintwell.firstScreenMs);
+    });
+    console.log(`tint${edition}: first screen  ${r.ms.toFixed(0)} ms  (${(r.ms / base.ms).toFixed(1)} x the baseline)  ${r.bytes} bytes fetched`);
+  }
+}
+
+// A pass of the program: in the page, the time it ran between its waits a tick while the
+// editor waits for input; natively, a tape player's run of the same editor, less its start.
+async function passCost(browser, url) {
+  console.log("== a pass in the editor, microseconds (WebAssembly in the page; the native tape player)");
+  const page = await t.newPage(browser);
+  await t.openEdition(page, url, "12");
+  await t.playInPage(page, "12", t.newPicture("12", "pass"));
+  await t.moveTo(page, "12", 100, 100);
+  await t.afterTicks(page, 300);
+  const at = () => page.evaluate(() => [window.tintwell.busyMs, window.tintwell.ticks()]);
+  const [busy0, ticks0] = await at();
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  const [busy1, ticks1] = await at();
+  await page.context().close();
+  const web = ((busy1 - busy0) * 1000) / (ticks1 - ticks0);
+  const kPasses = 200000;
+  const native = (passes) => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-pass-"));
+    fs.writeFileSync(path.join(folder, "p.tape"), `${t.tapeOf(t.newPicture("12", "pass"))}mouse 100 100 0\nwait ${passes}\n`);
+    const start = process.hrtime.bigint();
+    const run = spawnSync(path.join(process.env.TINTWELL_NATIVE, "tint12"), ["--play", "p.tape"], {cwd: folder});
+    const ms = Number(process.hrtime.bigint() - start) / 1e6;
+    fs.rmSync(folder, {recursive: true});
+    if (run.status !== 0) throw new Error("tint12 --play failed");
+    return ms;
+  };
+  const runs = (passes) => median([native(passes), native(passes), native(passes)]);
+  const nativeUs = ((runs(kPasses) - runs(1)) * 1000) / kPasses;
+  console.log(`tint12: in the page ${web.toFixed(2)}  native ${nativeUs.toFixed(2)}  (${(web / nativeUs).toFixed(1)} x native; ${ticks1 - ticks0} ticks in the page)`);
 }
 
 async function firstScreens(browser, url) {
@@ -101,10 +175,10 @@ async function cpuWhile(browser, page, settle) {
   return {main: (task1 - task0) / seconds, all: (all1 - all0) / seconds};
 }
 
-async function idleCpu(browser, url) {
-  console.log(`== CPU while idle, fraction of one core over ${kIdleSeconds} s (the tab's main thread; the renderer and GPU processes)`);
+async function idleCpu(browser, url, layout) {
+  console.log(`== CPU while idle${layout ? ", laid out for a phone (390 x 844 at 3, the keys shown)" : ""}, fraction of one core over ${kIdleSeconds} s (the tab's main thread; the renderer and GPU processes)`);
   for (const edition of t.editions) {
-    const page = await t.newPage(browser);
+    const page = layout ? await (await browser.newContext(layout)).newPage() : await t.newPage(browser);
     await t.openEdition(page, url, edition);
     const use = await cpuWhile(browser, page, async () => {
       await t.playInPage(page, edition, t.newPicture(edition, "idle"));
@@ -129,8 +203,11 @@ const browser = await t.launchBrowser();
 try {
   weights();
   await idleCpu(browser, server.url);
+  await idleCpu(browser, server.url, kPhone);
   await firstScreens(browser, server.url);
   await offlineStarts(browser, server.url);
+  await slowFirstScreens(browser, server.url);
+  await passCost(browser, server.url);
 } finally {
   await browser.close();
   server.stop();

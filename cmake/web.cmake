@@ -19,7 +19,7 @@ set(TINTWELL_WEB_LINK_OPTIONS
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH
   -sEXPORTED_RUNTIME_METHODS=FS
-  -sINCOMING_MODULE_JS_API=preRun,onAbort,print,printErr,locateFile)
+  -sINCOMING_MODULE_JS_API=preRun,onAbort,print,printErr,locateFile,instantiateWasm)
 
 foreach(EDITION ${TINTWELL_EDITIONS})
   tintwell_main_program(tint${EDITION}_web ${CMAKE_SOURCE_DIR}/src/main/tint${EDITION}_web.cpp)

@@ -61,6 +61,7 @@ struct ProgramReport {
   std::string pictureName;   // that picture's name
   long picturesFiled = 0;    // saves and loads that succeeded, counted
   bool readingLine = false;  // ReadLine is waiting for a line
+  bool waitingForAnyKey = false;  // a "press any key" screen waits for a key
   bool titleMenu = false;    // the title menu is waiting for a choice
   int titleLoadX = 0;        // a point inside the menu's Load item, in the columns and rows the
   int titleLoadY = 0;        // program reads the mouse in: where a host clicks to open a picture

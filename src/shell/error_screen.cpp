@@ -12,7 +12,16 @@ void OnRuntimeError(Device& dev, int code) {
   }
 }
 
+// The report tells the host of the wait for as long as it lasts, however it is left (a
+// function key's handler may leave it by a transfer).
 void WaitForAnyKey(Device& dev) {
+  struct Waiting {
+    Device& dev;
+    explicit Waiting(Device& d) : dev(d) { dev.report.waitingForAnyKey = true; }
+    ~Waiting() { dev.report.waitingForAnyKey = false; }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+  } waiting(dev);
   while (ReadKey(dev).empty()) {
   }
 }

@@ -67,14 +67,25 @@ test("the program of each edition weighs at most 1 MB of WebAssembly", () => {
   }
 });
 
-test("when the program cannot be fetched the page says so instead of staying blank", async () => {
-  const page = await t.newPage(browser);
-  await page.route("**/tint12.wasm", (route) => route.fulfill({status: 404, body: "not here"}));
-  await page.goto(`${server.url}tint12.html`);
-  await page.locator("#failure").waitFor({state: "visible"});
-  assert.match(await page.locator("#failure").innerText(), /Tintwell (could not be started|stopped)/);
-  await page.context().close();
-});
+// The program file missing or damaged: the page says so in plain words, not in the build's.
+const programFileFaults = [
+  {what: "cannot be fetched", answer: {status: 404, body: "not here"}, says: /tint12\.wasm could not be fetched: the server answered 404/},
+  {what: "is damaged", answer: {status: 200, contentType: "application/wasm", body: "not a program"}, says: /tint12\.wasm could not be read/},
+];
+for (const fault of programFileFaults) {
+  test(`when the program file ${fault.what} the page says so in plain words instead of staying blank`, async () => {
+    const page = await t.newPage(browser);
+    await page.route("**/tint12.wasm", (route) => route.fulfill(fault.answer));
+    await page.goto(`${server.url}tint12.html`);
+    await page.locator("#failure").waitFor({state: "visible"});
+    const text = await page.locator("#failure").innerText();
+    assert.match(text, /Tintwell could not be started/);
+    assert.match(text, fault.says);
+    assert.doesNotMatch(text, /ASSERTIONS|Aborted\(|Failed to fetch/);
+    assert.equal(await page.locator("#loading").count(), 0, "the loading screen is gone");
+    await page.context().close();
+  });
+}
 
 const failures = [
   {what: "without WebAssembly", setUp: () => delete window.WebAssembly, says: /WebAssembly/},
@@ -104,32 +115,56 @@ test("the screen follows the size of the window and of full screen, and the mous
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
   const box = async () => page.locator("#screen").boundingBox();
-  // Centred on the stage, at the largest whole factor that fits.
+  // Centred on the stage, at the largest whole factor that fills it, otherwise filling it at 4:3.
   const centred = async (canvas) => {
     const stage = await page.locator("#stage").boundingBox();
     assert.ok(Math.abs(canvas.x - stage.x - (stage.x + stage.width - canvas.x - canvas.width)) <= 1);
     assert.ok(Math.abs(canvas.y - stage.y - (stage.y + stage.height - canvas.y - canvas.height)) <= 1);
+    return stage;
   };
   const large = await box();
   assert.deepEqual([large.width, large.height], [1280, 960]);
   await centred(large);
+  assert.equal(await page.evaluate(() => document.getElementById("screen").width), 1280);
+
+  // No whole factor fills 900 x 700: the frame is made at twice the screen and smoothed down to
+  // the 4:3 room.
   await page.setViewportSize({width: 900, height: 700});
+  await page.waitForFunction(() => document.getElementById("screen").getBoundingClientRect().width < 1000);
+  const filled = await box();
+  const stage = await centred(filled);
+  const fits = Math.min(stage.width, (stage.height * 4) / 3);
+  assert.ok(Math.abs(filled.width - fits) <= 1 && Math.abs(filled.height - (fits * 3) / 4) <= 1, JSON.stringify({filled, stage}));
+  assert.equal(await page.evaluate(() => document.getElementById("screen").width), 1280);
+  // A dot where the pointer is, at the new scale.
+  await t.playInPage(page, "12", [...t.newPicture("12", "pic"), {click: [321, 222]}]);
+  const inside = (screen) => screen.pixels.filter((c, i) => c !== 0 && Math.floor(i / 640) > 18 && Math.floor(i / 640) < 479 && i % 640 > 0 && i % 640 < 639).length;
+  let screen = await t.screenOf(page);
+  assert.equal(screen.pixels[222 * 640 + 321], 1);
+  assert.equal(inside(screen), 1);
+
+  // Whole pixels only: the largest whole factor that fits, and the mouse follows it.
+  await page.click("#show-help");
+  await page.check("#whole-pixels");
+  await page.keyboard.press("Escape");
   await page.waitForFunction(() => document.getElementById("screen").width === 640);
   const small = await box();
   assert.deepEqual([small.width, small.height], [640, 480]);
   await centred(small);
-  // A dot where the pointer is, at the new scale.
-  await t.playInPage(page, "12", [...t.newPicture("12", "pic"), {click: [321, 222]}]);
-  const screen = await t.screenOf(page);
-  assert.equal(screen.pixels[222 * 640 + 321], 1);
-  assert.equal(screen.pixels.filter((c, i) => c !== 0 && Math.floor(i / 640) > 18 && Math.floor(i / 640) < 479 && i % 640 > 0 && i % 640 < 639).length, 1);
+  await t.click(page, "12", 401, 302);
+  screen = await t.screenOf(page);
+  assert.equal(screen.pixels[302 * 640 + 401], 1);
+  assert.equal(inside(screen), 2);
+  await page.click("#show-help");
+  await page.uncheck("#whole-pixels");
+  await page.keyboard.press("Escape");
 
   await page.click("#fullscreen");
   await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage"));
   const screenSize = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
   await page.waitForFunction(([w, h]) => {
-    const canvas = document.getElementById("screen");
-    return canvas.width === 640 * Math.max(1, Math.min(Math.floor(w / 640), Math.floor(h / 480)));
+    const shown = document.getElementById("screen").getBoundingClientRect();
+    return Math.abs(shown.width - Math.min(w, (h * 4) / 3)) <= 1 || shown.width === 640 * Math.min(Math.floor(w / 640), Math.floor(h / 480));
   }, screenSize);
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();

@@ -12,6 +12,7 @@
 #include "hosts/png/png_shot.h"
 #include "hosts/web/browser_keys.h"
 #include "hosts/web/opened_picture.h"
+#include "hosts/web/screen_fit.h"
 #include "hosts/web/tick_pacer.h"
 #include "scratch_directory.h"
 #include "test_host.h"
@@ -150,6 +151,63 @@ TEST(UndoKeyFromBrowser, CtrlZUndoesCtrlYAndCtrlShiftZRedo) {
                  << " meta " << c.down.meta << " shift " << c.down.shift);
     EXPECT_EQ(UndoKeyFromBrowser(c.down), c.gives);
   }
+}
+
+// ---- the screen's size on the page ----------------------------------------------------------
+
+struct FitCase {
+  const EditionProfile* edition;
+  int roomW, roomH;
+  bool wholeOnly;
+  Shown shown, frame;
+};
+
+TEST(FitScreen, AWholeFactorWhereItFillsTheRoomOtherwiseTheNextOneSmoothedDown) {
+  const FitCase cases[] = {
+      // 2x fills 91% of the 1400 x 1050 that fits: whole pixels.
+      {&kEdition12, 1400, 1066, false, {1280, 960}, {1280, 960}},
+      // A phone, 390 CSS pixels at 3: 1x is 55% of the width; made at 2x, shown at 1170.
+      {&kEdition12, 1170, 1500, false, {1170, 877}, {1280, 960}},
+      {&kEdition13, 1170, 1500, false, {1170, 877}, {1280, 960}},
+      {&kEdition9, 1170, 1500, false, {1170, 877}, {1280, 960}},
+      // A laptop's 734 rows: 1x is 65% of the height; made at 2x, shown 978 x 733.
+      {&kEdition12, 1366, 734, false, {978, 733}, {1280, 960}},
+      // The same with whole factors only.
+      {&kEdition12, 1366, 734, true, {640, 480}, {640, 480}},
+      // A room smaller than 1x: made at 1x and shown smaller.
+      {&kEdition12, 400, 400, false, {400, 300}, {640, 480}},
+      // Exactly a whole factor.
+      {&kEdition13, 960, 720, false, {960, 720}, {960, 720}},
+  };
+  for (const FitCase& c : cases) {
+    const ScreenFit fit = FitScreen(*c.edition, c.roomW, c.roomH, c.wholeOnly);
+    SCOPED_TRACE(std::string(c.edition->deliverableName) + " in " + std::to_string(c.roomW) + "x" +
+                 std::to_string(c.roomH));
+    EXPECT_EQ(fit.place.size.width, c.shown.width);
+    EXPECT_EQ(fit.place.size.height, c.shown.height);
+    EXPECT_EQ(fit.frame.width, c.frame.width);
+    EXPECT_EQ(fit.frame.height, c.frame.height);
+    // Centred, and inside the room unless whole factors only keep it larger.
+    EXPECT_EQ(fit.place.x, (c.roomW - c.shown.width) / 2);
+    EXPECT_EQ(fit.place.y, (c.roomH - c.shown.height) / 2);
+    // Smoothed one step at most: the frame is the smallest whole factor that covers the shown size.
+    const int perPixel = fit.frame.width / c.edition->width;
+    EXPECT_GE(fit.frame.width, fit.place.size.width);
+    if (perPixel > 1) {
+      EXPECT_LT((perPixel - 1) * c.edition->width, fit.place.size.width);
+    }
+  }
+}
+
+// A mouse position on the shown screen maps to the screen pixel under it, at any shown size.
+TEST(FitScreen, ThePointerMapsThroughTheShownSize) {
+  const ScreenFit fit = FitScreen(kEdition12, 1170, 1500, false);
+  int rawX = 0, rawY = 0;
+  const double perPixel = 1170.0 / 640.0;
+  WindowToDriver(kEdition12, fit.place, fit.place.x + (321.5 * perPixel),
+                 fit.place.y + (222.5 * fit.place.size.height / 480.0), rawX, rawY);
+  EXPECT_EQ(rawX, 321);
+  EXPECT_EQ(rawY, 222);
 }
 
 // ---- the pace -------------------------------------------------------------------------------

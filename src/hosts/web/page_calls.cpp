@@ -16,12 +16,13 @@ EM_JS(void, JsStageOfPage, (double* out), {
   HEAPF64[at + 2] = stage.width;
   HEAPF64[at + 3] = stage.height;
   HEAPF64[at + 4] = stage.ratio;
+  HEAPF64[at + 5] = stage.wholeOnly ? 1 : 0;
 });
 
 EM_JS(void, JsShowFrame, (const uint32_t* frame, int width, int height, int left, int top,
-                         double ratio), {
+                         int shownW, int shownH, double ratio), {
   const pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
-  Module["tintwellPage"].showFrame(pixels, width, height, left, top, ratio);
+  Module["tintwellPage"].showFrame(pixels, width, height, left, top, ratio, shownW, shownH);
 });
 
 EM_ASYNC_JS(void, JsWaitOnPage, (double ms), {
@@ -130,6 +131,10 @@ EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
   Module["tintwellPage"].publishTickCount(ticks);
 });
 
+EM_JS(void, JsReadingLine, (bool reading), {
+  Module["tintwellPage"].readingLine(reading);
+});
+
 EM_JS(void, JsToggleFullScreen, (), {
   Module["tintwellPage"].toggleFullScreen();
 });
@@ -142,14 +147,14 @@ EM_JS(void, JsProgramEnded, (), {
 }  // namespace
 
 PageStage StageOfPage() {
-  double out[5] = {0, 0, 0, 0, 1};
+  double out[6] = {0, 0, 0, 0, 1, 0};
   JsStageOfPage(out);
-  return {out[0], out[1], out[2], out[3], out[4]};
+  return {out[0], out[1], out[2], out[3], out[4], out[5]};
 }
 
-void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top,
-                     double ratio) {
-  JsShowFrame(frame, width, height, left, top, ratio);
+void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
+                     int shownH, double ratio) {
+  JsShowFrame(frame, width, height, left, top, shownW, shownH, ratio);
 }
 
 void WaitOnPage(double ms) {
@@ -246,6 +251,10 @@ void AskPageAboutEnd(const std::string& pictureName) {
 
 void PublishTickCount(const uint32_t* ticks) {
   JsPublishTickCount(ticks);
+}
+
+void TellPageReadingLine(bool reading) {
+  JsReadingLine(reading);
 }
 
 void ToggleFullScreen() {

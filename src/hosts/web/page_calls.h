@@ -10,17 +10,20 @@
 
 namespace tw::web {
 
-// The stage, the part of the page the screen sits in: its corner and size in CSS pixels and
-// the device pixels a CSS pixel, in that order.
+// The stage, the part of the page the screen sits in: its corner and size in CSS pixels, the
+// device pixels a CSS pixel, and whether the user keeps the screen at whole factors only (1) or
+// lets it fill the stage (0), in that order.
 struct PageStage {
-  double left, top, width, height, ratio;
+  double left, top, width, height, ratio, wholeOnly;
 };
 PageStage StageOfPage();
 
 // Shows the frame (width x height words, red, green, blue, opacity in memory order) on the
-// canvas with its corner at (left, top) device pixels of the page, one canvas pixel a device
-// pixel at `ratio` device pixels a CSS pixel.
-void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, double ratio);
+// canvas with its corner at (left, top) device pixels of the page, shown shownW x shownH device
+// pixels at `ratio` device pixels a CSS pixel: one canvas pixel a device pixel when the sizes
+// are the same, otherwise smoothed one step down by the browser.
+void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
+                     int shownH, double ratio);
 
 // Gives the browser its turn for up to `ms` milliseconds, with the program's whole stack put
 // aside meanwhile (Asyncify); input, a command of the page or a new size of the page ends the wait
@@ -74,6 +77,11 @@ void AskPageAboutEnd(const std::string& pictureName);
 
 // Where the count of ticks is, for the page to read (its tests wait for ticks, not for time).
 void PublishTickCount(const uint32_t* ticks);
+
+// Whether the program waits for a line (a name, a line of text, the starfield's answer): the
+// page then gives a text field the focus, so that a phone shows its keyboard. Told when it
+// changes.
+void TellPageReadingLine(bool reading);
 
 // Switches the page's full screen on or off, as its button does.
 void ToggleFullScreen();

@@ -1,6 +1,8 @@
-// The page's events the host listens to: keys on the canvas, the mouse (pressed on the canvas,
-// moved and released anywhere on the page) and the page losing the focus.
-// Each handler only queues what came for the next tick.
+// The page's events the host listens to: keys on the canvas (the page script hands it the keys
+// pressed elsewhere on the page, and those of its on-screen keys and its text field), the
+// pointer (pressed on the canvas, moved and released anywhere on the page) and the page losing
+// the focus. Each handler only queues what came for the next tick.
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <optional>
@@ -39,50 +41,13 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
   return EM_TRUE;
 }
 
-// The driver's bit of a browser button: 0 left, 1 middle, 2 right.
-int ButtonBit(unsigned short button) {
-  switch (button) {
-    case 0:
-      return 1;
-    case 2:
-      return 2;
-    case 1:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-void Queue(PageHost& host, PointerEvent::Kind kind, const EmscriptenMouseEvent& event) {
-  const PointerEvent pointer{kind, static_cast<double>(event.clientX),
-                             static_cast<double>(event.clientY), ButtonBit(event.button)};
-  host.InputCame();
-  // Moves between two ticks count only where they end.
-  if (kind == PointerEvent::kMove && !host.pointerEvents.empty() &&
-      host.pointerEvents.back().kind == PointerEvent::kMove) {
-    host.pointerEvents.back() = pointer;
-    return;
-  }
-  host.pointerEvents.push_back(pointer);
-}
-
-// A press on the canvas is the program's: the browser neither scrolls nor pastes with it (the
-// page script gives the canvas the focus).
-EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void* data) {
-  if (ButtonBit(event->button) == 0) return EM_FALSE;
-  Queue(HostOf(data), PointerEvent::kDown, *event);
-  return EM_TRUE;
-}
-
-EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* event, void* data) {
-  if (ButtonBit(event->button) != 0) Queue(HostOf(data), PointerEvent::kUp, *event);
-  return EM_FALSE;
-}
-
-EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void* data) {
-  Queue(HostOf(data), PointerEvent::kMove, *event);
-  return EM_FALSE;
-}
+// The page script's pointer events (page-pointer.js: the mouse, a finger or a pen, already
+// made the driver's buttons), by its numbers for the kinds: 0 move, 1 down, 2 up.
+// clang-format off
+EM_JS(void, JsListenToPointer, (void* host), {
+  Module["tintwellPage"].listenToPointer((kind, x, y, bit) => _TintwellPagePointer(host, kind, x, y, bit));
+});
+// clang-format on
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
   HostOf(data).pointerEvents.push_back(PointerEvent{PointerEvent::kReleaseAll});
@@ -94,10 +59,27 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
 
 void ListenToPage(PageHost& host) {
   emscripten_set_keydown_callback(kCanvas, &host, EM_TRUE, OnKeyDown);
-  emscripten_set_mousedown_callback(kCanvas, &host, EM_TRUE, OnMouseDown);
-  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, &host, EM_TRUE, OnMouseUp);
-  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, &host, EM_TRUE, OnMouseMove);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_TRUE, OnBlur);
+  JsListenToPointer(&host);
 }
 
 }  // namespace tw::web
+
+// A pointer event from the page script, queued for the host's next tick. Moves between two ticks
+// count only where they end.
+extern "C" EMSCRIPTEN_KEEPALIVE void TintwellPagePointer(void* data, int kind, double x, double y,
+                                                         int bit) {
+  using tw::web::PointerEvent;
+  constexpr PointerEvent::Kind kKinds[] = {PointerEvent::kMove, PointerEvent::kDown,
+                                           PointerEvent::kUp};
+  if (kind < 0 || kind > 2) return;
+  tw::web::PageHost& host = *static_cast<tw::web::PageHost*>(data);
+  const PointerEvent pointer{kKinds[kind], x, y, bit};
+  host.InputCame();
+  if (pointer.kind == PointerEvent::kMove && !host.pointerEvents.empty() &&
+      host.pointerEvents.back().kind == PointerEvent::kMove) {
+    host.pointerEvents.back() = pointer;
+    return;
+  }
+  host.pointerEvents.push_back(pointer);
+}

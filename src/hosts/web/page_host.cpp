@@ -102,6 +102,10 @@ void PageHost::Tick(Device& dev) {
   ServeCommands(dev);
   WatchHeldWork(session, dev, held);
   ShowTitle(dev);
+  if (dev.report.readingLine != toldReadingLine) {
+    toldReadingLine = dev.report.readingLine;
+    TellPageReadingLine(toldReadingLine);
+  }
   if (dev.pixels.data() != publishedScreen) {
     publishedScreen = dev.pixels.data();
     PublishScreen(publishedScreen, dev.width, dev.height);
@@ -129,7 +133,9 @@ void PageHost::InputCame() {
 }
 
 // Takes the waiting events in order. A button released that went down at this same tick stays
-// waiting for the next tick, so even the shortest click is seen at one tick.
+// waiting for the next tick, so even the shortest click is seen at one tick. On a "press any
+// key" screen a press is a key (a tap is all a phone has), and the program never sees that
+// button until it is let go.
 void PageHost::TakeInput(Device& dev) {
   int pressedNow = 0;
   while (!pointerEvents.empty()) {
@@ -138,15 +144,20 @@ void PageHost::TakeInput(Device& dev) {
     pointerEvents.pop_front();
     if (event.kind == PointerEvent::kReleaseAll) {
       buttons = 0;  // a button let go elsewhere would otherwise stay down
+      buttonsAsKey = 0;
       continue;
     }
     pointerX = event.x;
     pointerY = event.y;
-    if (event.kind == PointerEvent::kDown) {
+    if (event.kind == PointerEvent::kDown && dev.report.waitingForAnyKey) {
+      buttonsAsKey |= event.bit;
+      keys.push_back(PageKey{TapeKey{0, " "}, std::nullopt});
+    } else if (event.kind == PointerEvent::kDown && !(buttonsAsKey & event.bit)) {
       buttons |= event.bit;
       pressedNow |= event.bit;
     } else if (event.kind == PointerEvent::kUp) {
       buttons &= ~event.bit;
+      buttonsAsKey &= ~event.bit;
     }
   }
   while (!keys.empty()) {
@@ -155,9 +166,9 @@ void PageHost::TakeInput(Device& dev) {
     Press(dev, std::move(key));
   }
   // The pointer's page position to the driver's, through the same scaling as the picture.
-  if (layout.place.size.width == 0) Relayout(StageOfPage());
+  if (layout.fit.place.size.width == 0) Relayout(StageOfPage());
   int rawX = 0, rawY = 0;
-  WindowToDriver(edition, layout.place, pointerX * layout.ratio - layout.roomX,
+  WindowToDriver(edition, layout.fit.place, pointerX * layout.ratio - layout.roomX,
                  pointerY * layout.ratio - layout.roomY, rawX, rawY);
   SessionMouse(session, dev, rawX, rawY, buttons);
 }
@@ -239,15 +250,15 @@ void PageHost::ShowTitle(Device& dev) {
   LookAtHeldWork(session, dev, held, now);
 }
 
-// Places the screen on the stage: the largest whole factor that fits its whole device pixels,
-// so that every canvas pixel falls on one device pixel.
+// Places the screen on the stage's whole device pixels: at a whole factor, every canvas pixel on
+// one device pixel, when that fills the stage; otherwise filling it sharply (screen_fit.h).
 void PageHost::Relayout(const PageStage& stage) {
   const double r = stage.ratio;
   const int x0 = static_cast<int>(std::ceil(stage.left * r));
   const int y0 = static_cast<int>(std::ceil(stage.top * r));
   const int roomW = std::max(1, static_cast<int>(std::floor((stage.left + stage.width) * r)) - x0);
   const int roomH = std::max(1, static_cast<int>(std::floor((stage.top + stage.height) * r)) - y0);
-  layout = {r, x0, y0, PlaceInWindow(edition, false, roomW, roomH)};
+  layout = {r, x0, y0, FitScreen(edition, roomW, roomH, stage.wholeOnly != 0.0)};
   shownStage = stage;
   shownPixels.clear();  // shown again at the new size
 }
@@ -267,9 +278,11 @@ void PageHost::Present(Device& dev) {
   shownX = dev.mouse.rawX;
   shownY = dev.mouse.rawY;
   shownPixels = dev.pixels;
-  BuildFrame(dev, CanvasColours(dev), layout.place.size, frame);
-  ShowFrameOnPage(frame.shown.data(), layout.place.size.width, layout.place.size.height,
-                  layout.roomX + layout.place.x, layout.roomY + layout.place.y, layout.ratio);
+  const Placement& place = layout.fit.place;
+  BuildFrame(dev, CanvasColours(dev), layout.fit.frame, frame);
+  ShowFrameOnPage(frame.shown.data(), layout.fit.frame.width, layout.fit.frame.height,
+                  layout.roomX + place.x, layout.roomY + place.y, place.size.width,
+                  place.size.height, layout.ratio);
 }
 
 int RunWebPage(const EditionProfile& edition, ProgramFn program) {

@@ -28,6 +28,7 @@
 #include "hosts/common/shown/title_notice.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_held_work.h"
+#include "hosts/web/screen_fit.h"
 #include "hosts/web/tick_pacer.h"
 
 namespace tw::web {
@@ -40,7 +41,7 @@ struct PageKey {
   std::optional<HostCommand> command;
 };
 
-// A mouse event of the page, in the page's CSS pixels.
+// A pointer event of the page (the mouse, a finger, a pen), in the page's CSS pixels.
 struct PointerEvent {
   enum Kind { kMove, kDown, kUp, kReleaseAll };
   Kind kind;
@@ -49,11 +50,11 @@ struct PointerEvent {
 };
 
 // Where the screen sits on the page, in device pixels: the room is the stage's whole device
-// pixels, and the screen is placed in it as the window places it in its drawable area.
+// pixels, and the screen is placed in it at a whole factor or filling it (screen_fit.h).
 struct PageLayout {
   double ratio = 1.0;        // device pixels a CSS pixel
   int roomX = 0, roomY = 0;  // the room's corner in the page
-  Placement place{};         // within the room
+  ScreenFit fit{};           // the shown place within the room, and the frame's size
 };
 
 struct PageHost : Host {
@@ -83,6 +84,8 @@ struct PageHost : Host {
   std::deque<PointerEvent> pointerEvents;
   int buttons = 0;
   double pointerX = 0.0, pointerY = 0.0;  // CSS pixels
+  int buttonsAsKey = 0;  // buttons pressed as a key on a "press any key" screen, until let go
+  bool toldReadingLine = false;
 
   // What is shown.
   PageLayout layout;

@@ -4,7 +4,7 @@
 "use strict";
 
 const PageControls = (() => {
-  function connect({canvas, folder, command, say, unsaved, toggleFullScreen}) {
+  function connect({folder, command, say, unsaved, toggleFullScreen, focusScreen}) {
     const button = (id, action) => document.getElementById(id).addEventListener("click", action);
 
     button("undo", () => command("undo"));
@@ -22,8 +22,13 @@ const PageControls = (() => {
     });
 
     const help = document.getElementById("help");
-    button("show-help", () => help.showModal());
-    help.addEventListener("close", () => canvas.focus());
+    // Help opens at its top.
+    button("show-help", () => {
+      help.showModal();
+      help.scrollTop = 0;
+      document.getElementById("help-top").focus({preventScroll: true});
+    });
+    help.addEventListener("close", focusScreen);
 
     button("start-again", () => window.location.reload());
 
@@ -41,7 +46,7 @@ const PageControls = (() => {
     });
 
     document.getElementById("notice").addEventListener("click", (event) => (event.currentTarget.hidden = true));
-    canvas.focus();
+    focusScreen();
   }
 
   return {connect};

@@ -12,14 +12,19 @@
   const canvas = document.getElementById("screen");
   const stage = document.getElementById("stage");
   const notice = document.getElementById("notice");
+  const loading = Loading.create(stage, `Tintwell ${edition}`);
+  let endWait = null;  // ends the host's wait (wait and wake, below)
 
   // The page's numbers for its commands, as the page host reads them (page_host.cpp).
   const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6, share: 7,
                     endSave: 8, endDontSave: 9, endCancel: 10, openPicture: 11};
 
-  // What the tests read (and nothing else uses): when the first screen was shown, how many
-  // frames have been, the screen's colour numbers, whether the storage has caught up.
-  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, holds: false, heldName: ""};
+  // What the tests and the benchmark read (and nothing else uses): when the first screen was
+  // shown, how many frames have been, the screen's colour numbers, whether the storage has caught
+  // up, the work the session holds, how long the program has run between its waits, how many
+  // pointer events the host got.
+  const hook = {firstScreenMs: null, framesShown: 0, ended: false, unsaved: false, holds: false, heldName: "",
+                busyMs: 0, pointerEvents: 0};
   window.tintwell = hook;
   let shown = null;
   const firstFrame = new Promise((resolve) => (shown = resolve));
@@ -47,31 +52,37 @@
   let stageBox = null;
   function measureStage() {
     const box = stage.getBoundingClientRect();
-    stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1};
+    stageBox = {left: box.left, top: box.top, width: box.width, height: box.height, ratio: window.devicePixelRatio || 1,
+                wholeOnly: fit && fit.wholeOnly()};
   }
-  new ResizeObserver(measureStage).observe(stage);
-  window.addEventListener("resize", () => {
+  const restage = () => {
     measureStage();
     wake();
-  });
+  };
+  const fit = ScreenFit.create(document.getElementById("whole-pixels"), restage);
+  new ResizeObserver(restage).observe(stage);
+  window.addEventListener("resize", restage);
 
   const context = canvas.getContext("2d", {alpha: false});
 
-  // One canvas pixel a device pixel: the frame is already scaled (shown_frame.cpp), and its
-  // corner is given in the page's device pixels.
-  function showFrame(pixels, width, height, left, top, ratio) {
+  // One canvas pixel a device pixel when the frame is shown at its size: the frame is already
+  // scaled (shown_frame.cpp), and its corner is given in the page's device pixels. A frame at
+  // the whole factor above the shown size is smoothed down by the browser.
+  function showFrame(pixels, width, height, left, top, ratio, shownW, shownH) {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
     }
-    canvas.style.width = `${width / ratio}px`;
-    canvas.style.height = `${height / ratio}px`;
+    canvas.classList.toggle("smoothed", shownW !== width || shownH !== height);
+    canvas.style.width = `${shownW / ratio}px`;
+    canvas.style.height = `${shownH / ratio}px`;
     canvas.style.left = `${left / ratio}px`;
     canvas.style.top = `${top / ratio}px`;
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
     ++hook.framesShown;
     if (hook.firstScreenMs === null) {
       hook.firstScreenMs = performance.now();
+      loading.done();
       document.body.classList.add("running");
       shown();
     }
@@ -83,11 +94,23 @@
   let lastReportMs = -Infinity;
   const noteInput = () => (lastInputMs = performance.now());
   canvas.addEventListener("keydown", noteInput);
-  canvas.addEventListener("mousedown", () => {
-    noteInput();
-    canvas.focus();
+  canvas.addEventListener("pointerdown", noteInput);
+
+  // Every key reaches the program (page-keys.js): the keyboard's wherever the focus is, the
+  // strip's, and the text field's while the program waits for a line.
+  const keys = PageKeys.connect(canvas);
+  const line = LineInput.create({send: keys.send, screen: canvas, stage});
+  function focusScreen() {
+    if (!line.active()) canvas.focus({preventScroll: true});
+  }
+  const strip = KeyStrip.create({stage, bar: document.getElementById("bar"), send: keys.send, focusScreen, changed: restage});
+  const pointer = PagePointer.create({canvas, rightButton: strip.rightButton, focusScreen});
+  // A click beside the screen gives it the focus (and the focus does not go to the page).
+  stage.addEventListener("mousedown", (event) => {
+    if (event.target !== stage) return;
+    event.preventDefault();
+    focusScreen();
   });
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // Full screen: the stage alone.
   async function toggleFullScreen() {
@@ -97,7 +120,7 @@
     } catch (error) {
       say(`Full screen is not available: ${error.message}`, "trouble");
     }
-    canvas.focus();
+    focusScreen();
   }
 
   // ---- the page's commands ------------------------------------------------------------------
@@ -106,18 +129,21 @@
   function command(name) {
     waiting.push(commands[name]);
     wake();
-    canvas.focus();
+    focusScreen();
   }
 
   // The host's wait between two bursts of ticks, which input, a command or a new size of the
   // page ends early.
-  let endWait = null;
+  // The time the program ran between its waits is counted for the benchmark (busyMs).
+  let resumedMs = null;
   function wait(ms) {
+    if (resumedMs !== null) hook.busyMs += performance.now() - resumedMs;
     return new Promise((resolve) => {
       const timer = setTimeout(() => wake(), ms);
       endWait = () => {
         clearTimeout(timer);
         endWait = null;
+        resumedMs = performance.now();
         resolve();
       };
     });
@@ -220,10 +246,12 @@
            `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
       return;
     }
+    let wasm;
     try {
-      await loadScript(`${program}.js`);
+      [wasm] = await Promise.all([loading.open(`${program}.wasm`), loadScript(`${program}.js`)]);
     } catch (error) {
-      fail("Tintwell could not be loaded.", error.message);
+      loading.done();
+      fail("Tintwell could not be started.", `${error.message} Check the connection and reload the page.`);
       return;
     }
     let folder = null, recovery = null;
@@ -269,6 +297,11 @@
         lastReportMs = performance.now();
       },
       toggleFullScreen,
+      readingLine: (on) => line.reading(on),
+      listenToPointer: (send) => pointer.listen((...event) => {
+        ++hook.pointerEvents;
+        send(...event);
+      }),
       // The program ended: any unsaved work was saved or given up when the page asked.
       programEnded() {
         hook.ended = true;
@@ -282,17 +315,29 @@
     try {
       module = await createTintwell({
         tintwellPage: page,
+        // The program file as it comes, compiled while it comes where the server names its type.
+        instantiateWasm(imports, receive) {
+          const streaming = /application\/wasm/.test(wasm.headers.get("Content-Type")) && WebAssembly.instantiateStreaming;
+          const made = streaming ? WebAssembly.instantiateStreaming(wasm, imports)
+            : wasm.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+          made.then((result) => receive(result.instance, result.module), (error) => {
+            loading.done();
+            fail("Tintwell could not be started.", `The program file ${program}.wasm could not be read (${error.message}). Reload the page; if it happens again the file on the server may be damaged.`);
+          });
+          return {};
+        },
         preRun: [(m) => {
           folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
           folder.fill(records);
           folder.watch();
         }],
-        onAbort: (what) => fail("Tintwell stopped with an error.", String(what)),
+        onAbort: (what) => fail("Tintwell stopped with an error.", Loading.plainAbort(what)),
         print: (text) => console.log(text),
         printErr: (text) => console.warn(text),
       });
     } catch (error) {
-      fail("Tintwell could not be started.", error.message || String(error));
+      loading.done();
+      fail("Tintwell could not be started.", Loading.plainAbort(error));
       return;
     }
     hook.screen = () => {
@@ -303,7 +348,7 @@
     hook.folder = folder;
     const unsaved = () => hook.unsaved || hook.holds || lastInputMs > lastReportMs || folder.anyRefused();
     const screenSize = () => ({width: hook.screenAt.width, height: hook.screenAt.height});
-    PageControls.connect({canvas, folder, command, say, unsaved, openImage, screenSize, toggleFullScreen});
+    PageControls.connect({folder, command, say, unsaved, toggleFullScreen, focusScreen});
     PictureDownload.connect({screenSize, command});
     // The host tells both a few times a second; the title's mark may be the newer.
     const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName || document.title.replace(/^.* - | \*$/g, "")});
