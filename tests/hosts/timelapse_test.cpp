@@ -234,6 +234,12 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
   }
   std::filesystem::remove("linked.gif");
   std::filesystem::remove("sub");
+  // A file that may not be written is not replaced, as the program's own save does not.
+  WriteFileBytes("kept.gif", "read-only");
+  std::filesystem::permissions("kept.gif", std::filesystem::perms::owner_read);
+  EXPECT_EQ(Play(kEdition12, tape, {}, "kept.gif"), 2);
+  EXPECT_EQ(ReadFileBytes("kept.gif"), "read-only");
+  std::filesystem::remove("kept.gif");
   EXPECT_FALSE(std::filesystem::exists("end.png"));
 
   // A file too large for the limit on file sizes (as a full disk would stop it), in a process of
