@@ -240,6 +240,14 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
   EXPECT_EQ(Play(kEdition12, tape, {}, "kept.gif"), 2);
   EXPECT_EQ(ReadFileBytes("kept.gif"), "read-only");
   std::filesystem::remove("kept.gif");
+  // Nor a symbolic link, which the GIF would take the place of.
+  WriteFileBytes("target.gif", "linked to");
+  std::filesystem::create_symlink("target.gif", "link.gif");
+  EXPECT_EQ(Play(kEdition12, tape, {}, "link.gif"), 2);
+  EXPECT_TRUE(std::filesystem::is_symlink("link.gif"));
+  EXPECT_EQ(ReadFileBytes("target.gif"), "linked to");
+  std::filesystem::remove("link.gif");
+  std::filesystem::remove("target.gif");
   EXPECT_FALSE(std::filesystem::exists("end.png"));
 
   // A file too large for the limit on file sizes (as a full disk would stop it), in a process of

@@ -91,12 +91,13 @@ TimelapseGif::~TimelapseGif() {
 
 namespace {
 
-// Why what stands at `path` is not replaced (a folder, a device, a file that may not be written),
-// or nothing when it may be or nothing is there. Root may write anything, so a file that no one
-// may write counts as read-only too, as in the program's own saves.
+// Why what stands at `path` is not replaced (a link, a folder, a device, a file that may not be
+// written), or nothing when it may be or nothing is there. Root may write anything, so a file
+// that no one may write counts as read-only too, as in the program's own saves.
 std::string Refusal(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return "";
+  if (::lstat(path.c_str(), &st) != 0) return "";
+  if (S_ISLNK(st.st_mode)) return "it is a symbolic link, which is not replaced";
   if (!S_ISREG(st.st_mode)) return "it is not a regular file";
   if (::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) return "it is read-only";
   return "";
