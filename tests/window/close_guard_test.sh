@@ -217,6 +217,28 @@ no_box
 [ "$(cat FOX-recovered.SSF)" = $' 200  200  1 \r' ] || fail "FOX-recovered.SSF: $(cat said.txt)"
 grep -q "FOX-recovered.SSF" said.txt || fail "standard error says: $(cat said.txt)"
 
+# ---- the box's own connection lost (xkill on the box): the program goes on, asking again later ----
+# SDL shows the box in a copy of the program; losing that copy's connection writes no recovery
+# file of its own and ends nothing but the box, which counts as Cancel.
+start
+new_picture EEL
+click 200 200
+xdotool key Escape
+expect_title "Tintwell 12"
+xdotool key Escape
+wait_box
+xkill -id "$box" >/dev/null
+no_box
+sleep 0.3
+alive || fail "the program ended when its box's connection was lost: $(cat said.txt)"
+[ ! -e EEL-recovered.SSF ] || fail "the box's copy of the program wrote a recovery file"
+xdotool key Escape
+wait_box
+xdotool key Return
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Save"
+[ "$(cat EEL.SSF)" = $' 200  200  1 \r' ] || fail "EEL.SSF holds: $(cat -A EEL.SSF)"
+
 # ---- nothing unsaved: the window closes at once ----------------------------------------------
 start
 new_picture EMPTY
