@@ -88,13 +88,19 @@ export async function afterTicks(page, n) {
   await page.waitForFunction(([from, count]) => window.tintwell.ticks() >= from + count, [start, n]);
 }
 
-// The page position (CSS pixels, whole) at which the driver reads screen pixel (x, y): the
-// middle of the driver's step for that column, of the row.
+// The page position (CSS pixels, whole) at which the driver reads screen pixel (x, y): the whole
+// position nearest the middle of the driver's step for that column, of the row, that lies inside
+// the step (at a scale that is not whole, the middle's whole part may lie in the step before).
 export async function pagePoint(page, edition, x, y) {
   const box = await page.locator("#screen").boundingBox();
-  const {width, height} = screens[edition];
+  const {height} = screens[edition];
   const driverX = edition === "13" ? 2 * x : x;
-  return [Math.floor(box.x + ((driverX + 0.5) * box.width) / 640), Math.floor(box.y + ((y + 0.5) * box.height) / height)];
+  const inside = (from, size, step, count) => {
+    const low = from + (step * size) / count, high = from + ((step + 1) * size) / count;
+    const middle = Math.round((low + high) / 2);
+    return middle >= low && middle < high ? middle : Math.ceil(low);
+  };
+  return [inside(box.x, box.width, driverX, 640), inside(box.y, box.height, y, height)];
 }
 
 export async function moveTo(page, edition, x, y) {
