@@ -4,7 +4,8 @@
 # while it sits idle in the editor, and while the mouse moves over it all the time; and its
 # resident memory and threads.
 #   bench/window_cpu.sh [BUILD_DIR] [SECONDS]      (build, 10)
-# Any SDL_RENDER_DRIVER in the environment is passed on, to compare the renderers.
+# Any SDL_RENDER_DRIVER in the environment is passed on, to compare the renderers, and
+# WINDOW_CPU_OPTIONS are given to the program (--whole-pixels, to compare the sharp fill).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -22,15 +23,17 @@ finish() {
 }
 trap finish EXIT
 cd "$work"
-"$build/tint12" &
+# shellcheck disable=SC2086
+"$build/tint12" ${WINDOW_CPU_OPTIONS:-} &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "Tintwell 12" | head -1)
 sleep 1
 read -r width _ < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, g, "x"); print g[1], g[2]}')
-factor=$((width / 640))
-[ "$factor" -ge 1 ] || factor=1
+# The window is filled at 4:3 (a whole factor or not): window pixels per screen pixel.
+factor=$(awk -v w="$width" 'BEGIN {print w / 640}')
+at() { awk -v x="$1" -v f="$factor" 'BEGIN {printf "%d", (x + 0.5) * f}'; }
 # New on the title screen, then a name.
-xdotool mousemove --window "$window" $((310 * factor)) $((182 * factor)) click 1
+xdotool mousemove --window "$window" "$(at 310)" "$(at 182)" click 1
 sleep 0.5
 xdotool type --delay 50 demo
 xdotool key Return
@@ -43,7 +46,7 @@ share() {  # the share of one core over the time between two cpu readings
 }
 
 # Idle: the pointer resting over the picture.
-xdotool mousemove --window "$window" $((200 * factor)) $((200 * factor))
+xdotool mousemove --window "$window" "$(at 200)" "$(at 200)"
 sleep 1
 before=$(cpu)
 sleep "$seconds"

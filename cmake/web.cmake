@@ -48,6 +48,15 @@ foreach(FILE ${TINTWELL_PAGE_FILES})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
 
+# The page's numbers for its commands and the calls the program makes into it, from the
+# program's own list.
+add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js
+  COMMAND ${CMAKE_COMMAND} -DHEADER=${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h
+    -DOUTPUT=${TINTWELL_SITE}/page-contract.js -P ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+  COMMENT "Writing the page's contract with the program")
+list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/page-contract.js)
+
 # The icon, drawn by the program of data/icon, which runs on this machine: it is built with the
 # machine's own compiler and libpng, not with emscripten's.
 find_program(TINTWELL_HOST_CXX NAMES g++ c++ REQUIRED)
@@ -75,7 +84,7 @@ foreach(FILE ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES})
   file(RELATIVE_PATH NAME ${TINTWELL_SITE} ${FILE})
   list(APPEND TINTWELL_CACHED ${NAME})
 endforeach()
-foreach(EDITION 13 12 9)
+foreach(EDITION ${TINTWELL_EDITIONS})
   list(APPEND TINTWELL_CACHED tint${EDITION}.html tint${EDITION}.js tint${EDITION}.wasm)
 endforeach()
 list(SORT TINTWELL_CACHED)

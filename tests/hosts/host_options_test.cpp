@@ -40,7 +40,9 @@ TEST(HostOptions, BadValuesNameTheOptionAndWhatItTakes) {
        "--timelapse-seconds: a whole number from 1 to 3600, not '3601'"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
-      {{"--scale", "2", "extra"}, "unknown option 'extra'"},
+      // A name that is no option is the picture to open; only one, and only in the window.
+      {{"--scale", "2", "a.SSF", "b.SSF"}, "one picture file at a time"},
+      {{"--play", "t.tape", "a.SSF"}, "a picture file is opened in the window, not with --play"},
   };
   for (const Case& c : cases) {
     const ParsedOptions parsed = Parse(c.args);
@@ -86,6 +88,20 @@ TEST(HostOptions, GoodValuesReachTheOptions) {
   EXPECT_EQ(TimelapseOptionsOf(none.options).seconds, 0);
 }
 
+TEST(HostOptions, APictureFileAndTheDesktopsFlags) {
+  const ParsedOptions parsed =
+      Parse({"--whole-pixels", "pictures/CAT.SSF", "--pictures-folder", "--scale", "2"});
+  ASSERT_FALSE(parsed.endNow) << parsed.text;
+  EXPECT_EQ(parsed.options.openPath, "pictures/CAT.SSF");
+  EXPECT_TRUE(parsed.options.wholePixels);
+  EXPECT_TRUE(parsed.options.picturesFolder);
+  EXPECT_EQ(parsed.options.scale, 2);
+  const ParsedOptions none = Parse({});
+  EXPECT_TRUE(none.options.openPath.empty());
+  EXPECT_FALSE(none.options.wholePixels);
+  EXPECT_FALSE(none.options.picturesFolder);
+}
+
 TEST(HostOptions, HelpAndVersionEndAtOnceWithStatusZero) {
   const ParsedOptions help = Parse({"--scale", "2", "--help"});
   EXPECT_TRUE(help.endNow);
@@ -93,6 +109,16 @@ TEST(HostOptions, HelpAndVersionEndAtOnceWithStatusZero) {
   EXPECT_NE(help.text.find("--scale N"), std::string::npos);
   EXPECT_NE(help.text.find("from 1 to 100000"), std::string::npos);
   EXPECT_NE(help.text.find("--fullscreen"), std::string::npos);
+  // The keys, the man page and the guide.
+  for (const char* said : {"F1 Pencil", "F4 Fill", "F12 Copy", "S / A / R", "Ctrl+H, Shift+F1",
+                           "Alt+Enter", "man 6 tint12", "/usr/share/doc/tintwell/guide.md"}) {
+    EXPECT_NE(help.text.find(said), std::string::npos) << said << " in " << help.text;
+  }
+  // The colour probe's key only where the edition has it.
+  EXPECT_EQ(help.text.find("colour number under the pointer"), std::string::npos);
+  const char* args13[] = {"tint13", "--help"};
+  EXPECT_NE(ParseHostOptions(kEdition13, 2, args13).text.find("colour number under the pointer"),
+            std::string::npos);
   const ParsedOptions version = Parse({"--version"});
   EXPECT_TRUE(version.endNow);
   EXPECT_EQ(version.status, 0);

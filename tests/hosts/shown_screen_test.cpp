@@ -105,6 +105,51 @@ TEST(PlaceInWindow, CentresTheLargestWholeFactorOnBlack) {
   }
 }
 
+// The room filled at the screen's shape, built at the whole factors that first cover it: so that
+// each screen pixel spans at least one room pixel and the step down is less than two.
+TEST(FillRoom, FillsTheRoomAtItsShapeFromTheWholeFactorsThatCoverIt) {
+  struct Case {
+    const EditionProfile* edition;
+    bool squarePixels, wholePixels;
+    int outW, outH;
+    Placement place;
+    Shown built;
+  };
+  const Shown big{16384, 16384};
+  const Case cases[] = {
+      {&kEdition12, false, false, 1366, 768, {171, 0, {1024, 768}}, {1280, 960}},  // fullscreen
+      {&kEdition9, false, false, 1366, 768, {171, 0, {1024, 768}}, {1280, 1050}},
+      {&kEdition13, false, false, 1366, 768, {171, 0, {1024, 768}}, {1280, 800}},
+      {&kEdition12, false, false, 1000, 700, {33, 0, {933, 699}}, {1280, 960}},  // resized by hand
+      {&kEdition12, false, false, 1280, 960, {0, 0, {1280, 960}}, {1280, 960}},  // a whole factor
+      {&kEdition12, false, false, 1920, 1080, {240, 0, {1440, 1080}}, {1920, 1440}},
+      {&kEdition13, true, false, 1600, 900, {80, 0, {1440, 900}}, {1600, 1000}},
+      // Less than one factor (the window is never made that small): one factor, centred.
+      {&kEdition12, false, false, 600, 400, {-20, -40, {640, 480}}, {640, 480}},
+      {&kEdition12, false, true, 1366, 768, {363, 144, {640, 480}}, {640, 480}},  // --whole-pixels
+      {&kEdition9, false, true, 1920, 1080, {320, 60, {1280, 960}}, {1280, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.edition->titleLine << " square " << c.squarePixels << " whole "
+                 << c.wholePixels << " in " << c.outW << "x" << c.outH);
+    const SharpPlacement fill =
+        FillRoom(*c.edition, c.squarePixels, c.wholePixels, c.outW, c.outH, big);
+    EXPECT_EQ(fill.place.x, c.place.x);
+    EXPECT_EQ(fill.place.y, c.place.y);
+    EXPECT_EQ(fill.place.size.width, c.place.size.width);
+    EXPECT_EQ(fill.place.size.height, c.place.size.height);
+    EXPECT_EQ(fill.built.width, c.built.width);
+    EXPECT_EQ(fill.built.height, c.built.height);
+    EXPECT_LT(fill.built.width, 2 * fill.place.size.width);
+    EXPECT_LT(fill.built.height, 2 * fill.place.size.height);
+  }
+  // A frame that the renderer cannot hold in one texture: the whole factor that it can.
+  const SharpPlacement limited = FillRoom(kEdition12, false, false, 1366, 768, {1024, 1024});
+  EXPECT_EQ(limited.place.size.width, 640);
+  EXPECT_EQ(limited.built.width, 640);
+}
+
 // ---- the mouse mapped back ------------------------------------------------------------------
 
 struct MouseCase {

@@ -29,7 +29,10 @@ TEST(Editions, EachDesktopEntryNamesItsEditionsScreen) {
     const std::string entry =
         ReadFileBytes(std::string(TINTWELL_DATA_DIR) + "/tintwell-" + mode + ".desktop");
     EXPECT_NE(entry.find("\nName=Tintwell " + mode + "\n"), std::string::npos) << entry;
-    EXPECT_NE(entry.find("\nExec=tint" + mode + "\n"), std::string::npos) << entry;
+    // Started from the menu in the pictures folder, or with the file a file manager opens.
+    EXPECT_NE(entry.find("\nExec=tint" + mode + " --pictures-folder %f\n"), std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("\nStartupWMClass=tint" + mode + "\n"), std::string::npos) << entry;
     const std::string screen = "Paint at " + std::to_string(e->width) + "x" +
                                std::to_string(e->height) + " in " + std::to_string(e->colours) +
                                " colours";

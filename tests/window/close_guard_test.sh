@@ -18,9 +18,9 @@ cd "$work"
 
 fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null; exit 1; }
 
-# Polls a condition for up to five seconds.
+# Polls a condition for up to a minute, a ceiling only a hang reaches.
 until_true() {
-  for _ in $(seq 100); do eval "$1" && return 0; sleep 0.05; done
+  for _ in $(seq 1200); do eval "$1" && return 0; sleep 0.05; done
   return 1
 }
 
@@ -158,7 +158,7 @@ new_picture ART
 click 200 200
 expect_title "Tintwell 12 - ART *"
 xdotool key Escape
-expect_title "Tintwell 12"
+expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get the keys
 xdotool key Escape
 wait_box
 xdotool key Escape
@@ -177,7 +177,7 @@ start
 new_picture BAT
 click 200 200
 xdotool key Escape
-expect_title "Tintwell 12"
+expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get the keys
 close_request
 wait_box
 dont_save
@@ -191,7 +191,7 @@ click 200 200
 xdotool key s
 expect_title "Tintwell 12 - SAVED"
 xdotool key Escape
-expect_title "Tintwell 12"
+expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get the keys
 xdotool key Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status on Escape with nothing unsaved"

@@ -1,29 +1,27 @@
 #!/usr/bin/env bash
 # The window as a desktop program, in real windows on displays of their own: screenshots with
 # Print Screen and Ctrl+F5 (never replacing a file, the title saying so, the keys never reaching
-# the program, the picture without the pointer), --scale brought down to the desktop, the minimum
-# size, fullscreen with Alt+Enter and --fullscreen, the 320x200 edition painting under the
-# pointer's column in fullscreen, a window destroyed from outside ending cleanly (keeping unsaved
-# work in a recovery file), the connection to the display lost (the same, with status 1), and no
-# display.
+# the program, the picture without the pointer), --scale brought down to the desktop with the
+# window manager's frame, the minimum size, fullscreen with Alt+Enter and --fullscreen, the
+# 320x200 edition painting under the pointer's column in fullscreen, fullscreen on a 1366x768
+# laptop screen filled at 4:3 and crisp, the window and its frame fitting a 1600x1000 desktop, the
+# window's class that of its desktop entry, the help key, a window destroyed from outside ending
+# cleanly (keeping unsaved work in a recovery file), the connection to the display lost (the same,
+# with status 1), and no display.
 #   tests/window/desktop_test.sh BUILD_DIR
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/waits.sh
+. "$here/waits.sh"
 
 fail() {
   echo "desktop_test: $*" >&2
   exit 1
 }
 
-# Polls for up to five seconds until the command succeeds.
-eventually() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+# The window titled so, when there is one: sets win.
+window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
 
 # Starts a program in the background in the current folder and waits for its window: sets pid
 # and win. Standard error goes to err.txt.
@@ -33,12 +31,7 @@ start() {
   "$@" 2>err.txt &
   pid=$!
   win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --name "^$title" 2>/dev/null | head -1) || true
-    [ -n "$win" ] && break
-    sleep 0.05
-  done
-  [ -n "$win" ] || fail "no window titled '$title' for: $*"
+  eventually window_titled "$title" || fail "no window titled '$title' for: $*"
   sleep 0.3
 }
 
@@ -54,8 +47,7 @@ destroy_and_end() {
   local expected_err=$1
   xdotool windowclose "$win"
   local status=0
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! eventually process_gone "$pid"; then
     kill -9 "$pid"
     fail "the program did not end when its window was destroyed"
   fi
@@ -90,7 +82,9 @@ screenshots() {
   eventually exists TINT12-0003.png || fail "Ctrl+F5 wrote no TINT12-0003.png: $(ls)"
   [ "$(cat TINT12-0002.png)" = "someone else's" ] || fail "TINT12-0002.png was replaced"
   eventually title_is "Tintwell 12 - saved TINT12-0003.png" || fail "title: $(xdotool getwindowname "$win")"
-  eventually title_is "Tintwell 12" || fail "the notice stayed: $(xdotool getwindowname "$win")"
+  # Away from the editor the title says how to get the help.
+  eventually title_is "Tintwell 12 - Ctrl+H for help" ||
+    fail "the notice stayed: $(xdotool getwindowname "$win")"
   destroy_and_end ""
   no_keys_reached session.tape
   printf 'wait 3\nshot title.png\n' >title.tape
@@ -114,8 +108,7 @@ display_lost() {
   sleep 0.3
   xkill -id "$win" >/dev/null
   local status=0
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "the program did not end when its connection was lost"; }
+  eventually process_gone "$pid" || { kill -9 "$pid"; fail "the program did not end when its connection was lost"; }
   wait "$pid" || status=$?
   [ "$status" -eq 1 ] || fail "status $status after the connection was lost: $(cat err.txt)"
   local said
@@ -127,13 +120,17 @@ display_lost() {
 }
 
 # ---- with a window manager: the size limits and fullscreen ----------------------------------
+# --scale 5 on 1280x1024: factor 2 (1280x960) would fit the desktop but not with openbox's frame
+# (a pixel each side), so the window has factor 1.
+said_is() { [ "$(cat err.txt)" = "$1" ]; }
 sizes_and_fullscreen() {
   mkdir sizes && cd sizes
   start "Tintwell 12" "$build/tint12" --scale 5 --record session.tape
-  local said="TINT12: --scale 5 does not fit the desktop (1280x1024); using --scale 2"
-  [ "$(cat err.txt)" = "$said" ] || fail "for --scale 5 standard error said: $(cat err.txt)"
-  eventually size_is 1280x960 || fail "--scale 5 opened at $(xdotool getwindowgeometry "$win")"
+  local said="TINT12: --scale 5 does not fit the desktop (1280x1024); using --scale 1"
+  eventually said_is "$said" || fail "for --scale 5 standard error said: $(cat err.txt)"
+  eventually size_is 640x480 || fail "--scale 5 opened at $(xdotool getwindowgeometry "$win")"
   xdotool windowsize "$win" 100 100
+  sleep 0.5
   eventually size_is 640x480 || fail "made smaller than one factor: $(xdotool getwindowgeometry "$win")"
   xdotool windowactivate --sync "$win"
   xdotool key alt+Return
@@ -172,6 +169,85 @@ fullscreen_paint_under_the_pointer() {
   cd ..
 }
 
+# ---- a laptop's screen, 1366x768 ---------------------------------------------------------------
+# Fullscreen fills the screen at 4:3 (1024x768 from column 171, all of its height) and stays
+# crisp: every display pixel inside one screen pixel's area shows exactly that pixel's colour, as
+# the program's own screenshot has it (tintwell_crisp_check). The pointer, drawn over the screen
+# by the window, is moved to the bottom right corner and its corner left out.
+fullscreen_crisp() {
+  local e=$1 screen_w=$2 screen_h=$3
+  mkdir "crisp$e" && cd "crisp$e"
+  start "Tintwell $e" "$build/tint$e" --fullscreen
+  eventually size_is 1366x768 || fail "tint$e --fullscreen is $(xdotool getwindowgeometry "$win")"
+  local w=$((768 * 4 / 3)) h=768
+  [ $((h * 100)) -ge $((768 * 95)) ] || fail "the picture covers less than 95% of the height"
+  xdotool mousemove --sync 1365 767
+  sleep 0.5
+  xdotool key ctrl+F5
+  eventually exists "TINT$e-0001.png" || fail "Ctrl+F5 wrote no screenshot"
+  "$build/tests/window/tintwell_crisp_check" "TINT$e-0001.png" $(((1366 - w) / 2)) 0 "$w" "$h" \
+    $((screen_w - 20)) $((screen_h - 20)) 20 20 >check.txt ||
+    fail "tint$e fullscreen is not the screen, crisp, at 4:3: $(cat check.txt)"
+  destroy_and_end ""
+  cd ..
+}
+
+# Ctrl+H and Shift+F1 show the keys in a box of their own over the window, which Return closes;
+# neither key reaches the program, and the title on the first screen says how to get it.
+# (SDL's message box is found through the tree of windows, which xdotool's search does not see.)
+help_box_id() { xwininfo -root -tree | awk '/"Tintwell 12 - keys": \(\)/ && !found {print $1; found = 1}'; }
+help_box() { [ -n "$(help_box_id)" ]; }
+no_help_box() { ! help_box; }
+help_key() {
+  mkdir help && cd help
+  start "Tintwell 12" "$build/tint12" --record session.tape
+  eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "the title is $(xdotool getwindowname "$win")"
+  local key
+  for key in ctrl+h shift+F1; do
+    xdotool windowactivate --sync "$win"
+    xdotool key "$key"
+    eventually help_box || fail "$key showed no help"
+    local box
+    box=$(help_box_id)
+    xdotool windowfocus "$box" 2>/dev/null || true
+    sleep 0.2
+    xdotool key Return
+    eventually no_help_box || fail "Return did not close the help after $key"
+  done
+  process_running "$pid" || fail "the program ended with the help"
+  destroy_and_end ""
+  no_keys_reached session.tape
+  cd ..
+}
+
+# ---- a 1600x1000 desktop ------------------------------------------------------------------------
+# tint13 --square-pixels would fill it at factor 5 (1600x1000) without the window manager's
+# frame; with it, the window and the frame around it fit the desktop. The window's class is the
+# StartupWMClass of its desktop entry.
+fits_with_frame() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  local frame left right top bottom
+  frame=$(xprop -id "$win" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  [ -n "$frame" ] || return 1
+  IFS=, read -r left right top bottom <<<"$frame"
+  [ "$top" -gt 0 ] && [ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] &&
+    [ $((X + WIDTH + right)) -le 1600 ] && [ $((Y + HEIGHT + bottom)) -le 1000 ]
+}
+fit_with_frame() {
+  mkdir frame && cd frame
+  start "Tintwell 13" "$build/tint13" --square-pixels
+  eventually fits_with_frame ||
+    fail "the window and its frame do not fit 1600x1000: $(xdotool getwindowgeometry "$win")," \
+      "$(xprop -id "$win" _NET_FRAME_EXTENTS)"
+  local class
+  class=$(sed -n 's/^StartupWMClass=//p' "$build/data/tintwell-13.desktop")
+  grep -qF "\"$class\"" <<<"$(xprop -id "$win" WM_CLASS)" ||
+    fail "the window's class is not $class: $(xprop -id "$win" WM_CLASS)"
+  destroy_and_end ""
+  cd ..
+}
+
 no_display() {
   local status=0 err
   err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$build/tint12" 2>&1 >/dev/null) || status=$?
@@ -192,6 +268,13 @@ case "${1:-}" in
   --inside-wm)
     build=$2 && cd "$3" && sizes_and_fullscreen && fullscreen_paint_under_the_pointer
     ;;
+  --inside-laptop)
+    build=$2 && cd "$3" && fullscreen_crisp 12 640 480 && fullscreen_crisp 9 640 350 &&
+      fullscreen_crisp 13 320 200 && help_key
+    ;;
+  --inside-tall)
+    build=$2 && cd "$3" && fit_with_frame
+    ;;
   *)
     [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
     build=$(cd "$1" && pwd)
@@ -200,6 +283,8 @@ case "${1:-}" in
     no_display
     "$here/with_xvfb.sh" --size 1280x1024 "$0" --inside-bare "$build" "$work"
     "$here/with_xvfb.sh" --wm --size 1280x1024 "$0" --inside-wm "$build" "$work"
+    "$here/with_xvfb.sh" --wm --size 1366x768 "$0" --inside-laptop "$build" "$work"
+    "$here/with_xvfb.sh" --wm --size 1600x1000 "$0" --inside-tall "$build" "$work"
     echo "desktop_test: all held"
     ;;
 esac

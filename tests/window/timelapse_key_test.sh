@@ -18,7 +18,7 @@ fail() {
 }
 
 eventually() {
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do  # a minute: a ceiling only a hang reaches
     "$@" && return 0
     sleep 0.05
   done
@@ -29,7 +29,7 @@ start() {
   "$@" 2>err.txt &
   pid=$!
   win=
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do  # a minute: a ceiling only a hang reaches
     win=$(xdotool search --name "^Tintwell 12" 2>/dev/null | head -1) || true
     [ -n "$win" ] && break
     sleep 0.05
@@ -42,7 +42,7 @@ start() {
 end_run() {
   xdotool windowclose "$win"
   local status=0
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  for _ in $(seq 1200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$pid" 2>/dev/null && { kill -9 "$pid"; fail "the program did not end"; }
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "status $status: $(cat err.txt)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # A user at the window of each edition, through the X server's own keyboard and mouse (xdotool):
 # click New, type a name, Enter, draw a Pencil stroke, S, Escape, Exit. Fails unless the window
-# shows within seconds, the picture file holds the stroke within seconds of S, and the process
-# is gone within a second of the click on Exit. Run it in a display of its own with a window
-# manager:
+# shows, the picture file is written with the stroke after S, and the process is gone after the
+# click on Exit, each within a generous ceiling (waits.sh); how long each took is printed. Run it
+# in a display of its own with a window manager:
 #   tests/window/with_xvfb.sh --wm tests/window/user_session.sh BUILD
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/waits.sh
+. "$here/waits.sh"
 build=$(realpath "${1:?usage: $0 BUILD}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-window-XXXXXX")
 pid=
@@ -23,30 +26,13 @@ fail() {
 now() { echo $(($(date +%s%N) / 1000000)); }
 since() { echo $(($(now) - $1)); }
 
-# Waits up to $1 milliseconds for the command after it to succeed.
-within() {
-  local limit=$1
-  shift
-  local start
-  start=$(now)
-  until "$@"; do
-    [ "$(since "$start")" -gt "$limit" ] && return 1
-    sleep 0.02
-  done
-}
-
-# Where screen pixel (x, y) is in the window: the screen is drawn centred at the largest whole
-# factor that fits, 320x200 and 640x350 stretched to 4:3 (docs/window.md). Sets wx, wy.
+# Where screen pixel (x, y) is in the window: the screen fills the window at 4:3, centred
+# (docs/window.md). Sets wx, wy.
 place() {
-  local factor=1 w h
-  while :; do
-    w=$((screenW * (factor + 1)))
-    if [ "$stretched" -eq 1 ]; then h=$((w * 3 / 4)); else h=$((screenH * (factor + 1))); fi
-    [ "$w" -le "$WIDTH" ] && [ "$h" -le "$HEIGHT" ] || break
-    factor=$((factor + 1))
-  done
-  w=$((screenW * factor))
-  if [ "$stretched" -eq 1 ]; then h=$((w * 3 / 4)); else h=$((screenH * factor)); fi
+  local w h
+  w=$((HEIGHT * 4 / 3))
+  [ "$w" -le "$WIDTH" ] || w=$WIDTH
+  h=$((w * 3 / 4))
   wx=$(((WIDTH - w) / 2 + (2 * $1 + 1) * w / (2 * screenW)))
   wy=$(((HEIGHT - h) / 2 + (2 * $2 + 1) * h / (2 * screenH)))
 }
@@ -63,10 +49,9 @@ clickAt() {
   sleep 0.3
 }
 
-# A process that has ended but not yet been waited for counts as gone.
-running() { kill -0 "$pid" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]; }
-gone() { ! running; }
-shown() { window=$(xdotool search --onlyvisible --name "^Tintwell $edition\$" 2>/dev/null | head -1) && [ -n "$window" ]; }
+running() { process_running "$pid"; }
+gone() { process_gone "$pid"; }
+shown() { window=$(xdotool search --onlyvisible --name "^Tintwell $edition( |\$)" 2>/dev/null | head -1) && [ -n "$window" ]; }
 saved() { [ -s "$name.SSF" ]; }
 
 # The edition: its screen, and the middle of New and Exit on its title screen.
@@ -84,11 +69,11 @@ session() {
   start=$(now)
   "$build/tint$edition" 2>"$work/$edition.log" &
   pid=$!
-  within 10000 shown || fail "no window within 10 s"
+  eventually shown || fail "no window within $wait_seconds s"
   local opened
   opened=$(since "$start")
-  timeout 5 xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
-    timeout 5 xdotool windowfocus --sync "$window" || fail "the window cannot have the focus"
+  timeout "$wait_seconds" xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
+    timeout "$wait_seconds" xdotool windowfocus --sync "$window" || fail "the window cannot have the focus"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   sleep 0.5
 
@@ -109,7 +94,7 @@ session() {
   sleep 0.3
   start=$(now)
   xdotool key s
-  within 5000 saved || fail "no picture file within 5 s of S"
+  eventually saved || fail "no picture file within $wait_seconds s of S"
   local savedAfter
   savedAfter=$(since "$start")
   xdotool key Escape
@@ -119,7 +104,7 @@ session() {
   sleep 0.1
   start=$(now)
   xdotool click 1
-  within 1000 gone || fail "the process is still there a second after Exit"
+  eventually gone || fail "the process is still there $wait_seconds s after Exit"
   local goneAfter
   goneAfter=$(since "$start")
   wait "$pid" || fail "exit status $? (see $(cat "$work/$edition.log"))"

@@ -41,6 +41,15 @@ TEST(HostKeys, PrintScreenCtrlF5CtrlF6AndAltEnterAreTheHostsOwn) {
       {SDL_SCANCODE_RETURN, KMOD_NONE, std::nullopt},
       {SDL_SCANCODE_RETURN, KMOD_LCTRL | KMOD_LALT, std::nullopt},
       {SDL_SCANCODE_F4, KMOD_LCTRL, std::nullopt},
+      // The help: keys the program has no use for. Ctrl+H would be a backspace, F1 alone is the
+      // Pencil, and Ctrl+Alt+H is the desktop's.
+      {SDL_SCANCODE_H, KMOD_LCTRL, HostCommand::ShowHelp},
+      {SDL_SCANCODE_H, KMOD_RCTRL | KMOD_CAPS, HostCommand::ShowHelp},
+      {SDL_SCANCODE_F1, KMOD_LSHIFT, HostCommand::ShowHelp},
+      {SDL_SCANCODE_H, KMOD_NONE, std::nullopt},
+      {SDL_SCANCODE_H, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+      {SDL_SCANCODE_F1, KMOD_NONE, std::nullopt},
+      {SDL_SCANCODE_F1, KMOD_LSHIFT | KMOD_LCTRL, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << SDL_GetScancodeName(c.code) << " mod " << c.mod);
@@ -73,6 +82,42 @@ TEST(FitScale, AFactorTooLargeForTheDesktopIsBroughtDownToTheLargestThatFits) {
     const FittedScale fitted = FitScale(*c.edition, c.squarePixels, c.asked, c.usableW, c.usableH);
     EXPECT_EQ(fitted.factor, c.factor);
     EXPECT_EQ(fitted.broughtDown, c.broughtDown);
+  }
+}
+
+// The window opens at a whole factor that fills most of the room (the usable area less the
+// frame), and otherwise at nine tenths of the room, shown sharp.
+TEST(FitOpening, AWholeFactorThatFillsMostOfTheRoomElseNineTenthsOfIt) {
+  struct Case {
+    const EditionProfile* edition;
+    HostOptions options;
+    int roomW, roomH;
+    Shown size;
+  };
+  HostOptions square, whole, scale2;
+  square.squarePixels = true;
+  whole.wholePixels = true;
+  scale2.scale = 2;
+  const Case cases[] = {
+      {&kEdition12, {}, 1366, 768, {920, 690}},  // 640x480 would fill 62%; bands of 16 rows
+      {&kEdition13, {}, 1366, 768, {960, 720}},  // factor 3 fills 94%
+      {&kEdition9, {}, 1366, 742, {840, 630}},   // 1366x768 less a frame; 889x666 has bands of 175
+      {&kEdition12, {}, 1600, 900, {1080, 810}},
+      {&kEdition12, {}, 1920, 1054, {1280, 960}},  // factor 2 fills 91%
+      {&kEdition13, square, 1598, 974, {1280, 800}},
+      {&kEdition12, whole, 1366, 768, {640, 480}},
+      {&kEdition12, scale2, 1366, 768, {640, 480}},  // brought down
+      {&kEdition12, scale2, 1920, 1054, {1280, 960}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.edition->titleLine << " in " << c.roomW << "x" << c.roomH);
+    const OpeningSize opening = FitOpening(*c.edition, c.options, c.roomW, c.roomH);
+    EXPECT_EQ(opening.size.width, c.size.width);
+    EXPECT_EQ(opening.size.height, c.size.height);
+    EXPECT_LE(opening.size.width, c.roomW);
+    EXPECT_LE(opening.size.height, c.roomH);
+    const Shown shape = ShownSize(*c.edition, c.options.squarePixels, 1);  // the window's shape
+    EXPECT_EQ(opening.size.width * shape.height, opening.size.height * shape.width);
   }
 }
 

@@ -43,9 +43,11 @@ void TellOpen(const OpenStatus& status) {
 }  // namespace
 
 bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held, int number) {
-  if (number >= kEndSave && number <= kOpenPicture) held.changed = true;  // the work may change
+  if (number >= NumberOf(PageCommandNumber::endSave) &&
+      number <= NumberOf(PageCommandNumber::openPicture))
+    held.changed = true;  // the work may change
   switch (number) {
-    case kEndSave: {
+    case NumberOf(PageCommandNumber::endSave): {
       if (!held.endAsked) return true;
       const std::string name = UnsavedWorkName(session, dev);
       if (WriteUnsavedWork(session, dev, name)) {
@@ -56,13 +58,13 @@ bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
       }
       return true;
     }
-    case kEndDontSave:
+    case NumberOf(PageCommandNumber::endDontSave):
       if (held.endAsked) Answer(session, dev, held, true);
       return true;
-    case kEndCancel:
+    case NumberOf(PageCommandNumber::endCancel):
       if (held.endAsked) Answer(session, dev, held, false);
       return true;
-    case kOpenPicture: {
+    case NumberOf(PageCommandNumber::openPicture): {
       bool saveFirst = false;
       const std::string name = TakePictureToOpen(saveFirst);
       if (name.empty()) return true;

@@ -8,14 +8,9 @@
 
 #include "devices/device.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/web/page_contract.h"
 
 namespace tw::web {
-
-// The page's numbers for its commands about held work (the `commands` of tintwell-page.js).
-inline constexpr int kEndSave = 8;
-inline constexpr int kEndDontSave = 9;
-inline constexpr int kEndCancel = 10;
-inline constexpr int kOpenPicture = 11;
 
 // A copy is written at most this often (milliseconds of the page's clock).
 inline constexpr double kRecoveryCopyMs = 1000.0;

@@ -13,33 +13,30 @@
 #include <utility>
 
 #include "devices/mouse.h"
-#include "hosts/common/tape_format/host_command.h"
 #include "hosts/common/shown/picture_text.h"
 #include "hosts/common/shown/screenshot_names.h"
+#include "hosts/common/tape_format/host_command.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
+#include "hosts/web/page_contract.h"
 #include "hosts/web/page_held_work.h"
 #include "hosts/web/page_timelapse.h"
 
 namespace tw::web {
 namespace {
 
-// The page script's numbers for its commands (the `commands` of tintwell-page.js).
+// The page's commands that are the host's own (page_contract.h has every command's number).
 struct PageCommand {
-  int number;
+  PageCommandNumber number;
   HostCommand command;
 };
 constexpr PageCommand kPageCommands[] = {
-    {1, HostCommand::ExportPicture},
-    {2, HostCommand::Screenshot},
-    {3, HostCommand::Undo},
-    {4, HostCommand::Redo},
-    {6, HostCommand::Timelapse},
+    {PageCommandNumber::exportPicture, HostCommand::ExportPicture},
+    {PageCommandNumber::screenshot, HostCommand::Screenshot},
+    {PageCommandNumber::undo, HostCommand::Undo},
+    {PageCommandNumber::redo, HostCommand::Redo},
+    {PageCommandNumber::timelapse, HostCommand::Timelapse},
 };
-
-// The page's own numbers for an image the user opened, which waits for the host, and for Share.
-constexpr int kOpenedImage = 5;
-constexpr int kSharePicture = 7;
 
 // The title is looked at five times a second at most (the page script asks before leaving also
 // when input came since).
@@ -47,7 +44,7 @@ constexpr double kTitleLookMs = 200.0;
 
 std::optional<HostCommand> CommandFromPage(int number) {
   for (const PageCommand& c : kPageCommands) {
-    if (c.number == number) return c.command;
+    if (NumberOf(c.number) == number) return c.command;
   }
   return std::nullopt;
 }
@@ -187,11 +184,11 @@ void PageHost::Press(Device& dev, PageKey key) {
 
 void PageHost::ServeCommands(Device& dev) {
   for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
-    if (number == kOpenedImage) {
+    if (number == NumberOf(PageCommandNumber::openedImage)) {
       MakeOpenedPicture(edition);
       continue;
     }
-    if (number == kSharePicture) {
+    if (number == NumberOf(PageCommandNumber::share)) {
       HandOutScreen(dev, true);
       continue;
     }

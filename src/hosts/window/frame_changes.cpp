@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "devices/device.h"
 #include "devices/mouse.h"
@@ -80,6 +81,10 @@ RowSpan ShownRows(int screenHeight, int shownHeight, RowSpan screenRows) {
   const long first = screenRows.first * shownH / h;
   const long last = ((screenRows.last + 1) * shownH + h - 1) / h - 1;
   return {static_cast<int>(std::max(first, 0L)), static_cast<int>(std::min(last, shownH - 1))};
+}
+
+int BandRows(int screenHeight, int shownHeight) {
+  return screenHeight / std::gcd(screenHeight, shownHeight);
 }
 
 }  // namespace tw::window

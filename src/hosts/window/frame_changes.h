@@ -32,6 +32,10 @@ void RememberShown(const Device& dev, ShownScreen& shown);
 // The rows of a frame `shownHeight` rows high that show something of the given screen rows of a
 // screen `screenHeight` rows high (a shown row that mixes two screen rows shows both).
 RowSpan ShownRows(int screenHeight, int shownHeight, RowSpan screenRows);
+// The screen rows of the shortest run whose ends fall on whole rows both of the screen and of a
+// frame `shownHeight` rows high: the band a frame scaled down is shown again in when part of it
+// changed (sdl_present.cpp).
+int BandRows(int screenHeight, int shownHeight);
 
 }  // namespace window
 }  // namespace tw

@@ -84,6 +84,8 @@ Answer AskToSave(SDL_Window* window, const char* title, const std::string& quest
   return answer == kSave || answer == kDontSave ? static_cast<Answer>(answer) : kCancel;
 }
 
+}  // namespace
+
 // Asks, and saves on Save; true when the run may end. A save that fails is said in a second box,
 // and the run goes on.
 bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* ending) {
@@ -108,8 +110,6 @@ bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* e
   ShowBoxUntilEndSignal(box, answer);
   return false;
 }
-
-}  // namespace
 
 void SetSessionHints() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -2,12 +2,14 @@
 // the video driver.
 #include "hosts/window/sdl_desktop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "devices/device.h"
+#include "hosts/common/options/key_help.h"
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/window/sdl_window_parts.h"
@@ -16,6 +18,10 @@
 
 namespace tw::window {
 namespace {
+
+constexpr uint64_t kFrameWatchMilliseconds = 3000;
+// After the title away from the editor, where a new user starts.
+constexpr std::string_view kHelpHint = "Ctrl+H for help";
 
 double Now() {
   return static_cast<double>(SDL_GetTicks64()) / 1000.0;
@@ -46,6 +52,18 @@ void ToggleFullscreen(Desktop& desktop, SDL_Window* window) {
     Notify(desktop, std::string("cannot switch fullscreen: ") + SDL_GetError());
 }
 
+// The keys in a message box over the window; the program waits until it is closed.
+void ShowHelp(SDL_Window* window, const EditionProfile& edition) {
+  const std::string title = std::string(edition.titleLine) + " - keys";
+  const std::string text =
+      "The tools are on the function keys; the other keys act in the "
+      "editor.\n\n" +
+      KeyHelp(edition) +
+      "\nThe title screen: click New, Load, List or Exit; Escape ends the "
+      "program.\nMore in the guide and in man 6 tint12.";
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window);
+}
+
 }  // namespace
 
 bool PrepareVideoDriver(std::string& error) {
@@ -67,19 +85,53 @@ std::string WhyNoVideo() {
   return SDL_GetError();
 }
 
-int OpeningFactor(const EditionProfile& edition, const HostOptions& options) {
+SDL_Rect UsableArea() {
   SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
-    usable.w = 1024;
-    usable.h = 768;
-  }
-  const FittedScale fitted =
-      FitScale(edition, options.squarePixels, options.scale, usable.w, usable.h);
-  if (fitted.broughtDown) {
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    usable = {0, 0, 1024, 768};
+  return usable;
+}
+
+Shown OpeningWindowSize(const EditionProfile& edition, const HostOptions& options,
+                        const SDL_Rect& usable, const FrameSizes& frame, bool say) {
+  const int roomW = std::max(1, usable.w - frame.left - frame.right);
+  const int roomH = std::max(1, usable.h - frame.top - frame.bottom);
+  const OpeningSize opening = FitOpening(edition, options, roomW, roomH);
+  if (say && opening.scale.broughtDown) {
     std::fprintf(stderr, "%s: --scale %d does not fit the desktop (%dx%d); using --scale %d\n",
-                 edition.deliverableName, options.scale, usable.w, usable.h, fitted.factor);
+                 edition.deliverableName, options.scale, usable.w, usable.h, opening.scale.factor);
   }
-  return fitted.factor;
+  return opening.size;
+}
+
+void StartFrameWatch(Desktop& desktop, const SDL_Rect& usable) {
+  desktop.watchingFrame = true;
+  desktop.frameWatchEnds = SDL_GetTicks64() + kFrameWatchMilliseconds;
+  desktop.usable = usable;
+}
+
+void WatchFrame(Desktop& desktop, SDL_Window* window, const EditionProfile& edition,
+                const HostOptions& options) {
+  if (!desktop.watchingFrame) return;
+  FrameSizes frame;
+  const bool known =
+      SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+      (frame.top > 0 || frame.left > 0 || frame.bottom > 0 || frame.right > 0);
+  const bool late = SDL_GetTicks64() >= desktop.frameWatchEnds;
+  if (!known && !late) return;
+  desktop.watchingFrame = false;
+  // --scale's line says what fits with the frame, or without one when none came.
+  const SDL_Rect& usable = desktop.usable;
+  const Shown fits = OpeningWindowSize(edition, options, usable, frame, true);
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (w + frame.left + frame.right <= usable.w && h + frame.top + frame.bottom <= usable.h) return;
+  SDL_SetWindowSize(window, fits.width, fits.height);
+  const int x = usable.x + frame.left + (usable.w - frame.left - frame.right - fits.width) / 2;
+  const int y = usable.y + frame.top + (usable.h - frame.top - frame.bottom - fits.height) / 2;
+  SDL_SetWindowPosition(window, std::max(x, usable.x + frame.left),
+                        std::max(y, usable.y + frame.top));
 }
 
 void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& edition,
@@ -112,10 +164,17 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
       if (std::string notice = StartKeptTimelapse(desktop.kept, dev); !notice.empty())
         Notify(desktop, std::move(notice));
       break;
+    case HostCommand::ShowHelp:
+      ShowHelp(window, dev.edition);
+      break;
     default:
       break;
   }
   return true;
+}
+
+void PostDesktopNotice(Desktop& desktop, std::string text) {
+  Notify(desktop, std::move(text));
 }
 
 void KeepSession(Desktop& desktop, const Device& dev) {
@@ -132,8 +191,10 @@ bool KeepDesktop(const Desktop&) {
   return !X11WindowGone();
 }
 
-std::string_view Notice(const Desktop& desktop) {
-  return NoticeText(desktop.notice, Now());
+std::string_view Notice(const Desktop& desktop, const Device& dev) {
+  const std::string_view notice = NoticeText(desktop.notice, Now());
+  if (notice.empty() && !dev.report.editing) return kHelpHint;
+  return notice;
 }
 
 }  // namespace tw::window

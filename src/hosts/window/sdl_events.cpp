@@ -64,6 +64,13 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
           break;
       }
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        const std::string path = event.drop.file;
+        SDL_free(event.drop.file);
+        window::OpenDroppedFile(desktop, window, session, dev, path);
+      }
+      break;
     case SDL_SYSWMEVENT:
       window::NoteWindowSystemEvent(event);  // a window destroyed ends the run at this tick
       break;

@@ -14,9 +14,11 @@ namespace tw::window {
 // presented. `whole` shows everything again (the first frame, a new size, the window uncovered).
 // With `keepsTarget` the renderer keeps what it drew from one frame to the next (SDL's software
 // renderer does), so only the changed rows are copied to it; otherwise the whole texture is
-// copied every frame, with only the changed rows of it updated.
+// copied every frame, with only the changed rows of it updated. The texture holds the frame as it
+// is `built`; when that is larger than the place it is shown in, the whole texture is scaled
+// down into it every frame (a part scaled on its own could show a seam at its edges).
 bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& place,
-                    bool keepsTarget, bool whole, const Device& dev, Frame& frame,
+                    Shown built, bool keepsTarget, bool whole, const Device& dev, Frame& frame,
                     ShownScreen& shown);
 
 }  // namespace tw::window

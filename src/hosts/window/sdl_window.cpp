@@ -22,6 +22,7 @@
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
 #include "hosts/window/sdl_x11_watch.h"
+#include "hosts/window/start_folder.h"
 #include "hosts/window/window_host.h"
 
 namespace tw {
@@ -34,7 +35,8 @@ void WindowHost::Tick(Device& dev) {
   window::AnswerProgramEnd(window, session, dev);
   ReadEvents(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
-  window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop));
+  window::WatchFrame(desktop, window, edition, options);
+  window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop, dev));
   UpdateClock(dev, due);
   if (recorder) {
     recorder->RecordTick(dev, tickKeys);
@@ -73,7 +75,8 @@ void WindowHost::PresentIfChanged(Device& dev) {
   const SteadyClock::time_point now = SteadyClock::now();
   if (now - lastLook < framePeriod) return;
   lastLook = now;  // looked at: the next look is a refresh later, changed or not
-  window::PresentChanges(renderer, texture, place, keepsTarget, mustPresent, dev, frame, shown);
+  window::PresentChanges(renderer, texture, place, built, keepsTarget, mustPresent, dev, frame,
+                         shown);
   mustPresent = false;
 }
 
@@ -115,6 +118,9 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       return 2;
     }
   }
+  // The tape's name was taken in the folder the program was started in; from here on it works in
+  // the folder of the picture to open, or the pictures folder (start_folder.h).
+  const std::string opening = window::EnterStartFolder(edition, options);
   CatchEndSignals();
   int status = 0;
   {
@@ -133,6 +139,12 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
         recorder.Finish();
         if (!kept) std::_Exit(kUnsavedWorkLost);
       });
+      // The picture named on the command line, through the program's own Load.
+      if (!opening.empty()) {
+        const OpenStatus open = OpenPictureForHost(host.session, opening);
+        if (open.state == OpenState::kRefused)
+          std::fprintf(stderr, "%s: %s\n", edition.deliverableName, open.message.c_str());
+      }
       try {
         program(dev);
       } catch (const HostStop& stop) {

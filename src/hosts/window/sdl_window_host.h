@@ -33,7 +33,8 @@ struct WindowHost : Host {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool keepsTarget = false;  // the renderer keeps what it drew from one frame to the next
-  Placement place{};
+  Placement place{};         // where the screen is shown
+  Shown built{};             // the size of the frame as it is built, at whole factors
   Shown largestTexture{16384, 16384};
   Frame frame;
 

@@ -11,15 +11,19 @@
 namespace tw::window {
 
 bool WindowHost::Open() {
-  // The factor asked for, or the largest that fits the desktop. The window is made at that size
+  // The size that fits the desktop (window_desktop.h, FitOpening). The window is made at that size
   // from the start: a window resized under a renderer that already exists is not always redrawn
-  // at its new size (an X server with no window manager keeps the old drawable).
-  int factor = window::OpeningFactor(edition, options);
+  // at its new size (an X server with no window manager keeps the old drawable). The window
+  // manager's frame is known only once the window is shown; it is counted then (FitWithFrame).
+  const SDL_Rect usable = window::UsableArea();
+  Shown wanted = window::OpeningWindowSize(edition, options, usable, {}, false);
   // Within the usual texture limit before the renderer tells its own.
-  factor = std::min(factor, LargestFactor(edition, options.squarePixels, largestTexture.width,
-                                          largestTexture.height));
+  if (wanted.width > largestTexture.width || wanted.height > largestTexture.height) {
+    wanted = ShownSize(
+        edition, options.squarePixels,
+        LargestFactor(edition, options.squarePixels, largestTexture.width, largestTexture.height));
+  }
   const Shown smallest = ShownSize(edition, options.squarePixels, 1);
-  const Shown wanted = ShownSize(edition, options.squarePixels, factor);
   const window::RendererKind kind = window::ChooseRendererKind(wanted.width, wanted.height);
   window = SDL_CreateWindow(
       edition.titleLine, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.width,
@@ -37,14 +41,15 @@ bool WindowHost::Open() {
   }
 
   // Never more than the renderer can hold in one texture.
-  const int fitting =
-      LargestFactor(edition, options.squarePixels, largestTexture.width, largestTexture.height);
-  if (factor > fitting) {
-    const Shown size = ShownSize(edition, options.squarePixels, fitting);
+  if (wanted.width > largestTexture.width || wanted.height > largestTexture.height) {
+    const Shown size = ShownSize(
+        edition, options.squarePixels,
+        LargestFactor(edition, options.squarePixels, largestTexture.width, largestTexture.height));
     SDL_SetWindowSize(window, size.width, size.height);
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   SDL_ShowWindow(window);
+  window::StartFrameWatch(desktop, usable);
   window::StartDesktop(desktop, window, edition, options);
 
   int hz = 60;
@@ -72,18 +77,24 @@ bool WindowHost::Open() {
   return true;
 }
 
-// Places the screen in the window's drawable area again and makes the texture of its size.
+// Places the screen in the window's drawable area again and makes the texture the frame is built
+// in.
 void WindowHost::Relayout() {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer, &outW, &outH);
-  place = PlaceInWindow(edition, options.squarePixels, std::min(outW, largestTexture.width),
-                        std::min(outH, largestTexture.height));
-  place.x = (outW - place.size.width) / 2;
-  place.y = (outH - place.size.height) / 2;
+  const SharpPlacement fill =
+      FillRoom(edition, options.squarePixels, options.wholePixels, outW, outH, largestTexture);
+  place = fill.place;
+  built = fill.built;
   if (texture) SDL_DestroyTexture(texture);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                              place.size.width, place.size.height);
+                              built.width, built.height);
+  // The frame is built at whole factors; where that is larger than its place it is scaled down
+  // in one smooth step (screen_placement.h, FillRoom).
+  const bool scaled = built.width != place.size.width || built.height != place.size.height;
+  if (texture)
+    SDL_SetTextureScaleMode(texture, scaled ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   mustPresent = true;
 }
 

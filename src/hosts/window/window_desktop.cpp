@@ -2,13 +2,20 @@
 #include "hosts/window/window_desktop.h"
 
 #include "hosts/common/shown/screen_placement.h"
+#include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_window_parts.h"
 
 namespace tw::window {
+namespace {
+
+constexpr int kLongestBand = 16;  // screen rows
+
+}  // namespace
 
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool alt = (keysym.mod & KMOD_ALT) != 0;
+  const bool shift = (keysym.mod & KMOD_SHIFT) != 0;
   switch (keysym.scancode) {
     case SDL_SCANCODE_PRINTSCREEN:
       return HostCommand::Screenshot;
@@ -17,6 +24,12 @@ std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
       break;
     case SDL_SCANCODE_F6:
       if (ctrl && !alt) return HostCommand::Timelapse;
+      break;
+    case SDL_SCANCODE_H:
+      if (ctrl && !alt) return HostCommand::ShowHelp;
+      break;
+    case SDL_SCANCODE_F1:
+      if (shift && !ctrl && !alt) return HostCommand::ShowHelp;
       break;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
@@ -35,6 +48,27 @@ FittedScale FitScale(const EditionProfile& edition, bool squarePixels, int asked
   if (asked <= 0) return {largest, false};
   if (asked > largest) return {largest, true};
   return {asked, false};
+}
+
+OpeningSize FitOpening(const EditionProfile& edition, const HostOptions& options, int roomW,
+                       int roomH) {
+  const FittedScale scale = FitScale(edition, options.squarePixels, options.scale, roomW, roomH);
+  const Shown whole = ShownSize(edition, options.squarePixels, scale.factor);
+  if (options.scale > 0 || options.wholePixels) return {whole, scale};
+  const Shown unlimited{1 << 20, 1 << 20};
+  const Shown filled =
+      FillRoom(edition, options.squarePixels, false, roomW * 9 / 10, roomH * 9 / 10, unlimited)
+          .place.size;
+  if (whole.height * 5 >= roomH * 4 || filled.height <= whole.height) return {whole, scale};
+  // A little smaller, where that makes the bands that are shown again short (frame_changes.h):
+  // the pointer moving then costs a few rows of scaling, not half the frame.
+  const Shown shape = ShownSize(edition, options.squarePixels, 1);
+  for (int height = filled.height; height * 10 >= filled.height * 9; --height) {
+    if (height * shape.width % shape.height != 0) continue;
+    if (BandRows(edition.height, height) > kLongestBand) continue;
+    return {{height * shape.width / shape.height, height}, scale};
+  }
+  return {filled, scale};
 }
 
 DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDisplay,

@@ -9,12 +9,16 @@
 #include <string>
 
 #include "editions/edition.h"
+#include "hosts/common/options/host_options.h"
+#include "hosts/common/shown/screen_placement.h"
 #include "hosts/common/tape_format/host_command.h"
 
 namespace tw::window {
 
 // The host's command a key-down gives, if any: Print Screen and Ctrl+F5 take a screenshot,
-// Ctrl+F6 writes a timelapse, Alt+Enter switches fullscreen. These keys never reach the program.
+// Ctrl+F6 writes a timelapse, Alt+Enter switches fullscreen, Ctrl+H and Shift+F1 show the help.
+// These keys never reach the program (Ctrl+H would give it a backspace, which the Backspace key
+// still gives; Shift+F1 would be F1).
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym);
 
 // The factor the window opens with: the one asked for (0: none) when the desktop holds it, else
@@ -26,6 +30,18 @@ struct FittedScale {
 };
 FittedScale FitScale(const EditionProfile& edition, bool squarePixels, int asked, int usableW,
                      int usableH);
+
+// The size the window opens at, in a room that is the desktop's usable area less the window
+// manager's frame around the window: --scale's whole factor (brought down to fit), the largest
+// whole factor that fits with --whole-pixels; otherwise that factor too when it fills four fifths
+// of the room's height, and where it does not, the screen's shape filling nine tenths of the room
+// (shown sharp, screen_placement.h FillRoom).
+struct OpeningSize {
+  Shown size;
+  FittedScale scale;  // the whole factor that fits, and whether --scale was brought down
+};
+OpeningSize FitOpening(const EditionProfile& edition, const HostOptions& options, int roomW,
+                       int roomH);
 
 // The video driver to ask for, from the environment: SDL's own choice when SDL_VIDEODRIVER or
 // WAYLAND_DISPLAY is set, "x11" when only DISPLAY is; nothing, with the reason in `error`, when

@@ -53,6 +53,11 @@ void SetSessionHints();
 // closing the box, keeps the window.
 bool MayClose(SDL_Window* window, HostSession& session, Device& dev);
 
+// With unsaved work held, asks "Save CAT before ENDING?" (ending: "opening DOG", ...) and saves
+// on Save; true when the work may be left: nothing held, Don't Save, or a Save that worked. A save
+// that fails is said in a second box.
+bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* ending);
+
 // At every tick: when the program is about to end with unsaved work held (EndWaitsForAnswer),
 // asks "Save CAT before quitting?" as MayClose does, and answers the program: it ends after
 // Don't Save and after a Save that worked; after Cancel, or a Save that failed, it shows the

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "hosts/common/options/key_help.h"
+
 namespace tw {
 namespace {
 
@@ -19,11 +21,13 @@ struct FlagOption {
   bool HostOptions::*field;
 };
 
-constexpr std::array<FlagOption, 4> kFlagOptions{{
+constexpr std::array<FlagOption, 6> kFlagOptions{{
     {"--square-pixels", &HostOptions::squarePixels},
+    {"--whole-pixels", &HostOptions::wholePixels},
     {"--fullscreen", &HostOptions::fullscreen},
     {"--timelapse-pointer", &HostOptions::timelapsePointer},
     {"--timelapse-shown", &HostOptions::timelapseShown},
+    {"--pictures-folder", &HostOptions::picturesFolder},
 }};
 
 // An option that takes a whole number in a range.
@@ -52,21 +56,31 @@ constexpr std::array<PathOption, 3> kPathOptions{{
     {"--timelapse", &HostOptions::timelapsePath},
 }};
 
+// tint12(6) describes all three editions.
+std::string ManPage(const EditionProfile&) {
+  return "6 tint12";
+}
+
 std::string Accepts(const CountOption& option) {
   return "a whole number from " + std::to_string(option.low) + " to " + std::to_string(option.high);
 }
 
-std::string Help(const EditionProfile& edition, const char* program) {
-  char text[3072];
+std::string Help(const EditionProfile& edition, const char* program, const std::string& guide) {
+  char text[4096];
   std::snprintf(
       text, sizeof text,
       "%s %s - the Tintwell paint program, %dx%d in %d colours.\n"
       "\n"
-      "Usage: %s [options]\n"
+      "Usage: %s [options] [PICTURE.SSF]\n"
+      "\n"
+      "With a picture file the editor starts with it loaded, working in its folder.\n"
       "\n"
       "  --scale N         show each screen pixel N times as wide, N from 1 to 100000\n"
       "                    (default, and the most: the largest whole factor that fits\n"
       "                    the desktop)\n"
+      "  --whole-pixels    only whole factors, also fullscreen and in a resized window\n"
+      "                    (without it the space is filled, at most one row or column\n"
+      "                    of each edge softened)\n"
       "  --square-pixels   do not stretch 320x200 and 640x350 to 4:3\n"
       "  --fullscreen      start fullscreen (Alt+Enter switches to and fro)\n"
       "  --pass-rate N     ticks a second, N from 0 to 100000 (default %d; 0 for as fast\n"
@@ -80,11 +94,16 @@ std::string Help(const EditionProfile& edition, const char* program) {
       "                    session's own, sped up to at most %d seconds)\n"
       "  --timelapse-pointer  draw the mouse pointer in the timelapse\n"
       "  --timelapse-shown    the timelapse in the window's 4:3 shape, 640x480\n"
+      "  --pictures-folder work in the pictures folder ($XDG_PICTURES_DIR/Tintwell or\n"
+      "                    ~/Pictures/Tintwell), as the desktop's menu starts it\n"
       "  --help            show this help and exit\n"
-      "  --version         show the version and exit\n",
+      "  --version         show the version and exit\n"
+      "\n"
+      "Keys (Ctrl+H or Shift+F1 in the window shows them too):\n",
       edition.deliverableName, TINTWELL_VERSION, edition.width, edition.height, edition.colours,
       program, kTicksPerSecond, kTimelapseLongestSeconds, kTimelapseDefaultSeconds);
-  return text;
+  return text + KeyHelp(edition) + "\nMore in the manual page (man " + ManPage(edition) +
+         ") and in the guide, " + guide + "\n";
 }
 
 ParsedOptions EndNow(int status, std::string text) {
@@ -105,7 +124,8 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
 
 }  // namespace
 
-ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv) {
+ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv,
+                               const std::string& guide) {
   ParsedOptions parsed;
   const std::string self = argc > 0 ? argv[0] : edition.deliverableName;
   const auto bad = [&](const std::string& what) {
@@ -115,7 +135,7 @@ ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const ch
     const std::string_view arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
     bool known = false;
-    if (arg == "--help" || arg == "-h") return EndNow(0, Help(edition, self.c_str()));
+    if (arg == "--help" || arg == "-h") return EndNow(0, Help(edition, self.c_str(), guide));
     if (arg == "--version") {
       return EndNow(
           0, std::string(edition.deliverableName) + " (Tintwell) " + TINTWELL_VERSION + "\n");
@@ -141,10 +161,17 @@ ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const ch
       parsed.options.*option.field = value;
       ++i;
     }
+    if (!known && !arg.empty() && arg[0] != '-') {
+      if (!parsed.options.openPath.empty()) return bad("one picture file at a time (try --help)");
+      parsed.options.openPath = arg;
+      continue;
+    }
     if (!known) return bad("unknown option '" + std::string(arg) + "' (try --help)");
   }
   if (!parsed.options.timelapsePath.empty() && parsed.options.playPath.empty())
     return bad("--timelapse needs --play (in the window, Ctrl+F6 writes a timelapse)");
+  if (!parsed.options.openPath.empty() && !parsed.options.playPath.empty())
+    return bad("a picture file is opened in the window, not with --play");
   return parsed;
 }
 

@@ -1,7 +1,8 @@
 // The host options every deliverable takes: the window's (--scale, --square-pixels,
-// --fullscreen, --pass-rate, --record), the tape player's (--play, --timelapse) and the
-// timelapse's look (--timelapse-seconds, --timelapse-pointer, --timelapse-shown, for the tape
-// player and the window's Ctrl+F6 alike), with --help and --version.
+// --whole-pixels, --fullscreen, --pass-rate, --record, --pictures-folder and a picture file to
+// open), the tape player's (--play, --timelapse) and the timelapse's look (--timelapse-seconds,
+// --timelapse-pointer, --timelapse-shown, for the tape player and the window's Ctrl+F6 alike),
+// with --help and --version.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ namespace tw {
 struct HostOptions {
   int scale = 0;  // 0: the largest whole factor that fits the desktop
   bool squarePixels = false;
+  bool wholePixels = false;        // whole factors only, never a smooth step down
   bool fullscreen = false;         // start fullscreen on the current display
   int passRate = kTicksPerSecond;  // ticks a second; 0 for as fast as possible
   std::string recordPath;          // when set, the session in the window is written there
@@ -23,6 +25,8 @@ struct HostOptions {
   int timelapseSeconds = 0;        // 0: the session's own length, sped up to at most 20 s
   bool timelapsePointer = false;
   bool timelapseShown = false;
+  std::string openPath;         // when set, the picture file to open in the window
+  bool picturesFolder = false;  // work in the pictures folder (a start from the menu)
 };
 
 TimelapseOptions TimelapseOptionsOf(const HostOptions& options);
@@ -37,6 +41,8 @@ struct ParsedOptions {
   std::string text;
 };
 
-ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv);
+// `guide` is where --help says the guide is (key_help.h, GuidePlace).
+ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const char* const* argv,
+                               const std::string& guide = "/usr/share/doc/tintwell/guide.md");
 
 }  // namespace tw

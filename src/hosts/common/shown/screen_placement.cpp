@@ -34,6 +34,27 @@ Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int ou
   return {(outW - size.width) / 2, (outH - size.height) / 2, size};
 }
 
+SharpPlacement FillRoom(const EditionProfile& edition, bool squarePixels, bool wholePixels,
+                        int outW, int outH, Shown largest) {
+  Placement whole = PlaceInWindow(edition, squarePixels, std::min(outW, largest.width),
+                                  std::min(outH, largest.height));
+  whole.x = (outW - whole.size.width) / 2;
+  whole.y = (outH - whole.size.height) / 2;
+  const SharpPlacement fallback{whole, whole.size};
+  if (wholePixels) return fallback;
+  // The shape: the displayed size at one factor.
+  const Shown shape = ShownSize(edition, squarePixels, 1);
+  const long byHeight = static_cast<long>(outH) * shape.width / shape.height;
+  const int width = static_cast<int>(std::min<long>(outW, byHeight));
+  const int height = static_cast<int>(static_cast<long>(width) * shape.height / shape.width);
+  if (width < shape.width || height < shape.height) return fallback;
+  const int across = (width + edition.width - 1) / edition.width;
+  const int down = (height + edition.height - 1) / edition.height;
+  const Shown built{edition.width * across, edition.height * down};
+  if (built.width > largest.width || built.height > largest.height) return fallback;
+  return {{(outW - width) / 2, (outH - height) / 2, {width, height}}, built};
+}
+
 void WindowToDriver(const EditionProfile& edition, const Placement& place, double px, double py,
                     int& rawX, int& rawY) {
   // The reading is the one that maps back to the column under the pointer: in 320x200 the

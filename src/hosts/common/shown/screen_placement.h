@@ -29,6 +29,21 @@ struct Placement {
 };
 Placement PlaceInWindow(const EditionProfile& edition, bool squarePixels, int outW, int outH);
 
+// The screen filling the room: as large as fits at its shape (4:3, or the edition's own with
+// square pixels), centred. The frame is built at the whole factors across and down that first
+// cover that size (`built`: every screen pixel one block of one colour) and scaled down to
+// `place.size` in one smooth step, so each edge between two screen pixels is softened over at
+// most one row or column of the room's pixels, and every other pixel of the room shows one screen
+// pixel's colour exactly. With `wholePixels`, or where the room is smaller than one factor, or
+// the built frame would be larger than `largest`, the screen is placed at the largest whole
+// factor that fits (PlaceInWindow) and `built` is that same size.
+struct SharpPlacement {
+  Placement place;
+  Shown built;
+};
+SharpPlacement FillRoom(const EditionProfile& edition, bool squarePixels, bool wholePixels,
+                        int outW, int outH, Shown largest);
+
 // A position in the room (in its pixels) to the driver's position: rows in screen pixels, and
 // the driver's reading for the column under the position (twice the column in mode 13, so only
 // even readings). Positions off the picture are brought to its nearest edge.

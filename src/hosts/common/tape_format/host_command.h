@@ -12,6 +12,7 @@ enum class HostCommand {
   ExportPicture,  // the screen as the picture file Save would write (picture_text.h)
   ToggleFullscreen,
   Timelapse,  // the session so far as an animated GIF
+  ShowHelp,   // the keys, in a box over the window
 };
 
 }  // namespace tw

@@ -54,23 +54,13 @@ const Timelapse = (() => {
   // Adds the button after "Download PNG" and gives the page object what the program calls.
   function connect({page, command, say, handOut}) {
     const type = videoType();
-    if (!type) return;
-    const button = document.createElement("button");
-    button.id = "export-timelapse";
-    button.type = "button";
-    button.textContent = "Download timelapse";
-    button.title = "Download the session so far, sped up, as a WebM video (it plays first, up to 23 seconds)";
-    document.getElementById("export-png").after(button);
     let frames = null;
-    button.addEventListener("click", () => {
-      if (frames) return;
-      frames = [];
-      button.disabled = true;
-      command("timelapse");
-    });
+    let button = null;
+    // The program's calls, which come only after the button asked: the frames, then the end.
     page.timelapseFrame = (left, top, width, height, pixels, centiseconds) =>
-      frames.push({left, top, width, height, pixels, centiseconds});
+      frames && frames.push({left, top, width, height, pixels, centiseconds});
     page.timelapseDone = async (width, height, palette, name) => {
+      if (!frames) return;
       const taken = frames;
       say("Making the timelapse: it plays through once first.");
       try {
@@ -81,6 +71,19 @@ const Timelapse = (() => {
       frames = null;
       button.disabled = false;
     };
+    if (!type) return;
+    button = document.createElement("button");
+    button.id = "export-timelapse";
+    button.type = "button";
+    button.textContent = "Download timelapse";
+    button.title = "Download the session so far, sped up, as a WebM video (it plays first, up to 23 seconds)";
+    document.getElementById("export-png").after(button);
+    button.addEventListener("click", () => {
+      if (frames) return;
+      frames = [];
+      button.disabled = true;
+      command("timelapse");
+    });
   }
 
   return {connect};

@@ -15,9 +15,9 @@
   const loading = Loading.create(stage, `Tintwell ${edition}`);
   let endWait = null;  // ends the host's wait (wait and wake, below)
 
-  // The page's numbers for its commands, as the page host reads them (page_host.cpp).
-  const commands = {exportPicture: 1, screenshot: 2, undo: 3, redo: 4, openedImage: 5, timelapse: 6, share: 7,
-                    endSave: 8, endDontSave: 9, endCancel: 10, openPicture: 11};
+  // The page's numbers for its commands, as the program reads them: page-contract.js, which the
+  // build writes from the program's own list (page_contract.h).
+  const commands = PageContract.commands;
 
   // What the tests and the benchmark read (and nothing else uses): when the first screen was
   // shown, how many frames have been, the screen's colour numbers, whether the storage has caught
@@ -311,6 +311,15 @@
         document.getElementById("ended").hidden = false;
       },
     };
+    Timelapse.connect({page, command, say, handOut});
+    // Every call the program makes into the page is here, or the two are of different builds.
+    const missing = PageContract.calls.filter((name) => typeof page[name] !== "function");
+    if (missing.length) {
+      loading.done();
+      fail("Tintwell could not be started: this page and its program do not belong together.",
+           `The program calls ${missing.join(", ")}, which this page does not have. Reload the page; if the site was just updated, a second reload gives both the new files.`);
+      return;
+    }
     let module = null;
     try {
       module = await createTintwell({
@@ -354,7 +363,6 @@
     const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName || document.title.replace(/^.* - | \*$/g, "")});
     const opener = PictureOpen.connect({folder, say, openImage, screenSize, held, openInEditor});
     FileLaunch.noteEdition(edition);
-    Timelapse.connect({page, command, say, handOut});
     await firstFrame;
     recovery = await RecoveryCopy.connect({edition, folder, say, opener}).catch((error) => {
       console.warn(`No recovery copies: ${error.message || error}`);

@@ -1,0 +1,112 @@
+// The picture named on the command line, the pictures folder and the change of folder.
+#include "hosts/window/start_folder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "hosts/common/session/scripted_open.h"
+
+namespace tw::window {
+namespace fs = std::filesystem;
+namespace {
+
+bool EndsInSsf(const std::string& name) {
+  if (name.size() < 4) return false;
+  const std::string end = name.substr(name.size() - 4);
+  return end[0] == '.' && (end[1] == 's' || end[1] == 'S') && (end[2] == 's' || end[2] == 'S') &&
+         (end[3] == 'f' || end[3] == 'F');
+}
+
+bool Set(const char* value) {
+  return value != nullptr && *value != '\0';
+}
+
+// XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs: the value, with $HOME at its start given.
+fs::path FromUserDirs(const fs::path& file, const std::string& home) {
+  std::ifstream in(file);
+  std::string line;
+  const std::string key = "XDG_PICTURES_DIR=";
+  while (std::getline(in, line)) {
+    if (line.rfind(key, 0) != 0) continue;
+    std::string value = line.substr(key.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+      value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value.front() == '/') return value;
+  }
+  return {};
+}
+
+}  // namespace
+
+PictureToOpen CheckPictureFile(const std::string& path) {
+  PictureToOpen picture;
+  const fs::path file(path);
+  const std::string fileName = file.filename().string();
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) {
+    picture.why = "there is no such file";
+  } else if (fs::is_directory(status)) {
+    picture.why = "it is a folder, not a picture file";
+  } else if (!fs::is_regular_file(status)) {
+    picture.why = "it is not a plain file";
+  } else if (!EndsInSsf(fileName)) {
+    picture.why = "a picture file's name ends in .SSF";
+  } else {
+    picture.name = fileName;
+    picture.why = OpenRefusal(picture.name);  // the name as Load can be given it, or why not
+    picture.usable = picture.why.empty();
+    if (picture.usable) picture.folder = fs::absolute(file, error).parent_path();
+  }
+  if (!picture.usable) picture.name.clear();
+  return picture;
+}
+
+fs::path PicturesFolder(const char* xdgPicturesDir, const char* xdgConfigHome, const char* home) {
+  if (Set(xdgPicturesDir) && *xdgPicturesDir == '/') return fs::path(xdgPicturesDir) / "Tintwell";
+  if (!Set(home)) return {};
+  const fs::path config = Set(xdgConfigHome) && *xdgConfigHome == '/' ? fs::path(xdgConfigHome)
+                                                                      : fs::path(home) / ".config";
+  fs::path pictures = FromUserDirs(config / "user-dirs.dirs", home);
+  if (pictures.empty()) pictures = fs::path(home) / "Pictures";
+  return pictures / "Tintwell";
+}
+
+bool EnterFolder(const fs::path& folder, std::string& why) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) {
+    why = "cannot make the folder " + folder.string() + ": " + error.message();
+    return false;
+  }
+  fs::current_path(folder, error);
+  if (error) {
+    why = "cannot work in " + folder.string() + ": " + error.message();
+    return false;
+  }
+  return true;
+}
+
+std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options) {
+  std::string why;
+  if (!options.openPath.empty()) {
+    const PictureToOpen picture = CheckPictureFile(options.openPath);
+    if (picture.usable && EnterFolder(picture.folder, why)) return picture.name;
+    std::fprintf(stderr, "%s: cannot open %s: %s\n", edition.deliverableName,
+                 options.openPath.c_str(), picture.usable ? why.c_str() : picture.why.c_str());
+  }
+  if (!options.picturesFolder) return {};
+  const fs::path folder = PicturesFolder(std::getenv("XDG_PICTURES_DIR"),
+                                         std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  if (folder.empty()) why = "no pictures folder: HOME is not set";
+  if (folder.empty() || !EnterFolder(folder, why)) {
+    std::fprintf(stderr, "%s: working in the current folder: %s\n", edition.deliverableName,
+                 why.c_str());
+  }
+  return {};
+}
+
+}  // namespace tw::window

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Files from anywhere, in real windows (run it through with_xvfb.sh --wm): a picture named on the
+# command line starts each edition in the editor with it loaded, working in its folder (the
+# screenshot lands there); a name that is no picture file is said on standard error and the
+# program starts at the title screen. A picture file dropped on the window of each edition is
+# loaded the same way; with unsaved work, the question comes first (Cancel keeps the work, Save
+# writes it and opens the dropped file), and a dropped file that is no picture changes nothing. A
+# start from the menu (--pictures-folder) works in ~/Pictures/Tintwell, or
+# $XDG_PICTURES_DIR/Tintwell, made when missing.
+#   tests/window/files_test.sh BUILD_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/waits.sh
+. "$here/waits.sh"
+build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
+work=$(mktemp -d /tmp/tintwell-files-XXXXXX)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  exec 3>&- 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "files_test: $*" >&2
+  exit 1
+}
+
+# A picture: two dots of colour 4 on row 100 and one of colour 2 below them.
+picture() {
+  mkdir -p "$(dirname "$1")"
+  printf ' 100  100  4 \n 101  100  4 \n 102  101  2 \n' >"$1"
+}
+
+window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
+title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
+exists() { [ -s "$1" ]; }
+said() { grep -qF -- "$2" "$1" 2>/dev/null; }
+# SDL's message box, named just as the edition: found through the tree of windows.
+box_id() { xwininfo -root -tree | awk -v t="\"Tintwell $1\": ()" 'index($0, t) && !found {print $1; found = 1}'; }
+box_shown() { [ -n "$(box_id "$1")" ]; }
+no_box() { ! box_shown "$1"; }
+
+# Waits for the program's window: sets win.
+wait_window() { eventually window_titled "$1" || fail "no window titled '$1'"; }
+
+# Ctrl+F5 writes the screen beside the pictures: the shot, read back as a picture file, holds the
+# picture's dots where the picture has them.
+shows_picture() {
+  local folder=$1 e=$2
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key ctrl+F5
+  eventually exists "$folder/TINT$e-0001.png" || fail "no screenshot in $folder: $(ls "$folder")"
+  rm -f "$work/shot.SSF"
+  "$build/tintwell-convert" "$folder/TINT$e-0001.png" "$work/shot.SSF" >/dev/null ||
+    fail "the screenshot does not convert"
+  for dot in " 100  100  4 " " 101  100  4 " " 102  101  2 "; do
+    grep -qF "$dot" "$work/shot.SSF" || fail "TINT$e does not show the picture's dot$dot"
+  done
+}
+
+# Destroys the window and waits for the program to end.
+end_program() {
+  xdotool windowclose "$win"
+  eventually process_gone "$pid" || fail "the program did not end"
+  wait "$pid" || true
+  pid=
+}
+
+# ---- a picture named on the command line ----------------------------------------------------
+for e in 13 12 9; do
+  picture "$work/pictures$e/CAT.SSF"
+  mkdir -p "$work/terminal$e" && cd "$work/terminal$e"
+  "$build/tint$e" "../pictures$e/CAT.SSF" 2>err.txt &
+  pid=$!
+  wait_window "Tintwell $e - CAT"
+  shows_picture "$work/pictures$e" "$e"
+  [ -z "$(ls)" ] || [ "$(ls)" = err.txt ] || fail "tint$e wrote into the folder it was started in: $(ls)"
+  end_program
+done
+cd "$work/terminal12"
+printf 'not a picture\n' >notes.txt
+"$build/tint12" notes.txt 2>err.txt &
+pid=$!
+wait_window "Tintwell 12"
+eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotool getwindowname "$win")"
+eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
+  fail "for notes.txt standard error said: $(cat err.txt)"
+end_program
+
+# ---- a picture file dropped on the window ---------------------------------------------------
+drops=$work/drops
+mkfifo "$drops"
+start_drop_host() {
+  local e=$1
+  mkdir -p "$work/drop-start$e" && cd "$work/drop-start$e"
+  "$build/tests/window/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
+  pid=$!
+  exec 3>"$drops"
+  wait_window "Tintwell $e"
+  eventually title_is "Tintwell $e - Ctrl+H for help" || fail "the drop host: $(xdotool getwindowname "$win")"
+}
+drop() { echo "drop $1" >&3; }
+stop_drop_host() {
+  end_program
+  exec 3>&-
+}
+for e in 13 9 12; do  # TINT12 last: it stays open for the question below
+  picture "$work/dropped$e/CAT.SSF"
+  start_drop_host "$e"
+  drop "$work/dropped$e/CAT.SSF"
+  eventually title_is "Tintwell $e - CAT" || fail "TINT$e: the dropped CAT.SSF was not opened: $(xdotool getwindowname "$win")"
+  shows_picture "$work/dropped$e" "$e"
+  [ "$e" = 12 ] || stop_drop_host
+done
+
+# TINT12 with unsaved work: a Pencil dot in the middle of the picture.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+eventually title_is "Tintwell 12 - CAT *" || fail "the dot left no unsaved mark: $(xdotool getwindowname "$win")"
+picture "$work/elsewhere/DOG.SSF"
+drop "$work/elsewhere/DOG.SSF"
+eventually box_shown 12 || fail "no question before opening DOG over unsaved work"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+eventually no_box 12 || fail "Escape did not answer the question"
+sleep 0.5
+title_is "Tintwell 12 - CAT *" || fail "Cancel did not keep the work: $(xdotool getwindowname "$win")"
+drop "$work/elsewhere/DOG.SSF"
+eventually box_shown 12 || fail "no question the second time"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+eventually title_is "Tintwell 12 - DOG" || fail "Save did not go on to DOG: $(xdotool getwindowname "$win")"
+[ "$(wc -l <"$work/dropped12/CAT.SSF")" -gt 3 ] || fail "Save did not write the dot into CAT.SSF"
+# A dropped file that is no picture: said, and nothing changes.
+printf 'not a picture\n' >"$work/elsewhere/notes.txt"
+drop "$work/elsewhere/notes.txt"
+eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
+  fail "for a dropped notes.txt standard error said: $(cat err.txt)"
+title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
+stop_drop_host
+
+# ---- a start from the menu: the pictures folder -----------------------------------------------
+mkdir -p "$work/menu" && cd "$work/menu"
+for where in home xdg; do
+  if [ "$where" = home ]; then
+    folder=$work/home/Pictures/Tintwell
+    env -u XDG_PICTURES_DIR -u XDG_CONFIG_HOME HOME="$work/home" "$build/tint12" --pictures-folder 2>err.txt &
+  else
+    folder=$work/xdg/Tintwell
+    XDG_PICTURES_DIR="$work/xdg" HOME="$work/home" "$build/tint12" --pictures-folder 2>err.txt &
+  fi
+  pid=$!
+  wait_window "Tintwell 12"
+  [ -d "$folder" ] || fail "the pictures folder $folder was not made"
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key ctrl+F5
+  eventually exists "$folder/TINT12-0001.png" || fail "the screenshot is not in $folder"
+  [ ! -e TINT12-0001.png ] || fail "the screenshot went to the folder the program was started in"
+  end_program
+done
+echo "files_test: all held"
