@@ -204,10 +204,10 @@ start
 new_picture FOX
 click 200 200
 xdotool key Escape
-expect_title "Tintwell 12"
+expect_title "Tintwell 12 - Ctrl+H for help"
 new_picture OWL
 xdotool key Escape
-expect_title "Tintwell 12"
+expect_title "Tintwell 12 - Ctrl+H for help"
 xdotool key Escape
 wait_box
 kill -TERM "$pid"
@@ -224,7 +224,7 @@ start
 new_picture EEL
 click 200 200
 xdotool key Escape
-expect_title "Tintwell 12"
+expect_title "Tintwell 12 - Ctrl+H for help"
 xdotool key Escape
 wait_box
 xkill -id "$box" >/dev/null
