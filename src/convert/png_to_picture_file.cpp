@@ -93,7 +93,12 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   const PngSizeCheck sizeFits = [&](int width, int height, std::string& why) {
     if (options.fit && edition && width <= kLargestFitSide && height <= kLargestFitSide)
       return true;
-    return ChooseEdition(options.in, width, height, edition, why);
+    if (!ChooseEdition(options.in, width, height, edition, why)) {
+      if (options.fit && edition)
+        why += "; --fit takes at most " + Size(kLargestFitSide, kLargestFitSide);
+      return false;
+    }
+    return true;
   };
   PngPicture png;
   std::string why;

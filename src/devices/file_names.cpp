@@ -85,7 +85,8 @@ std::vector<std::string> MatchingFiles(std::string_view pattern) {
   if (dir == nullptr) return matches;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (name == "." || name == ".." || !MatchesPattern(name, pattern)) continue;
+    if (name == "." || name == ".." || !MatchesPattern(name, pattern) || IsTemporaryFileName(name))
+      continue;
     bool file = entry->d_type == DT_REG;
     if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
       struct stat st;

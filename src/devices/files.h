@@ -56,6 +56,9 @@ bool CloseOutputFile(Device& dev, OutputFileHandle file);
 // killed: those named for a process that is no longer running. CreateOutputFile does it before
 // each file it creates, and the program when it starts.
 void RemoveStaleTemporaryFiles();
+// Whether `name` is one of those temporary files (a save's, or the converter's
+// ".tintwell-convert-<pid>.SSF"), whatever its process: never a picture to list.
+bool IsTemporaryFileName(std::string_view name);
 
 // Open for reading; null after a failure (error 53 for a missing file).
 InputFileHandle OpenInputFile(Device& dev, const std::string& name);

@@ -132,6 +132,10 @@ pid_t TemporaryFileProcess(std::string_view name) {
 
 }  // namespace
 
+bool IsTemporaryFileName(std::string_view name) {
+  return TemporaryFileProcess(name) != 0;
+}
+
 void RemoveStaleTemporaryFiles() {
   for (const std::string& name : DirectoryNames()) {
     const pid_t pid = TemporaryFileProcess(name);

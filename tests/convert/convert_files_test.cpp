@@ -303,6 +303,12 @@ TEST_F(ConvertFiles, FitScalesALargerPngDownToTheScreen) {
   EXPECT_EQ(at(318, 300), 15);
   EXPECT_EQ(at(322, 300), 0);
   EXPECT_EQ(at(600, 300), 0);
+  // Beyond what --fit takes, the refusal says so, not only that it is larger than the screen.
+  WriteRgbPng("wide.png", kLargestFitSide + 1, 1,
+              std::vector<Rgb>(static_cast<size_t>(kLargestFitSide) + 1, Rgb{0, 0, 0}));
+  run = RunConvert({"wide.png", "WIDE.SSF", "--fit", "--edition", "12"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("--fit takes at most 8192 x 8192"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -329,6 +329,8 @@ TEST_F(FilesTest, TheListingMatchesTheExtensionInAnyCaseAndOnlyFiles) {
   }
   fs::create_directory("D.SSF");
   OutputFileHandle unfinished = CreateOutputFile(dev, "E.SSF");  // its temporary file is there
+  // A converter's file on its way to its name, its process still running, is not a picture.
+  WriteFileBytes(".tintwell-convert-" + std::to_string(::getpid()) + ".SSF", "");
   EXPECT_EQ(MatchingFiles("*.SSF"), (Strings{".SSF", "A.ssf", "b.SSF", "c.SsF"}));
   EXPECT_EQ(MatchingFiles("?.TXT"), Strings{});
   EXPECT_EQ(MatchingFiles("*.TXT"), Strings{"notes.txt"});

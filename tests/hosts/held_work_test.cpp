@@ -74,6 +74,49 @@ TEST(HeldWork, APictureLeftAsItWasLastSavedOrUntouchedIsNotHeld) {
   }
 }
 
+// CAT left unsaved, then another picture entered and left as it stood (a New by mistake, a load
+// looked at): CAT's work is only in the history, so it is still the work held away from the
+// editor, for the end question and for recovery. CAT itself left saved lets it go.
+TEST(HeldWork, AnotherPictureLeftAsItStoodKeepsTheOneLeftUnsaved) {
+  const struct {
+    const char* what;
+    const char* then;  // the picture entered and left after CAT
+    bool saved;        // saved before it was left
+    bool held;
+  } cases[] = {{"a new picture left blank", "DOG", false, true},
+               {"another picture saved and left", "DOG", true, true},
+               {"a new picture without a name", "", false, true},
+               {"CAT again, saved and left", "CAT", true, false}};
+  for (const auto& c : cases) {
+    ScratchDirectory scratch("held-work");
+    TestHost host;
+    Device dev(kEdition12, host);
+    HostSession session(kEdition12);
+    ReportEditing(dev, true, "CAT");
+    SessionTick(session, dev);
+    SetPixel(dev, 300, 200, 9);
+    SessionTick(session, dev);
+    ClearScreen(dev);
+    ReportEditing(dev, false, "CAT");
+    SessionTick(session, dev);
+    ReportEditing(dev, true, c.then);
+    SessionTick(session, dev);
+    if (c.saved) {
+      SetPixel(dev, 100, 100, 4);
+      ReportPictureFiled(dev);
+      SessionTick(session, dev);
+    }
+    ClearScreen(dev);
+    ReportEditing(dev, false, c.then);
+    SessionTick(session, dev);
+    EXPECT_EQ(HoldsUnsavedWork(session, dev), c.held) << c.what;
+    if (!c.held) continue;
+    EXPECT_EQ(UnsavedWorkName(session, dev), "CAT") << c.what;
+    EXPECT_TRUE(WriteUnsavedWork(session, dev, "KEPT")) << c.what;
+    EXPECT_EQ(ReadFileBytes("KEPT.SSF"), " 300  200  9 \r\n") << c.what;
+  }
+}
+
 // New CAT, a dot when `draw`, then Escape twice: out of the editor, then off the title screen.
 void PlanNewAndEnd(SessionHost& host, bool draw) {
   host.Wait(3);

@@ -3,10 +3,13 @@
 #include "hosts/common/session/host_session.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -36,6 +39,13 @@ TEST(HostSave, ARecoveryNameNeitherStartsWithADashNorHoldsASlash) {
   } cases[] = {{"CAT", "CAT-recovered"}, {"", "untitled-recovered"}, {"x/y", "x_y-recovered"},
                {"-rf", "_rf-recovered"}, {"/", "_-recovered"},       {"a-b", "a-b-recovered"}};
   for (const auto& c : cases) EXPECT_EQ(RecoveryStem(c.name), c.stem) << c.name;
+  // A name as long as Load takes leaves a recovery name that a file may have: 255 bytes at most.
+  const std::string longest(251, 'L');
+  EXPECT_EQ(RecoveryStem(longest), std::string(231, 'L') + "-recovered");
+  EXPECT_EQ(RecoveryStem(std::string(231, 'L')), std::string(231, 'L') + "-recovered");
+  ScratchDirectory scratch("host-save");
+  std::string why;
+  EXPECT_EQ(ReserveRecoveryName(longest, why), std::string(231, 'L') + "-recovered") << why;
 }
 
 TEST(HostSave, ARecoveryNameTakenByAFolderOrAFifoIsPassedOver) {
@@ -60,6 +70,40 @@ TEST(HostSave, TenThousandTakenRecoveryNamesLeadToTheFirstFreeOne) {
   std::string why;
   EXPECT_EQ(ReserveRecoveryName("CAT", why), "CAT-recovered-7000");
   EXPECT_EQ(RecoveryName("CAT"), "CAT-recovered-10001");
+}
+
+// A name with a number far beyond the folder's size costs no memory for the numbers below it: in
+// a process of its own with a bound on its memory, the free name is found as always.
+TEST(HostSave, ARecoveryNameWithAHugeNumberCostsNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a bound on the memory does not go with the address sanitizer";
+#else
+  ScratchDirectory scratch("host-save");
+  WriteFileBytes("CAT-recovered.SSF", "");
+  WriteFileBytes("CAT-recovered-999999999.SSF", "");
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    // 64 MB more than the test program has now: the numbers up to 999999999 would take 125 MB.
+    std::FILE* status = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (!status || std::fscanf(status, "%lu", &pages) != 1) _exit(98);
+    std::fclose(status);
+    limit.rlim_cur = pages * static_cast<unsigned long>(sysconf(_SC_PAGESIZE)) + (64ul << 20);
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+      _exit(RecoveryName("CAT") == "CAT-recovered-2" ? 0 : 1);
+    } catch (...) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another name; 2: out of memory";
+#endif
 }
 
 TEST(HostSave, TheHostsSaveRunsNoTrapAndLeavesTheProgramsHandlerUncalled) {

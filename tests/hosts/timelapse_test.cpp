@@ -223,6 +223,32 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
   EXPECT_TRUE(std::filesystem::is_directory("taken.gif"));
   EXPECT_FALSE(std::filesystem::exists("end.png"));
   EXPECT_EQ(Play(kEdition12, tape, {}, "/dev/full"), 2);
+  // The tape itself, by its name, another path or a hard link, is never replaced by its GIF.
+  std::filesystem::create_directory("sub");
+  for (const char* gif : {"t.tape", "./t.tape", "sub/../t.tape", "linked.gif"}) {
+    std::filesystem::remove("linked.gif");
+    WriteFileBytes("t.tape", tape);
+    std::filesystem::create_hard_link("t.tape", "linked.gif");
+    EXPECT_EQ(PlayTapeToTimelapse(kEdition12, "t.tape", RunProgram, gif, {}), 2) << gif;
+    EXPECT_EQ(ReadFileBytes("t.tape"), tape) << gif;
+  }
+  std::filesystem::remove("linked.gif");
+  std::filesystem::remove("sub");
+  // A file that may not be written is not replaced, as the program's own save does not.
+  WriteFileBytes("kept.gif", "read-only");
+  std::filesystem::permissions("kept.gif", std::filesystem::perms::owner_read);
+  EXPECT_EQ(Play(kEdition12, tape, {}, "kept.gif"), 2);
+  EXPECT_EQ(ReadFileBytes("kept.gif"), "read-only");
+  std::filesystem::remove("kept.gif");
+  // Nor a symbolic link, which the GIF would take the place of.
+  WriteFileBytes("target.gif", "linked to");
+  std::filesystem::create_symlink("target.gif", "link.gif");
+  EXPECT_EQ(Play(kEdition12, tape, {}, "link.gif"), 2);
+  EXPECT_TRUE(std::filesystem::is_symlink("link.gif"));
+  EXPECT_EQ(ReadFileBytes("target.gif"), "linked to");
+  std::filesystem::remove("link.gif");
+  std::filesystem::remove("target.gif");
+  EXPECT_FALSE(std::filesystem::exists("end.png"));
 
   // A file too large for the limit on file sizes (as a full disk would stop it), in a process of
   // its own: the old file stays, and no part of the new one is left.

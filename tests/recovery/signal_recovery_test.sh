@@ -31,12 +31,13 @@ draw_tape() {
   printf 'shot %s/drawn.png\nwait 999999999\n' "${shots:-.}"
 }
 
-# Plays the tape (as $as_user, when set: a command prefix), sends the signal once it has drawn,
-# and sets status and said.
+# Plays the tape (as $as_user, when set: a command prefix; the arguments after the tape go to the
+# program too), sends the signal once it has drawn, and sets status and said.
 run_and_signal() {
   local signal=$1 tape=$2 shot=${shots:-.}/drawn.png
+  shift 2
   rm -f "$shot"
-  ${as_user:-} "$program" --play "$tape" 2>said.txt &
+  ${as_user:-} "$program" --play "$tape" "$@" 2>said.txt &
   local pid=$!
   for _ in $(seq 200); do [ -e "$shot" ] && break; sleep 0.05; done
   [ -e "$shot" ] || { kill -KILL "$pid"; fail "$tape did not reach its drawing"; }
@@ -153,4 +154,18 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null
   grep -q "Permission denied" <<<"$said" || fail "the system's reason is not given: $said"
   unset as_user
 fi
-echo "recovery: signals, the title screen, a folder in the way, x/y, no name, the state folder"
+# A timelapse run stopped by a signal: the picture is recovered, the GIF is not whole so it is not
+# written, the file of its name stays as it was and no part of the new one is left.
+rm -rf lapse && mkdir lapse && cd lapse
+echo "the timelapse before" > out.gif
+draw_tape "200 200" > lapse.tape
+run_and_signal TERM lapse.tape --timelapse out.gif
+cd ..
+[ "$status" -eq 143 ] || fail "the timelapse run: exit status $status: $said"
+[ -s lapse/CAT-recovered.SSF ] || fail "the timelapse run: nothing recovered: $said"
+[ "$(cat lapse/out.gif)" = "the timelapse before" ] || fail "a stopped run replaced out.gif"
+[ "$(ls -A lapse | sort | tr '\n' ' ')" = "CAT-recovered.SSF drawn.png lapse.tape out.gif said.txt " ] ||
+  fail "the timelapse run left: $(ls -A lapse)"
+grep -q "out.gif was not written" <<<"$said" || fail "the timelapse run says: $said"
+
+echo "recovery: signals, the title screen, a folder in the way, x/y, no name, the state folder, a timelapse"

@@ -197,6 +197,48 @@ wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status on Escape with nothing unsaved"
 [ -z "$(box_id)" ] || fail "a box was shown on Escape with nothing unsaved"
 
+# ---- a picture left unsaved, a New left as it stood, then SIGTERM while the box asks ------------
+# FOX is still the work held after OWL was entered and left blank, so Escape asks about it; a
+# signal while the box is up takes the box away and ends the run with FOX recovered.
+start
+new_picture FOX
+click 200 200
+xdotool key Escape
+expect_title "Tintwell 12 - Ctrl+H for help"
+new_picture OWL
+xdotool key Escape
+expect_title "Tintwell 12 - Ctrl+H for help"
+xdotool key Escape
+wait_box
+kill -TERM "$pid"
+wait_exit
+[ "$status" -eq 143 ] || fail "exit status $status on SIGTERM while the box asked"
+no_box
+[ "$(cat FOX-recovered.SSF)" = $' 200  200  1 \r' ] || fail "FOX-recovered.SSF: $(cat said.txt)"
+grep -q "FOX-recovered.SSF" said.txt || fail "standard error says: $(cat said.txt)"
+
+# ---- the box's own connection lost (xkill on the box): the program goes on, asking again later ----
+# SDL shows the box in a copy of the program; losing that copy's connection writes no recovery
+# file of its own and ends nothing but the box, which counts as Cancel.
+start
+new_picture EEL
+click 200 200
+xdotool key Escape
+expect_title "Tintwell 12 - Ctrl+H for help"
+xdotool key Escape
+wait_box
+xkill -id "$box" >/dev/null
+no_box
+sleep 0.3
+alive || fail "the program ended when its box's connection was lost: $(cat said.txt)"
+[ ! -e EEL-recovered.SSF ] || fail "the box's copy of the program wrote a recovery file"
+xdotool key Escape
+wait_box
+xdotool key Return
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status after Save"
+[ "$(cat EEL.SSF)" = $' 200  200  1 \r' ] || fail "EEL.SSF holds: $(cat -A EEL.SSF)"
+
 # ---- nothing unsaved: the window closes at once ----------------------------------------------
 start
 new_picture EMPTY
@@ -204,4 +246,4 @@ close_request
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status with nothing unsaved"
 [ -z "$(box_id)" ] || fail "a box was shown with nothing unsaved"
-echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen and a close with nothing unsaved"
+echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen, a signal while asking and a close with nothing unsaved"

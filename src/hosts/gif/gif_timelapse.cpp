@@ -11,8 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 #include <vector>
-
 
 namespace tw {
 namespace {
@@ -88,11 +89,26 @@ TimelapseGif::~TimelapseGif() {
   RemovePartial(*this);
 }
 
+namespace {
+
+// Why what stands at `path` is not replaced (a link, a folder, a device, a file that may not be
+// written), or nothing when it may be or nothing is there. Root may write anything, so a file
+// that no one may write counts as read-only too, as in the program's own saves.
+std::string Refusal(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return "";
+  if (S_ISLNK(st.st_mode)) return "it is a symbolic link, which is not replaced";
+  if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+  if (::access(path.c_str(), W_OK) != 0 || (st.st_mode & 0222) == 0) return "it is read-only";
+  return "";
+}
+
+}  // namespace
+
 bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize size,
                       std::span<const Rgb> palette, std::string& error) {
-  struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    error = "it is not a regular file";  // a folder, a device: never replaced
+  if (std::string why = Refusal(target); !why.empty()) {
+    error = std::move(why);
     return false;
   }
   const size_t slash = target.rfind('/');
@@ -162,12 +178,11 @@ void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
 }
 
 bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string& error) {
-  struct stat st;
   bool ok = CloseFile(file);
   if (!ok) {
     error = file.error;
-  } else if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    error = "it is not a regular file";
+  } else if (std::string why = Refusal(path); !why.empty()) {
+    error = std::move(why);
     ok = false;
   } else if (::rename(file.partial.c_str(), path.c_str()) != 0) {
     error = std::strerror(errno);
@@ -200,8 +215,8 @@ ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<cons
   // without replacing, the link) fails when the name is taken, in one step.
   const ShotOutcome outcome = SaveTimelapseUnderFreeName(
       edition, firstNumber, [&](const std::string& name, std::string& why) {
-        int placed = ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(),
-                                 RENAME_NOREPLACE);
+        int placed =
+            ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
         if (placed == 0) {
           file.partial.clear();
           return ShotAttempt::Saved;

@@ -2,11 +2,14 @@
 // last, written as they come.
 #include "hosts/tape/tape_timelapse.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 #include "devices/device.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/gif/gif_timelapse.h"
 #include "hosts/tape/tape_parser.h"
 #include "hosts/tape/tape_player.h"
@@ -26,11 +29,24 @@ long TicksOfTape(const std::vector<TapeLine>& lines) {
   return ticks;
 }
 
+// The timelapse would take the place of the tape it is made from (the same name, another path to
+// it or a hard link): the recorded session would be lost for its GIF.
+bool IsTheTape(const std::string& tapePath, const std::string& gifPath) {
+  struct stat tape, gif;
+  return ::stat(tapePath.c_str(), &tape) == 0 && ::stat(gifPath.c_str(), &gif) == 0 &&
+         tape.st_dev == gif.st_dev && tape.st_ino == gif.st_ino;
+}
+
 }  // namespace
 
 int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePath,
                         ProgramFn program, const std::string& gifPath,
                         const TimelapseOptions& options) {
+  if (IsTheTape(tapePath, gifPath)) {
+    std::fprintf(stderr, "%s: cannot write the timelapse %s: it is the tape being played\n",
+                 edition.deliverableName, EscapedTapeText(gifPath).c_str());
+    return kCannotWrite;
+  }
   std::vector<TapeLine> lines;
   if (!ReadTape(edition, tapePath, lines)) return kCannotWrite;
   const TimelapsePlan plan = PlanTimelapse(1, TicksOfTape(lines), options.seconds);
@@ -64,6 +80,13 @@ int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePa
   };
   const int status = PlayTapeLines(edition, tapePath, lines, program, 0, &watch);
   if (!sequence) return status;
+  if (status > 128 || status == kUnsavedWorkLost) {
+    // Stopped from outside (Ctrl+C, SIGTERM, SIGHUP): the GIF is not whole, and a file of that
+    // name stays as it was.
+    std::fprintf(stderr, "%s: the timelapse %s was not written: the run was stopped\n",
+                 edition.deliverableName, EscapedTapeText(gifPath).c_str());
+    return status;
+  }
   if (!PlaceTimelapseGif(file, gifPath, error)) {
     cannotWrite();
     return status != 0 ? status : kCannotWrite;

@@ -3,6 +3,7 @@
 #include "hosts/window/sdl_x11_watch.h"
 
 #include <SDL_syswm.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <utility>
@@ -23,6 +24,7 @@ struct X11Watch {
   XErrorHandler before = nullptr;
   XIOErrorHandler ioBefore = nullptr;
   std::function<void()> lost;  // what to do when the connection is lost
+  pid_t owner = 0;             // the process that said so
 };
 
 X11Watch& Watched() {
@@ -42,6 +44,9 @@ int OnXError(Display* display, XErrorEvent* error) {
 // Xlib ends the program when this returns, and nothing more may be asked of the display.
 int OnXIOError(Display* display) {
   X11Watch& watch = Watched();
+  // SDL shows its message box in a copy of the program (fork), with a connection of its own;
+  // when that one is lost, the copy ends quietly: the program itself still holds the work.
+  if (watch.lost && ::getpid() != watch.owner) std::_Exit(1);
   if (watch.lost) {
     std::function<void()> lost = std::move(watch.lost);
     watch.lost = nullptr;
@@ -56,6 +61,7 @@ int OnXIOError(Display* display) {
 void WhenDisplayLost(std::function<void()> action) {
   X11Watch& watch = Watched();
   watch.lost = std::move(action);
+  watch.owner = ::getpid();
   if (watch.lost && !watch.ioBefore) watch.ioBefore = XSetIOErrorHandler(OnXIOError);
 }
 

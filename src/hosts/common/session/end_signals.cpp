@@ -40,4 +40,8 @@ int TakeEndSignal() {
   return signal;
 }
 
+int PeekEndSignal() {
+  return noted;
+}
+
 }  // namespace tw

@@ -12,5 +12,8 @@ void CatchEndSignals();
 void ReleaseEndSignals();
 // The signal noted since the last call, or 0; taking it clears it.
 int TakeEndSignal();
+// The signal noted, or 0, left noted for the next tick to take: for a host waiting outside its
+// ticks (a question in a box of its own) that must stop waiting when one comes.
+int PeekEndSignal();
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,12 +27,12 @@ std::string Numbered(const std::string& stem, size_t n) {
 }
 
 // The numbers the current folder's entries take from the stem, in any letter case: 1 for
-// STEM.SSF, n for STEM-n.SSF. taken[n] is set for each; numbers beyond the folder's size cannot
-// all be taken, so none above it is kept.
+// STEM.SSF, n for STEM-n.SSF. taken[n] is set for each; with k such entries one of 1 to k + 1 is
+// free, so no number above that is kept (a single STEM-999999999.SSF costs nothing).
 std::vector<bool> TakenNumbers(const std::string& stem) {
   std::error_code error;
   std::filesystem::directory_iterator entries(".", error);
-  std::vector<bool> taken(2, false);
+  std::vector<size_t> numbers;
   const std::string low = Lower(stem);
   for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
     const std::string name = Lower(entries->path().filename().string());
@@ -39,16 +40,16 @@ std::vector<bool> TakenNumbers(const std::string& stem) {
         name.compare(name.size() - 4, 4, ".ssf") != 0)
       continue;
     const std::string middle = name.substr(low.size(), name.size() - low.size() - 4);
-    size_t n = 0;
     if (middle.empty()) {
-      n = 1;
+      numbers.push_back(1);
     } else if (middle.size() >= 2 && middle.size() <= 10 && middle[0] == '-' && middle[1] != '0' &&
                middle.find_first_not_of("0123456789", 1) == std::string::npos) {
-      n = std::stoul(middle.substr(1));
+      numbers.push_back(std::stoul(middle.substr(1)));
     }
-    if (n < 1) continue;
-    if (n >= taken.size()) taken.resize(n + 1, false);
-    taken[n] = true;
+  }
+  std::vector<bool> taken(numbers.size() + 2, false);
+  for (const size_t n : numbers) {
+    if (n < taken.size()) taken[n] = true;
   }
   return taken;
 }
@@ -73,7 +74,9 @@ bool SavePictureForHost(Device& dev, const std::string& pictureName) {
 }
 
 std::string RecoveryStem(const std::string& pictureName) {
-  std::string stem = pictureName.empty() ? "untitled" : pictureName;
+  // A file name holds at most 255 bytes: room is left for "-recovered-999999999.SSF".
+  constexpr size_t kLongestNamePart = 255 - std::string_view("-recovered-999999999.SSF").size();
+  std::string stem = pictureName.empty() ? "untitled" : pictureName.substr(0, kLongestNamePart);
   for (char& c : stem) {
     if (c == '/' || c == '\0') c = '_';
   }

@@ -17,7 +17,8 @@ bool SavePictureForHost(Device& dev, const std::string& pictureName);
 
 // The name part of a picture's recovery files: NAME-recovered, "untitled" standing for no name,
 // with every '/' made '_' and a '-' at the start made '_', so that it names a file of the current
-// folder that no tool takes for an option.
+// folder that no tool takes for an option. A name too long for a file name once "-recovered",
+// a number and ".SSF" are added (Load takes names of up to 251 characters) keeps its first 231.
 std::string RecoveryStem(const std::string& pictureName);
 
 // The name for a recovery file of the picture: RecoveryStem, or that with -2, -3 ... the first

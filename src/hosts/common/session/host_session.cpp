@@ -46,9 +46,15 @@ void FollowPictureLeft(HostSession& session, Device& dev) {
   const PictureView picture =
       ScreenPicture(dev.edition, const_cast<uint8_t*>(report.pictureLeft.data()));
   Checkpoint(session.history, picture);
+  // Another picture left as it was saved or loaded keeps the one left unsaved before it: that
+  // work is in the history only, and an end or a signal would lose it.
+  const bool unsaved = !SamePicture(session, picture, session.filed.data());
+  if (!unsaved && session.leftKept && session.leftUnsaved &&
+      report.pictureLeftName != session.leftName)
+    return;
   session.left = report.pictureLeft;
   session.leftName = report.pictureLeftName;
-  session.leftUnsaved = !SamePicture(session, picture, session.filed.data());
+  session.leftUnsaved = unsaved;
   session.leftKept = true;
 }
 
