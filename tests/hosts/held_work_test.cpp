@@ -2,6 +2,7 @@
 // picture opened on the user's behalf, with the program itself driven through the session.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "hosts/common/session/host_session.h"
@@ -40,17 +41,58 @@ TEST(HeldWork, ThePictureLeftIsHeldAsItStoodBeforeTheClearThatLeftIt) {
   EXPECT_FALSE(WriteUnsavedWork(session, dev, ""));
   EXPECT_EQ(Pixel(dev, 300, 200), 0) << "the screen stays as the program left it";
   EXPECT_TRUE(HoldsUnsavedWork(session, dev)) << "a host's write is not the program's save";
-  // A new picture without a name: nothing of its own is unsaved, and one undo brings the picture
-  // left back into it.
+  // A new picture without a name: nothing of its own is unsaved, so the picture left unsaved is
+  // still the work held (a close or a signal now keeps CAT, not the empty picture); one undo
+  // brings it back into the new picture, which then holds it.
   ReportEditing(dev, true, "");
   SessionTick(session, dev);
-  EXPECT_FALSE(HoldsUnsavedWork(session, dev));
-  EXPECT_EQ(UnsavedWorkName(session, dev), "untitled");
+  EXPECT_TRUE(HoldsUnsavedWork(session, dev));
+  EXPECT_FALSE(HeldWorkIsShown(session, dev));
+  EXPECT_EQ(UnsavedWorkName(session, dev), "CAT");
+  EXPECT_TRUE(WriteUnsavedWork(session, dev, "LEFT"));
+  EXPECT_EQ(ReadFileBytes("LEFT.SSF"), " 300  200  9 \r\n");
+  EXPECT_TRUE(KeepUnsavedWork(session, dev)) << "a signal here recovers the picture left";
+  EXPECT_EQ(ReadFileBytes("CAT-recovered.SSF"), " 300  200  9 \r\n");
   EXPECT_TRUE(RunHostCommand(session, dev, HostCommand::Undo));
+  EXPECT_TRUE(HeldWorkIsShown(session, dev));
+  EXPECT_EQ(UnsavedWorkName(session, dev), "untitled");
   EXPECT_EQ(Pixel(dev, 300, 200), 9);
   EXPECT_EQ(SessionTitle(session, dev), "Tintwell 12 - untitled *");
   EXPECT_TRUE(WriteUnsavedWork(session, dev, "SHOWN"));
   EXPECT_EQ(ReadFileBytes("SHOWN.SSF"), " 300  200  9 \r\n");
+}
+
+// Save or Don't Save in a host's question settles the work: no later question asks about it,
+// whether it was the picture left (asked while a New stood on the screen) or the one edited.
+TEST(HeldWork, AnAnsweredQuestionLetsTheWorkGo) {
+  for (const bool leftFirst : {true, false}) {
+    SCOPED_TRACE(leftFirst ? "the picture left, asked about in a new one" : "the picture edited");
+    ScratchDirectory scratch("held-work-settled");
+    TestHost host;
+    Device dev(kEdition12, host);
+    HostSession session(kEdition12);
+    ReportEditing(dev, true, "CAT");
+    SessionTick(session, dev);
+    SetPixel(dev, 300, 200, 9);
+    if (leftFirst) {
+      ClearScreen(dev);
+      ReportEditing(dev, false, "CAT");
+      SessionTick(session, dev);
+      ReportEditing(dev, true, "DOG");
+      SessionTick(session, dev);
+      ASSERT_EQ(UnsavedWorkName(session, dev), "CAT");
+    }
+    ASSERT_TRUE(HoldsUnsavedWork(session, dev));
+    SettleUnsavedWork(session, dev);
+    // The open or the end that follows the answer leaves the picture edited.
+    ClearScreen(dev);
+    ReportEditing(dev, false, leftFirst ? "DOG" : "CAT");
+    SessionTick(session, dev);
+    EXPECT_FALSE(HoldsUnsavedWork(session, dev));
+    EXPECT_TRUE(KeepUnsavedWork(session, dev));
+    EXPECT_FALSE(std::filesystem::exists("CAT-recovered.SSF")) << "a signal now recovers nothing";
+    EXPECT_FALSE(std::filesystem::exists("DOG-recovered.SSF"));
+  }
 }
 
 TEST(HeldWork, APictureLeftAsItWasLastSavedOrUntouchedIsNotHeld) {

@@ -15,11 +15,12 @@ namespace {
 // back and removed at once, so the program never lists it.
 constexpr const char* kCopyStem = ".recovery-copy";
 
-// The recovery copy of the held work, as the picture file a save writes: in the editor made
-// from the screen (a save through the writer would count as the program's own), away from it
-// written by the session from the picture left. Empty when none could be made.
+// The recovery copy of the held work, as the picture file a save writes: made from the screen
+// when the held picture is the one shown (a save through the writer would count as the
+// program's own), otherwise written by the session from the picture left. Empty when none could
+// be made.
 std::string CopyOfHeldWork(HostSession& session, Device& dev) {
-  if (dev.report.editing) return PictureFileText(dev);
+  if (HeldWorkIsShown(session, dev)) return PictureFileText(dev);
   const std::string file = std::string(kCopyStem) + ".SSF";
   if (!WriteUnsavedWork(session, dev, kCopyStem)) return {};
   std::ifstream in(file, std::ios::binary);
@@ -51,6 +52,7 @@ bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
       if (!held.endAsked) return true;
       const std::string name = UnsavedWorkName(session, dev);
       if (WriteUnsavedWork(session, dev, name)) {
+        SettleUnsavedWork(session, dev);
         Answer(session, dev, held, true);
       } else {
         TellPageOpenFailed(name + " could not be saved; Tintwell goes on.");
@@ -59,7 +61,9 @@ bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
       return true;
     }
     case NumberOf(PageCommandNumber::endDontSave):
-      if (held.endAsked) Answer(session, dev, held, true);
+      if (!held.endAsked) return true;
+      SettleUnsavedWork(session, dev);
+      Answer(session, dev, held, true);
       return true;
     case NumberOf(PageCommandNumber::endCancel):
       if (held.endAsked) Answer(session, dev, held, false);
@@ -75,6 +79,8 @@ bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
           return true;
         }
       }
+      // Saved, or given up when the page asked (Don't Save): the open leaves it settled.
+      SettleUnsavedWork(session, dev);
       const OpenStatus status = OpenPictureForHost(session, name);
       TellOpen(status);
       held.openWatched = status.state == OpenState::kWaiting;

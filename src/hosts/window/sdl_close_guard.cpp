@@ -94,13 +94,17 @@ bool MayEnd(SDL_Window* window, HostSession& session, Device& dev, const char* e
   const std::string name = UnsavedWorkName(session, dev);
   switch (AskToSave(window, title, "Save " + name + " before " + ending + "?", name)) {
     case kDontSave:
+      SettleUnsavedWork(session, dev);
       return true;
     case kCancel:
       return false;
     case kSave:
       break;
   }
-  if (WriteUnsavedWork(session, dev, name)) return true;
+  if (WriteUnsavedWork(session, dev, name)) {
+    SettleUnsavedWork(session, dev);
+    return true;
+  }
   const std::string failure = name + ".SSF could not be saved. The picture stays open.";
   const SDL_MessageBoxButtonData ok[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};

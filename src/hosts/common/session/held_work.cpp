@@ -53,19 +53,34 @@ bool Unsaved(const HostSession& session, const Device& dev) {
   return !SamePicture(session, shown, session.filed.data());
 }
 
-bool HoldsUnsavedWork(const HostSession& session, const Device& dev) {
-  if (dev.report.editing) return Unsaved(session, dev);
+// A picture left unsaved stays held while the picture edited after it has nothing unsaved of its
+// own (a New or a Load by mistake): closing or a signal then would lose it otherwise.
+bool LeftWorkHeld(const HostSession& session) {
   return session.leftKept && session.leftUnsaved;
 }
 
+bool HeldWorkIsShown(const HostSession& session, const Device& dev) {
+  return dev.report.editing && (Unsaved(session, dev) || !LeftWorkHeld(session));
+}
+
+bool HoldsUnsavedWork(const HostSession& session, const Device& dev) {
+  if (dev.report.editing && Unsaved(session, dev)) return true;
+  return LeftWorkHeld(session);
+}
+
 std::string UnsavedWorkName(const HostSession& session, const Device& dev) {
-  return ShownName(dev.report.editing ? dev.report.pictureName : session.leftName);
+  return ShownName(HeldWorkIsShown(session, dev) ? dev.report.pictureName : session.leftName);
+}
+
+void SettleUnsavedWork(HostSession& session, Device& dev) {
+  session.settleNextLeft = HeldWorkIsShown(session, dev);
+  session.leftUnsaved = false;
 }
 
 bool WriteUnsavedWork(HostSession& session, Device& dev, const std::string& fileStem) {
   if (fileStem.empty() || fileStem.find_first_of(std::string("/\0", 2)) != std::string::npos)
     return false;
-  if (dev.report.editing) return SavePictureForHost(dev, fileStem);
+  if (HeldWorkIsShown(session, dev)) return SavePictureForHost(dev, fileStem);
   if (!session.leftKept) return false;
   // The picture left is written from a screen of its own, as it was left.
   NoInput none;

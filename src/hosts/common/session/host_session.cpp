@@ -48,7 +48,9 @@ void FollowPictureLeft(HostSession& session, Device& dev) {
   Checkpoint(session.history, picture);
   // Another picture left as it was saved or loaded keeps the one left unsaved before it: that
   // work is in the history only, and an end or a signal would lose it.
-  const bool unsaved = !SamePicture(session, picture, session.filed.data());
+  const bool unsaved =
+      !SamePicture(session, picture, session.filed.data()) && !session.settleNextLeft;
+  session.settleNextLeft = false;
   if (!unsaved && session.leftKept && session.leftUnsaved &&
       report.pictureLeftName != session.leftName)
     return;

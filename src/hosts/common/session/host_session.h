@@ -25,10 +25,10 @@
 
 #include "devices/device.h"
 #include "editions/edition.h"
-#include "hosts/common/tape_format/host_command.h"
 #include "hosts/common/session/scripted_open.h"
-#include "hosts/common/tape_format/tape_keys.h"
 #include "hosts/common/session/undo_history.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/tape_format/tape_keys.h"
 
 namespace tw {
 
@@ -55,6 +55,7 @@ struct HostSession {
   std::vector<uint8_t> left;
   std::string leftName;
   bool leftUnsaved = false;
+  bool settleNextLeft = false;  // the user answered for the picture edited: it leaves settled
 
   // The mouse as the host last gave it (SessionMouse), for when a scripted click lets go.
   int hostRawX = 0, hostRawY = 0, hostButtons = 0;
@@ -107,17 +108,25 @@ bool RunHostCommand(HostSession& session, Device& dev, HostCommand command);
 // blank picture, when it never was).
 bool Unsaved(const HostSession& session, const Device& dev);
 
-// The work the session holds: the picture being edited when it is unsaved; away from the
-// editor, the picture last left when it was unsaved as it was left.
+// The work the session holds: the picture being edited when it is unsaved; otherwise (away from
+// the editor, or while the picture edited has nothing unsaved of its own, as after a New or a
+// Load by mistake) the picture last left when it was unsaved as it was left.
 bool HoldsUnsavedWork(const HostSession& session, const Device& dev);
+// Whether the held picture is the one on the screen (being edited), not the one last left.
+bool HeldWorkIsShown(const HostSession& session, const Device& dev);
 // The held picture's name (the one being edited, or the one last left); "untitled" for none.
 std::string UnsavedWorkName(const HostSession& session, const Device& dev);
-// Writes the held picture (the screen's in the editor, the one kept when it was left away from
-// it) to fileStem + ".SSF" through the program's own writer, as every save is written: the old
+// Writes the held picture (the screen's when it is shown, otherwise the one kept when it was
+// left) to fileStem + ".SSF" through the program's own writer, as every save is written: the old
 // file stays as it was unless the whole new one was written. A stem holding a '/' or a NUL, or
 // nothing held, writes nothing. True when the file is wholly on the disk. The unsaved mark stays
 // as it was: the program did not save.
 bool WriteUnsavedWork(HostSession& session, Device& dev, const std::string& fileStem);
+
+// The user has answered for the held work, saving it or giving it up (Save or Don't Save in a
+// host's question): it is held no more, and the picture being edited, when it is the work held,
+// leaves the editor settled, so that no later question asks about it again.
+void SettleUnsavedWork(HostSession& session, Device& dev);
 
 // The question before the end: the program is about to end (Escape or Exit on the title screen)
 // while the session holds unsaved work, and the host asks. The program runs ticks meanwhile;
