@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command in a display of its own: a fresh Xvfb on the first free display number, with the
+# Runs a command in a display of its own: a fresh Xvfb on a free display number, with the
 # openbox window manager in it when --wm is given. DISPLAY is set for the command; the display and
 # the window manager are gone when it ends. The command's exit status is this script's.
 #   tests/window/with_xvfb.sh [--wm] [--size WxH] COMMAND [ARGS...]
@@ -15,18 +15,26 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--wm] [--size WxH] COMMAND [ARGS...]" >&2; exit 2; }
 
-display=
-for n in $(seq 90 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number" >&2; exit 1; }
-
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
+numbered=$(mktemp)
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -f "$numbered"
+}
 trap cleanup EXIT
 
-Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+# The server takes the first free display number itself and writes it to fd 3, so that displays
+# started at the same moment by tests run side by side never take the same number.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
 pids+=($!)
+display=
+for _ in $(seq 400); do
+  display=$(tr -dc 0-9 <"$numbered")
+  [ -n "$display" ] && break
+  sleep 0.05
+done
+[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 for _ in $(seq 400); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on :$display" >&2; exit 1; }
