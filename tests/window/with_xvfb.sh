@@ -41,7 +41,10 @@ xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on :$display" >&2; exit 1
 if [ "$wm" -eq 1 ]; then
   openbox >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.05; done
+  # A loaded machine may take a while to start it; the tests need it there.
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  for _ in $(seq 1200); do managed && break; sleep 0.05; done
+  managed || { echo "openbox did not start on :$display" >&2; exit 1; }
 fi
 status=0
 "$@" || status=$?
