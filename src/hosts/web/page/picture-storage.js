@@ -23,14 +23,19 @@ const PictureStorage = (() => {
     });
   }
 
-  // Opens the storage; fails where the browser has none or refuses it (storage turned off, some
-  // private windows).
-  async function open() {
+  // A database of the site with one store, made when missing; fails where the browser has none
+  // or refuses it (storage turned off, some private windows).
+  async function database(name, store) {
     if (typeof indexedDB === "undefined" || indexedDB === null)
       throw new Error("this browser offers no IndexedDB");
-    const request = indexedDB.open(kDatabase, 1);
-    request.onupgradeneeded = () => request.result.createObjectStore(kStore);
-    const db = await done(request);
+    const request = indexedDB.open(name, 1);
+    request.onupgradeneeded = () => request.result.createObjectStore(store);
+    return done(request);
+  }
+
+  // Opens the storage of the pictures.
+  async function open() {
+    const db = await database(kDatabase, kStore);
     return {
       // Every picture: [{name, bytes, time}].
       async all() {
@@ -68,5 +73,5 @@ const PictureStorage = (() => {
     };
   }
 
-  return {open};
+  return {open, database, finished};
 })();

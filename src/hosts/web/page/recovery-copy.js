@@ -13,22 +13,9 @@ const RecoveryCopy = (() => {
   const kLockPrefix = "tintwell-page-";
   const kLongest = 8;  // the longest name New takes, and so the names of the pictures
 
-  function database() {
-    return new Promise((resolve, reject) => {
-      const request = indexedDB.open(kDatabase, 1);
-      request.onupgradeneeded = () => request.result.createObjectStore(kStore);
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error);
-    });
-  }
-
-  function finished(transaction) {
-    return new Promise((resolve, reject) => {
-      transaction.oncomplete = () => resolve();
-      transaction.onerror = () => reject(transaction.error);
-      transaction.onabort = () => reject(transaction.error || new Error("the storage gave up"));
-    });
-  }
+  // The copies' own database, opened as the pictures' is (picture-storage.js).
+  const database = () => PictureStorage.database(kDatabase, kStore);
+  const finished = (transaction) => PictureStorage.finished(transaction);
 
   // "14:02", with the day before it when it is not today.
   function when(time) {
