@@ -91,8 +91,11 @@ bool ProgramMayEnd(Device& dev) {
   dev.report.endWaiting = true;
   struct Done {
     Device& dev;
+    explicit Done(Device& d) : dev(d) {}
     ~Done() { dev.report.endWaiting = false; }
-  } done{dev};
+    Done(const Done&) = delete;
+    Done& operator=(const Done&) = delete;
+  } done(dev);
   while (dev.end.answer == 0) dev.host.Tick(dev);
   return dev.end.answer > 0;
 }
@@ -102,11 +105,17 @@ void RunForHost(Device& dev, const std::function<void()>& work) {
     Device& dev;
     bool trapsPending;
     std::function<void(int)> handler;
+    explicit Restore(Device& d)
+        : dev(d),
+          trapsPending(std::exchange(d.anyTrapPending, false)),
+          handler(std::exchange(d.onError, nullptr)) {}
     ~Restore() {
       dev.onError = std::move(handler);
       dev.anyTrapPending = trapsPending;
     }
-  } restore{dev, std::exchange(dev.anyTrapPending, false), std::exchange(dev.onError, nullptr)};
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+  } restore(dev);
   work();
 }
 

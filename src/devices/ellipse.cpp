@@ -43,7 +43,7 @@ struct Canvas {
 // Rounds a value of at least 0 to the nearest whole number, halves up: floor(v + 0.5), which for
 // such values is the truncation of v + 0.5.
 long long RoundHalfUp(double v) {
-  return static_cast<long long>(v + 0.5);
+  return static_cast<long long>(v + 0.5);  // NOLINT(bugprone-incorrect-roundings): v >= 0
 }
 
 // The outline with whole radii a (x) and b (y). Each column of the quarter gets the pixel nearest

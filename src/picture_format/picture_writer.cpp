@@ -47,7 +47,7 @@ inline char* AppendField(int n, char* out) {
 
 inline char* AppendRecord(int x, int y, int colour, char* out) {
   char* end = AppendField(colour, AppendField(y, AppendField(x, out)));
-  std::memcpy(end, "\r\n", 2);
+  std::memcpy(end, "\r\n", 2);  // NOLINT(bugprone-not-null-terminated-result): a record, not a C string
   return end + 2;
 }
 

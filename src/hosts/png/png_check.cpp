@@ -79,9 +79,12 @@ struct Inflation {
   bool tooMuch = false;  // more than the header's size needs
   uint64_t produced = 0;
   uint64_t needed = 0;
+  Inflation() = default;
   ~Inflation() {
     if (started) inflateEnd(&stream);
   }
+  Inflation(const Inflation&) = delete;
+  Inflation& operator=(const Inflation&) = delete;
 
   void Feed(const char* data, size_t size) {
     if (!started) {

@@ -42,9 +42,12 @@ std::vector<std::string> PartsOf(const std::string& path) {
 
 struct Folder {
   int fd = AT_FDCWD;
+  Folder() = default;
   ~Folder() {
     if (fd != AT_FDCWD) ::close(fd);
   }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
 };
 
 // Opens the folder the file is in, one part at a time from the current folder.

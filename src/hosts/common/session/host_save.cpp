@@ -93,7 +93,7 @@ std::string ReserveRecoveryName(const std::string& pictureName, std::string& why
   const std::string stem = RecoveryStem(pictureName);
   const std::vector<bool> taken = TakenNumbers(stem);
   for (size_t n = FirstFree(taken, 1);; n = FirstFree(taken, n + 1)) {
-    const std::string name = Numbered(stem, n);
+    std::string name = Numbered(stem, n);
     // "x": created only as a new file, whatever stands under the name.
     if (std::FILE* file = std::fopen((name + ".SSF").c_str(), "wbx")) {
       std::fclose(file);

@@ -40,7 +40,7 @@ fs::path StateFolder(std::string& why) {
     why = "neither XDG_STATE_HOME nor HOME names a folder";
     return {};
   }
-  const fs::path folder = base / "tintwell";
+  fs::path folder = base / "tintwell";
   std::error_code error;
   if (fs::create_directories(folder, error))
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
