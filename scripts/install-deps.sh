@@ -39,8 +39,8 @@ test_packages=(
   emscripten node-acorn chromium npm
   # the sanitizer build and the fuzzers: clang with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
-  # the format and static checks
-  clang-format clang-tidy
+  # the format and static checks, and the functions' length (ctags)
+  clang-format clang-tidy universal-ctags
 )
 
 # The packages of a group, with those of the groups below it.
