@@ -207,75 +207,55 @@ struct Checker {
     return true;
   }
 
-  void Run() {
-    if (!Need(kSignature.size()) ||
-        std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) != 0) {
-      Refuse("it is not a PNG file");
-      return;
-    }
-    std::vector<std::pair<size_t, uint32_t>> image;  // where the IDAT chunks' data is
+  // What the chunks read so far have shown: where the IDAT chunks' data is, and their order.
+  struct Chunks {
+    std::vector<std::pair<size_t, uint32_t>> image;
     bool seenHeader = false, seenPalette = false, dataRun = false, dataOver = false;
-    for (;;) {
-      const size_t at = bytes.size();
-      if (!Need(8)) {
-        Refuse("it is cut short");
-        return;
-      }
-      const uint32_t length = BigEndian(bytes, at);
-      const std::string name = bytes.substr(at + 4, 4);
-      if (length > kLargestChunk || !Letters(name)) {
-        Refuse("it is damaged (a part of it has no proper name or length)");
-        return;
-      }
-      bool sound = false;
-      if (!(KeptForDecoding(name) ? Whole(at, length, sound) : LetGo(at, length, sound))) {
-        Refuse("it is cut short");
-        return;
-      }
-      if (!sound) {
-        Refuse("it is damaged (a check sum is wrong)");
-        return;
-      }
-      const size_t data = at + 8;
-      if (!seenHeader) {
-        if (name != "IHDR") {
-          Refuse("its header is damaged");
-          return;
-        }
-        seenHeader = true;
-        if (!Header(data, length)) return;
-        continue;
-      }
-      if (name == "IDAT") {
-        if (dataOver) {
-          Refuse("its image data is damaged");
-          return;
-        }
-        dataRun = true;
-        image.push_back({data, length});
-        continue;
-      }
-      if (dataRun) dataOver = true;
-      if (name == "IEND") break;
-      if (name == "IHDR") {
-        Refuse("its header is damaged");
-        return;
-      }
-      if (name == "PLTE") {
-        if (!Palette(length, dataRun, seenPalette)) return;
-        seenPalette = true;
-        continue;
-      }
-      if (name[0] >= 'A' && name[0] <= 'Z') {
-        Refuse("it needs a part of PNG that is not read here (" + name + ")");
-        return;
-      }
+    bool ended = false;  // IEND was read
+  };
+
+  // Reads the next chunk and takes it in; false when the file is refused.
+  bool TakeChunk(Chunks& c) {
+    const size_t at = bytes.size();
+    if (!Need(8)) return Refuse("it is cut short");
+    const uint32_t length = BigEndian(bytes, at);
+    const std::string name = bytes.substr(at + 4, 4);
+    if (length > kLargestChunk || !Letters(name))
+      return Refuse("it is damaged (a part of it has no proper name or length)");
+    bool sound = false;
+    if (!(KeptForDecoding(name) ? Whole(at, length, sound) : LetGo(at, length, sound)))
+      return Refuse("it is cut short");
+    if (!sound) return Refuse("it is damaged (a check sum is wrong)");
+    const size_t data = at + 8;
+    if (!c.seenHeader) {
+      if (name != "IHDR") return Refuse("its header is damaged");
+      c.seenHeader = true;
+      return Header(data, length);
     }
-    if (check.header.colourType == 3 && !seenPalette) {
-      Refuse("its palette is damaged");
-      return;
+    if (name == "IDAT") {
+      if (c.dataOver) return Refuse("its image data is damaged");
+      c.dataRun = true;
+      c.image.push_back({data, length});
+      return true;
     }
-    // The image data is inflated only once the whole file is known to be sound.
+    if (c.dataRun) c.dataOver = true;
+    if (name == "IEND") {
+      c.ended = true;
+      return true;
+    }
+    if (name == "IHDR") return Refuse("its header is damaged");
+    if (name == "PLTE") {
+      if (!Palette(length, c.dataRun, c.seenPalette)) return false;
+      c.seenPalette = true;
+      return true;
+    }
+    if (name[0] >= 'A' && name[0] <= 'Z')
+      return Refuse("it needs a part of PNG that is not read here (" + name + ")");
+    return true;
+  }
+
+  // The image data is inflated only once the whole file is known to be sound.
+  void Inflate(const std::vector<std::pair<size_t, uint32_t>>& image) {
     Inflation inflation;
     inflation.needed = InflatedPngSize(check.header);
     for (const auto& [at, length] : image) {
@@ -297,6 +277,23 @@ struct Checker {
     } else {
       check.accepted = true;
     }
+  }
+
+  void Run() {
+    if (!Need(kSignature.size()) ||
+        std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) != 0) {
+      Refuse("it is not a PNG file");
+      return;
+    }
+    Chunks chunks;
+    while (!chunks.ended) {
+      if (!TakeChunk(chunks)) return;
+    }
+    if (check.header.colourType == 3 && !chunks.seenPalette) {
+      Refuse("its palette is damaged");
+      return;
+    }
+    Inflate(chunks.image);
   }
 };
 
