@@ -165,9 +165,9 @@ TEST(HeldWork, AnotherPictureLeftAsItStoodKeepsTheOneLeftUnsaved) {
 TEST(HeldWork, AFailedLoadHoldsNothingNew) {
   const struct {
     const char* what;
-    bool catFirst;    // CAT drawn and left unsaved first
-    bool reload;      // R in CAT's editor in place of Load on the title screen
-    bool folder;      // NOPE.SSF is a folder, there but not readable as a file
+    bool catFirst;     // CAT drawn and left unsaved first
+    bool reload;       // R in CAT's editor in place of Load on the title screen
+    bool folder;       // NOPE.SSF is a folder, there but not readable as a file
     const char* held;  // the work held at the end, or nothing
   } cases[] = {
       {"a missing file, nothing before", false, false, false, nullptr},
