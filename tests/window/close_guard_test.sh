@@ -5,8 +5,10 @@
 # Save) and, for Don't Save, by a click, since SDL's box takes only those two keys; a save that
 # fails is said in a second box and the window stays; with nothing unsaved the window closes at
 # once. On the title screen, Escape, Exit and a close ask "Save CAT before quitting?" about the
-# picture left unsaved, and end at once with nothing unsaved. Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as
-# keys, which the recorded session shows when it is replayed.
+# picture left unsaved, and end at once with nothing unsaved (after a Load that failed, too). A
+# signal ends the run with the work recovered while a box asks, and while the keys box is up.
+# Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as keys,
+# which the recorded session shows when it is replayed.
 #   tests/window/close_guard_test.sh TINT12 WORKDIR
 set -euo pipefail
 program=$1
@@ -217,6 +219,31 @@ no_box
 [ "$(cat FOX-recovered.SSF)" = $' 200  200  1 \r' ] || fail "FOX-recovered.SSF: $(cat said.txt)"
 grep -q "FOX-recovered.SSF" said.txt || fail "standard error says: $(cat said.txt)"
 
+# ---- SIGTERM while the keys box (Ctrl+H) is up: the box goes, the picture is recovered ---------
+keys_box() { [ -n "$(xwininfo -root -tree | awk '/"Tintwell 12 - keys": \(\)/')" ]; }
+start
+new_picture KEY
+click 200 200
+xdotool key ctrl+h
+until_true keys_box || fail "Ctrl+H showed no keys box"
+kill -TERM "$pid"
+wait_exit
+[ "$status" -eq 143 ] || fail "exit status $status on SIGTERM with the keys box up"
+until_true '! keys_box' || fail "the keys box stayed after the run ended"
+[ "$(cat KEY-recovered.SSF)" = $' 200  200  1 \r' ] || fail "KEY-recovered.SSF: $(cat said.txt)"
+
+# ---- a Load that fails holds nothing: Escape on the title then ends at once --------------------
+start
+click 310 214
+xdotool type NOPE
+xdotool key Return space
+expect_title "Tintwell 12 - Ctrl+H for help"
+xdotool key Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status on Escape after a failed Load"
+[ -z "$(box_id)" ] || fail "a box asked about the failed Load"
+[ ! -e NOPE.SSF ] && [ ! -e NOPE-recovered.SSF ] || fail "a file was written for the failed Load"
+
 # ---- the box's own connection lost (xkill on the box): the program goes on, asking again later ----
 # SDL shows the box in a copy of the program; losing that copy's connection writes no recovery
 # file of its own and ends nothing but the box, which counts as Cancel.
@@ -246,4 +273,4 @@ close_request
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status with nothing unsaved"
 [ -z "$(box_id)" ] || fail "a box was shown with nothing unsaved"
-echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen, a signal while asking and a close with nothing unsaved"
+echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen, a signal while asking or with the keys box up, a failed Load and a close with nothing unsaved"
