@@ -66,7 +66,7 @@ void ShowHelp(SDL_Window* window, const EditionProfile& edition) {
   const SDL_MessageBoxButtonData ok[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, title.c_str(), text.c_str(),
-                               SDL_arraysize(ok), ok, nullptr};
+                               SDL_arraysize(ok),          ok,     nullptr};
   int answer = -1;
   ShowBoxUntilEndSignal(box, answer);
 }
