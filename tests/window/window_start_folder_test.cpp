@@ -83,6 +83,21 @@ TEST(PicturesFolder, IsTintwellInTheUsersPicturesFolder) {
   EXPECT_TRUE(PicturesFolder(nullptr, nullptr, nullptr).empty());
 }
 
+// A user-dirs.dirs that is no regular file is passed over at once, never read: a FIFO with no
+// writer would block the start before any window opens.
+TEST(PicturesFolder, AUserDirsThatIsNoFileIsPassedOverWithoutWaiting) {
+  const ScratchDirectory scratch("tintwell-pictures-odd");
+  const std::string home = (scratch.dir / "home").string();
+  fs::create_directories(scratch.dir / "fifo");
+  ASSERT_EQ(mkfifo((scratch.dir / "fifo/user-dirs.dirs").c_str(), 0600), 0);
+  fs::create_directories(scratch.dir / "folder/user-dirs.dirs");
+  for (const char* config : {"fifo", "folder"}) {
+    SCOPED_TRACE(config);
+    EXPECT_EQ(PicturesFolder(nullptr, (scratch.dir / config).c_str(), home.c_str()),
+              fs::path(home) / "Pictures/Tintwell");
+  }
+}
+
 TEST(EnterFolder, MakesTheFolderAndWorksThere) {
   const ScratchDirectory scratch("tintwell-enter");
   std::string why;

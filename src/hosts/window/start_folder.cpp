@@ -3,9 +3,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
+#include "devices/whole_file.h"
 #include "hosts/common/session/scripted_open.h"
 
 namespace tw::window {
@@ -24,8 +25,13 @@ bool Set(const char* value) {
 }
 
 // XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs: the value, with $HOME at its start given.
+// Only a regular file of a sensible size is read, so a FIFO or a device there never blocks the
+// start; anything else counts as no such file.
 fs::path FromUserDirs(const fs::path& file, const std::string& home) {
-  std::ifstream in(file);
+  constexpr uint64_t kLargest = 1 << 20;
+  std::string text, error;
+  if (!ReadWholeFile(file.string(), kLargest, text, error)) return {};
+  std::istringstream in(text);
   std::string line;
   const std::string key = "XDG_PICTURES_DIR=";
   while (std::getline(in, line)) {

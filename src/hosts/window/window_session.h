@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/tape_format/host_command.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/common/tape_format/host_command.h"
 #include "hosts/common/tape_format/tape_recorder.h"
 
 namespace tw::window {
