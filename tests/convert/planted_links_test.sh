@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The converter in a folder another user may write: that user plants symbolic links to a file of
 # root's under the names the coming converters' temporary files would have, and the converter,
-# run as root, writes through none of them. The file of root's stays as it was, out.png is the
-# PNG itself (not a link), and no temporary file of the converter is left.
+# run as root, writes through none of them. The file of root's stays as it was, out.png and
+# OUT.SSF are files of their own (not links, nor with that file's mode), and no temporary file of
+# the converter is left.
 #   tests/convert/planted_links_test.sh TINTWELL-CONVERT WORKDIR
 set -euo pipefail
 convert=$(realpath "$1")
@@ -16,6 +17,7 @@ mkdir -p "$work/shared"
 cd "$work"
 chmod 0777 shared
 fail() { echo "FAIL: $*" >&2; exit 1; }
+umask 022
 
 printf ' 5  30  4 \r\n' > PIC.SSF
 echo "root's own" > secret && chmod 0600 secret
@@ -30,7 +32,7 @@ convert_among_links() {
     as_nobody perl -e '
       my ($first, $target) = @ARGV;
       for my $pid ($first .. $first + 400) {
-        symlink($target, "shared/.tintwell-convert-$pid$_") for (".png", "-0.png", ".SSF");
+        symlink($target, "shared/.tintwell-convert-$pid$_") for (".png", "-0.png", ".SSF", "-0.SSF");
       }' "$first" "$PWD/secret"
     "$convert" "$in" "$out" --edition 12 2>said.txt &
     pid=$!
@@ -49,6 +51,7 @@ for way in "PIC.SSF shared/out.png" "shared/out.png shared/OUT.SSF"; do
   [ "$status" -eq 0 ] || fail "$way: the converter failed with $status: $(cat said.txt)"
   grep -qx "root's own" secret || fail "$way: the file of root's was written through a link"
   [ -f "$out" ] && [ ! -L "$out" ] || fail "$way: $out is not a file of its own"
+  [ "$(stat -c %a "$out")" = 644 ] || fail "$way: $out took the mode $(stat -c %a "$out")"
   [ -z "$(find shared -name '.tintwell-*')" ] || fail "$way: left: $(ls -A shared | head)"
 done
 grep -q "PNG" shared/out.png || fail "out.png is not a PNG"
