@@ -54,7 +54,8 @@ bool CloseOutputFile(Device& dev, OutputFileHandle file);
 
 // Removes the hidden temporary files that saves left in the current directory when they were
 // killed: those named for a process that is no longer running (a save's, the converter's), and
-// a timelapse's ".OUT.gif.partial-XXXXXX" that no running process holds open. CreateOutputFile
+// a timelapse's ".OUT.gif.partial-XXXXXX" that no running process holds open and that has not
+// been written for a minute. CreateOutputFile
 // does it before each file it creates, and the program when it starts.
 void RemoveStaleTemporaryFiles();
 // Whether `name` is a temporary file named for its process (a save's, or the converter's

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 
 #include "devices/device.h"
 #include "devices/file_names.h"
@@ -156,12 +157,15 @@ bool IsTimelapsePartialName(std::string_view name) {
   return name.size() > 5 && end == ".gif";
 }
 
-// A timelapse's partial file that no running process holds open, and that the user may remove
-// (their own, or any as root): one left by a run that was killed.
+// A timelapse's partial file that no running process holds open, untouched for a minute, and
+// that the user may remove (their own, or any as root): one left by a run that was killed. The
+// writer closes the file a moment before it renames it, which the minute leaves alone.
 void RemoveIfLeftBehind(const std::string& name) {
+  constexpr time_t kUntouchedSeconds = 60;
   struct stat file;
   if (::lstat(name.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return;
   if (::geteuid() != 0 && file.st_uid != ::geteuid()) return;
+  if (::time(nullptr) - file.st_mtime < kUntouchedSeconds) return;
   if (!HeldOpenByAProcess(file)) ::unlink(name.c_str());
 }
 

@@ -3,7 +3,7 @@
 # a full picture says "Save failed!!!" and the editor goes on, with no file and no temporary file
 # left; a signal then says why the picture could be written nowhere (status 3); a timelapse too
 # large for the limit is not written and leaves nothing. A timelapse killed half-way (SIGKILL)
-# leaves its partial file, which the next start in that folder removes.
+# leaves its partial file, which a start in that folder removes once it is a minute old.
 # The converter's picture file too large for the limit is not written either.
 #   tests/recovery/file_size_limit_test.sh TINT12 TINTWELL-CONVERT WORKDIR
 set -euo pipefail
@@ -82,6 +82,11 @@ kill -KILL "$pid"
 wait "$pid" || true
 [ -n "$(find . -name '.out.gif.partial-*')" ] || fail "the killed timelapse left no partial file"
 printf 'wait 3\n' > start.tape
+# One just written is spared (its writer closes it a moment before the rename), one untouched
+# for a minute is not.
+"$program" --play start.tape || fail "start.tape failed"
+[ -n "$(find . -name '.out.gif.partial-*')" ] || fail "a partial file just written was removed"
+touch -d '2 minutes ago' .out.gif.partial-*
 "$program" --play start.tape || fail "start.tape failed"
 [ -z "$(find . -name '.out.gif.partial-*')" ] || fail "the next start left: $(ls -A)"
 # The converter: the full picture as a PNG is small, as a picture file five megabytes.
