@@ -164,7 +164,8 @@ TEST_F(ConvertFiles, RemovesTheTemporaryFilesOfRunsNoLongerRunning) {
     WriteFileBytes("out/" + name, "left behind");
     // Untouched for two minutes, but for the one just written (closed before its rename).
     if (name != ".fresh.gif.partial-Zx98Cv")
-      fs::last_write_time("out/" + name, fs::last_write_time("out/" + name) - std::chrono::minutes(2));
+      fs::last_write_time("out/" + name,
+                          fs::last_write_time("out/" + name) - std::chrono::minutes(2));
   }
   // A timelapse still being written: its partial file is open in a running process.
   const int held = ::open("out/.held.GIF.partial-Qw12Er", O_WRONLY | O_CLOEXEC);
@@ -179,11 +180,10 @@ TEST_F(ConvertFiles, RemovesTheTemporaryFilesOfRunsNoLongerRunning) {
   for (const auto& entry : fs::directory_iterator("out")) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
   ::close(held);
-  EXPECT_EQ(left, (std::vector<std::string>{".fresh.gif.partial-Zx98Cv",
-                                            ".held.GIF.partial-Qw12Er", ".odd.gif.partial-abc",
-                                            ".tintwell-convert-" + live + ".SSF",
-                                            ".tintwell-convert-x.SSF", "PIC.SSF",
-                                            "lapse.gif.partial-Ab3xYz"}));
+  EXPECT_EQ(left, (std::vector<std::string>{
+                      ".fresh.gif.partial-Zx98Cv", ".held.GIF.partial-Qw12Er",
+                      ".odd.gif.partial-abc", ".tintwell-convert-" + live + ".SSF",
+                      ".tintwell-convert-x.SSF", "PIC.SSF", "lapse.gif.partial-Ab3xYz"}));
 }
 
 TEST_F(ConvertFiles, ASixteenBitGreyGivesTheColourOfTheEightBitOne) {
