@@ -6,7 +6,8 @@
 # fails is said in a second box and the window stays; with nothing unsaved the window closes at
 # once. On the title screen, Escape, Exit and a close ask "Save CAT before quitting?" about the
 # picture left unsaved, and end at once with nothing unsaved (after a Load that failed, too). A
-# signal ends the run with the work recovered while a box asks, and while the keys box is up.
+# signal ends the run with the work recovered while a box asks, and while the keys box is up. A
+# picture named on the command line that may be written but not read holds nothing either.
 # Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as keys,
 # which the recorded session shows when it is replayed.
 #   tests/window/close_guard_test.sh TINT12 WORKDIR
@@ -243,6 +244,37 @@ wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status on Escape after a failed Load"
 [ -z "$(box_id)" ] || fail "a box asked about the failed Load"
 [ ! -e NOPE.SSF ] && [ ! -e NOPE-recovered.SSF ] || fail "a file was written for the failed Load"
+
+# ---- a picture that may be written but not read, named on the command line (as nobody) --------
+# Its Load fails, so nothing is held: Escape ends at once, and the file stays as it was.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  mkdir unread && chown nobody unread && cd unread
+  printf ' 200  200  1 \r\n' > UNREAD.SSF && chown nobody UNREAD.SSF && chmod 0222 UNREAD.SSF
+  setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups \
+    "$program" --scale 1 UNREAD.SSF 2>said.txt &
+  pid=$!
+  until_true '[ -n "$(xdotool search --name "^Tintwell 12" 2>/dev/null)" ]' || fail "no window"
+  wid=$(xdotool search --name "^Tintwell 12" | awk 'NR == 1')
+  until_true '[ "$(xdotool getwindowname "$wid")" = "Tintwell 12 - Ctrl+H for help" ]' ||
+    fail "UNREAD: the title is $(title)"
+  # A key past "File not found!!!", then Escape until the program ends or asks: a key given
+  # before the error screen came is taken by the title menu, and the error screen takes the
+  # first Escape then.
+  xdotool windowactivate --sync "$wid" key space
+  ended_or_asked() { ! alive || [ -n "$(box_id)" ]; }
+  for _ in 1 2 3; do
+    xdotool key Escape
+    for _ in $(seq 20); do ended_or_asked && break; sleep 0.05; done
+    ended_or_asked && break
+  done
+  [ -z "$(box_id)" ] || fail "a box asked about UNREAD, which never loaded"
+  wait_exit
+  [ "$status" -eq 0 ] || fail "exit status $status on Escape after UNREAD failed to load"
+  [ -z "$(box_id)" ] || fail "a box asked about UNREAD, which never loaded"
+  [ "$(stat -c %s UNREAD.SSF)" -eq 15 ] || fail "UNREAD.SSF was written: $(stat -c %s UNREAD.SSF)"
+  [ -z "$(ls | grep -v '^said.txt$' | grep -v '^UNREAD.SSF$')" ] || fail "UNREAD left: $(ls)"
+  cd ..
+fi
 
 # ---- the box's own connection lost (xkill on the box): the program goes on, asking again later ----
 # SDL shows the box in a copy of the program; losing that copy's connection writes no recovery
