@@ -6,7 +6,7 @@
 #include "convert/convert_output.h"
 #include "convert/convert_steps.h"
 #include "devices/whole_file.h"
-#include "hosts/common/tape_format/escaped_text.h"
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/png/png_read.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "hosts/common/tape_format/escaped_text.h"
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/tape_format/tape_host_commands.h"
 #include "hosts/common/tape_format/tape_words.h"
 

@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "hosts/common/session/end_signals.h"
-#include "hosts/common/tape_format/escaped_text.h"
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
 #include "hosts/window/sdl_x11_watch.h"

@@ -9,7 +9,7 @@
 
 #include "devices/whole_file.h"
 #include "hosts/common/session/scripted_open.h"
-#include "hosts/common/tape_format/escaped_text.h"
+#include "hosts/common/options/escaped_text.h"
 
 namespace tw::window {
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 
 #include "hosts/common/session/host_save.h"
 #include "hosts/common/session/host_session.h"
-#include "hosts/common/tape_format/escaped_text.h"
+#include "hosts/common/options/escaped_text.h"
 
 namespace tw {
 namespace {

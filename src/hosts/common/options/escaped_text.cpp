@@ -1,4 +1,4 @@
-#include "hosts/common/tape_format/escaped_text.h"
+#include "hosts/common/options/escaped_text.h"
 
 namespace tw {
 
