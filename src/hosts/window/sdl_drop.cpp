@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "devices/device.h"
-#include "hosts/common/session/host_session.h"
 #include "hosts/common/options/escaped_text.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/start_folder.h"
 #include "hosts/window/window_session.h"

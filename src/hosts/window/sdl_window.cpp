@@ -18,8 +18,8 @@
 #include <string>
 #include <thread>
 
-#include "hosts/common/session/end_signals.h"
 #include "hosts/common/options/escaped_text.h"
+#include "hosts/common/session/end_signals.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
 #include "hosts/window/sdl_x11_watch.h"

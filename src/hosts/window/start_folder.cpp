@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "devices/whole_file.h"
-#include "hosts/common/session/scripted_open.h"
 #include "hosts/common/options/escaped_text.h"
+#include "hosts/common/session/scripted_open.h"
 
 namespace tw::window {
 namespace fs = std::filesystem;

@@ -8,9 +8,9 @@
 #include <string>
 #include <system_error>
 
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/host_save.h"
 #include "hosts/common/session/host_session.h"
-#include "hosts/common/options/escaped_text.h"
 
 namespace tw {
 namespace {
