@@ -6,6 +6,7 @@
 #include "convert/convert_output.h"
 #include "convert/convert_steps.h"
 #include "devices/whole_file.h"
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/png/png_read.h"
 
 namespace tw {
@@ -26,8 +27,9 @@ bool FirstBytes(const std::string& path, std::string& bytes, std::string& error)
   return true;
 }
 
+// The message names the files as given; escaped, no name can act on the terminal.
 ConvertRun Failed(const std::string& message) {
-  return {kFailed, "", std::string(kName) + ": " + message + "\n"};
+  return {kFailed, "", std::string(kName) + ": " + EscapedText(message) + "\n"};
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // A picture file to PNG: the file is drawn by the program's own reader on a cleared screen of
 // the edition, as a load draws it, and the screen is written as an indexed PNG.
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "convert/convert_output.h"
 #include "convert/convert_screen.h"
@@ -45,6 +49,26 @@ bool DrawPictureFile(ConvertScreen& screen, const std::string& path, std::string
   return entered && drawn;
 }
 
+// Writes the screen as a PNG through the descriptor, flushed to the disk, and closes it.
+bool WriteAndClose(const Device& dev, int fd, std::string& why) {
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (!file) {
+    why = std::strerror(errno);
+    ::close(fd);
+    return false;
+  }
+  bool ok = WriteScreenPng(dev, file, why);
+  if (ok && (std::fflush(file) != 0 || ::fsync(fd) != 0)) {
+    ok = false;
+    why = std::strerror(errno);
+  }
+  if (std::fclose(file) != 0 && ok) {
+    ok = false;
+    why = std::strerror(errno);
+  }
+  return ok;
+}
+
 }  // namespace
 
 bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
@@ -54,17 +78,22 @@ bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
   }
   ConvertScreen screen(*options.edition);
   if (!DrawPictureFile(screen, options.in, error)) return false;
-  // Written beside the output under a name of its own and then put in place, so a write that
-  // fails half-way leaves the old file as it was.
-  const std::string temp =
-      FolderOf(options.out) + "/.tintwell-convert-" + std::to_string(::getpid()) + ".png";
-  std::string why;
-  if (!WriteScreenPng(screen.dev, temp, why)) {
-    std::remove(temp.c_str());
+  // Written beside the output under a name of its own, made only as a new file in the output's
+  // folder, and then put in place: a write that fails half-way leaves the old file as it was.
+  OutputFolder folder;
+  if (!OpenOutputFolder(options.out, folder, error)) return false;
+  std::string temp, why;
+  const int fd = CreateTemporaryIn(folder, ".png", temp, why);
+  if (fd < 0) {
     error = "cannot write " + options.out + ": " + why;
     return false;
   }
-  return PutInPlace(temp, options.in, options.out, error);
+  if (!WriteAndClose(screen.dev, fd, why)) {
+    ::unlinkat(folder.fd, temp.c_str(), 0);
+    error = "cannot write " + options.out + ": " + why;
+    return false;
+  }
+  return PutInPlaceIn(folder, temp, options.in, options.out, error);
 }
 
 }  // namespace tw

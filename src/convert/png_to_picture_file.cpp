@@ -2,6 +2,7 @@
 // palette keeps its colour numbers, other colours are dithered unless told not to), a PNG larger
 // than the screen is scaled down when --fit asks, the picture is drawn on a screen of the edition
 // from its top-left corner, and the program's own writer saves it, keeping what a save keeps.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
 #include "convert/fit_picture.h"
+#include "devices/file_names.h"
 #include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/png_read.h"
 #include "picture_format/picture_file.h"
@@ -66,15 +68,29 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
   return false;
 }
 
+// ".tintwell-convert-<pid>-<n>.SSF" with the first n that nothing of the current folder has, in
+// any letter case: the writer replaces what stands under its name (a link planted there would
+// give the file its mode), so it is given a name that is free.
+std::string FreeTemporaryName() {
+  const std::string stem = ".tintwell-convert-" + std::to_string(::getpid()) + "-";
+  for (int n = 0;; ++n) {
+    const std::string name = PictureFileName(stem + std::to_string(n));
+    struct stat st;
+    if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT && ResolveName(name) == name)
+      return name;
+  }
+}
+
 // Saves the screen with the program's writer under a name of its own in the output's folder,
 // then puts it in the output's place.
 bool SavePicture(ConvertScreen& screen, const ConvertOptions& options, std::string& error) {
-  const std::string written = PictureFileName(".tintwell-convert-" + std::to_string(::getpid()));
+  std::string written;
   bool saved = false;
   std::string why;
   const bool entered = InFolder(
       FolderOf(options.out),
       [&] {
+        written = FreeTemporaryName();
         saved = WritePictureFile(screen.dev, written, screen.Point());
         if (!saved) why = std::strerror(errno);
       },

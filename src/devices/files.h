@@ -53,11 +53,13 @@ void CommitText(OutputFile* file, size_t length);
 bool CloseOutputFile(Device& dev, OutputFileHandle file);
 
 // Removes the hidden temporary files that saves left in the current directory when they were
-// killed: those named for a process that is no longer running. CreateOutputFile does it before
-// each file it creates, and the program when it starts.
+// killed: those named for a process that is no longer running (a save's, the converter's), and
+// a timelapse's ".OUT.gif.partial-XXXXXX" that no running process holds open and that has not
+// been written for a minute. CreateOutputFile
+// does it before each file it creates, and the program when it starts.
 void RemoveStaleTemporaryFiles();
-// Whether `name` is one of those temporary files (a save's, or the converter's
-// ".tintwell-convert-<pid>.SSF"), whatever its process: never a picture to list.
+// Whether `name` is a temporary file named for its process (a save's, or the converter's
+// ".tintwell-convert-<pid>.SSF"), whatever that process: never a picture to list.
 bool IsTemporaryFileName(std::string_view name);
 
 // Open for reading; null after a failure (error 53 for a missing file).

@@ -15,10 +15,12 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <ctime>
 
 #include "devices/device.h"
 #include "devices/file_names.h"
 #include "devices/files.h"
+#include "devices/held_open.h"
 
 namespace tw {
 
@@ -119,7 +121,14 @@ pid_t TemporaryFileProcess(std::string_view name) {
   if (name.starts_with(kConverterStem)) {
     name.remove_prefix(kConverterStem.size());
     for (std::string_view end : {std::string_view(".SSF"), std::string_view(".png")}) {
-      if (name.ends_with(end)) return ProcessNumber(name.substr(0, name.size() - end.size()));
+      if (!name.ends_with(end)) continue;
+      // ".tintwell-convert-<pid>-<n>.png": the n-th name the converter tried.
+      std::string_view pid = name.substr(0, name.size() - end.size());
+      if (const size_t dash = pid.find('-'); dash != std::string_view::npos) {
+        if (!AllDigits(pid.substr(dash + 1))) return 0;
+        pid = pid.substr(0, dash);
+      }
+      return ProcessNumber(pid);
     }
     return 0;
   }
@@ -130,6 +139,36 @@ pid_t TemporaryFileProcess(std::string_view name) {
   return ProcessNumber(name.substr(0, dash));
 }
 
+// A timelapse's GIF on its way to OUT.gif: ".OUT.gif.partial-XXXXXX", the last six letters and
+// digits made up by mkstemp. The name says no process.
+bool IsTimelapsePartialName(std::string_view name) {
+  constexpr std::string_view kPartial = ".partial-";
+  constexpr size_t kMadeUp = 6;
+  if (name.size() < 1 + 4 + kPartial.size() + kMadeUp || name[0] != '.') return false;
+  const std::string_view madeUp = name.substr(name.size() - kMadeUp);
+  for (const char c : madeUp) {
+    if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z')) return false;
+  }
+  name.remove_suffix(kMadeUp);
+  if (!name.ends_with(kPartial)) return false;
+  name.remove_suffix(kPartial.size());
+  std::string end(name.substr(name.size() - 4));
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return name.size() > 5 && end == ".gif";
+}
+
+// A timelapse's partial file that no running process holds open, untouched for a minute, and
+// that the user may remove (their own, or any as root): one left by a run that was killed. The
+// writer closes the file a moment before it renames it, which the minute leaves alone.
+void RemoveIfLeftBehind(const std::string& name) {
+  constexpr time_t kUntouchedSeconds = 60;
+  struct stat file;
+  if (::lstat(name.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return;
+  if (::geteuid() != 0 && file.st_uid != ::geteuid()) return;
+  if (::time(nullptr) - file.st_mtime < kUntouchedSeconds) return;
+  if (!HeldOpenByAProcess(file)) ::unlink(name.c_str());
+}
+
 }  // namespace
 
 bool IsTemporaryFileName(std::string_view name) {
@@ -138,6 +177,10 @@ bool IsTemporaryFileName(std::string_view name) {
 
 void RemoveStaleTemporaryFiles() {
   for (const std::string& name : DirectoryNames()) {
+    if (IsTimelapsePartialName(name)) {
+      RemoveIfLeftBehind(name);
+      continue;
+    }
     const pid_t pid = TemporaryFileProcess(name);
     if (pid == 0 || pid == ::getpid()) continue;
     // Only a process that surely no longer runs: a live one (ours or another user's) is spared.

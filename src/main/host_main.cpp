@@ -1,6 +1,7 @@
 // With no options the program runs in its window; --play runs it on a tape with no window.
 #include "main/host_main.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -27,6 +28,9 @@ std::string Guide(const char* argv0) {
 }  // namespace
 
 int HostMain(const EditionProfile& edition, int argc, char** argv, ProgramFn program) {
+  // A write past a file-size limit (ulimit -f, a service's LimitFSIZE=) then fails with EFBIG and
+  // is said as any failed write is, in place of ending the run with the picture in it.
+  std::signal(SIGXFSZ, SIG_IGN);
   const ParsedOptions parsed =
       ParseHostOptions(edition, argc, argv, Guide(argc > 0 ? argv[0] : nullptr));
   if (parsed.endNow) {

@@ -79,7 +79,10 @@ void DispatchLoop(Editor& ed, Device& dev, Entry first) {
       if (ProgramMayEnd(dev)) return;
       entry = Entry::ShowTitle;
     }
-    ReportEditing(dev, EditsPicture(entry), ed.pictureName);
+    // A load from the title menu edits a picture only once the file is drawn: one that fails
+    // leaves no picture behind, only the screens that asked for it.
+    const bool loadFromTitle = entry == Entry::LoadPicture && !dev.report.editing;
+    ReportEditing(dev, EditsPicture(entry) && !loadFromTitle, ed.pictureName);
     const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
     ReportTitleMenu(dev, entry == Entry::RunTitleMenu, load.x, load.y);
     try {

@@ -1,5 +1,6 @@
 // The converter's files: what it refuses to read or replace, the temporary files it cleans, and
 // how it maps colours: 16-bit PNGs as sRGB, dithering, --fit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -146,7 +148,7 @@ TEST_F(ConvertFiles, RefusesToReadOrReplaceWhatItMustNotAndSaysWhyInOneLine) {
   }
 }
 
-TEST_F(ConvertFiles, RemovesTheTemporaryFilesOfConvertersNoLongerRunning) {
+TEST_F(ConvertFiles, RemovesTheTemporaryFilesOfRunsNoLongerRunning) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ASSERT_GT(child, 0);
@@ -156,8 +158,18 @@ TEST_F(ConvertFiles, RemovesTheTemporaryFilesOfConvertersNoLongerRunning) {
   for (const std::string& name : std::vector<std::string>{
            ".tintwell-convert-" + dead + ".SSF", ".tintwell-convert-" + dead + ".png",
            ".tintwell-" + dead + "-0.tmp", ".tintwell-convert-" + live + ".SSF",
-           ".tintwell-convert-x.SSF"})
+           ".tintwell-convert-x.SSF", ".tintwell-convert-" + dead + "-4.png",
+           ".lapse.gif.partial-Ab3xYz", ".held.GIF.partial-Qw12Er", ".odd.gif.partial-abc",
+           "lapse.gif.partial-Ab3xYz", ".fresh.gif.partial-Zx98Cv"}) {
     WriteFileBytes("out/" + name, "left behind");
+    // Untouched for two minutes, but for the one just written (closed before its rename).
+    if (name != ".fresh.gif.partial-Zx98Cv")
+      fs::last_write_time("out/" + name,
+                          fs::last_write_time("out/" + name) - std::chrono::minutes(2));
+  }
+  // A timelapse still being written: its partial file is open in a running process.
+  const int held = ::open("out/.held.GIF.partial-Qw12Er", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
   TestHost host;
   Device dev(kEdition12, host);
   std::string error;
@@ -167,8 +179,11 @@ TEST_F(ConvertFiles, RemovesTheTemporaryFilesOfConvertersNoLongerRunning) {
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator("out")) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{".tintwell-convert-" + live + ".SSF",
-                                            ".tintwell-convert-x.SSF", "PIC.SSF"}));
+  ::close(held);
+  EXPECT_EQ(left, (std::vector<std::string>{
+                      ".fresh.gif.partial-Zx98Cv", ".held.GIF.partial-Qw12Er",
+                      ".odd.gif.partial-abc", ".tintwell-convert-" + live + ".SSF",
+                      ".tintwell-convert-x.SSF", "PIC.SSF", "lapse.gif.partial-Ab3xYz"}));
 }
 
 TEST_F(ConvertFiles, ASixteenBitGreyGivesTheColourOfTheEightBitOne) {

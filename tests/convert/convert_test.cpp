@@ -210,6 +210,9 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
       {{"MISSING.SSF", "OUT", "--edition", "12"},
        "cannot read MISSING.SSF: No such file or directory"},
       {{"folder", "OUT", "--edition", "12"}, "cannot read folder: it is a folder"},
+      // A name is said escaped, so that it cannot act on the terminal.
+      {{"odd\x1b[2J\n.SSF", "OUT", "--edition", "12"},
+       "cannot read odd\\x1b[2J\\x0a.SSF: No such file or directory"},
       {{"GOOD.SSF", "OUT"}, "a picture file does not say its edition: give --edition 13, 12 or 9"},
       {{"WORDS.SSF", "OUT", "--edition", "12"}, "WORDS.SSF: not a picture file"},
       {{"RANGE.SSF", "OUT", "--edition", "12"}, "RANGE.SSF: not a picture file"},

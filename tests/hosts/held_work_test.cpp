@@ -159,6 +159,60 @@ TEST(HeldWork, AnotherPictureLeftAsItStoodKeepsTheOneLeftUnsaved) {
   }
 }
 
+// A Load that fails (no such file, or one that cannot be read) leaves no picture behind: the
+// screens that asked for it are never held as work, and the picture held before stays held as
+// it was. R on a picture never saved fails the same way, but that picture was real work.
+TEST(HeldWork, AFailedLoadHoldsNothingNew) {
+  const struct {
+    const char* what;
+    bool catFirst;     // CAT drawn and left unsaved first
+    bool reload;       // R in CAT's editor in place of Load on the title screen
+    bool folder;       // NOPE.SSF is a folder, there but not readable as a file
+    const char* held;  // the work held at the end, or nothing
+  } cases[] = {
+      {"a missing file, nothing before", false, false, false, nullptr},
+      {"a folder under the name, nothing before", false, false, true, nullptr},
+      {"a missing file after CAT was left", true, false, false, "CAT"},
+      {"R on CAT, never saved", true, true, false, "CAT"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch("held-work-failed-load");
+    if (c.folder) std::filesystem::create_directory("NOPE.SSF");
+    SessionHost host(kEdition12, EndQuestion::kAskedByHost);
+    Device dev(kEdition12, host);
+    host.Wait(3);
+    if (c.catFirst) {
+      host.Click(310, 182);
+      host.Keys("CAT\r");
+      host.Click(200, 200);
+    }
+    if (c.reload) {
+      host.Keys("R");
+    } else {
+      if (c.catFirst) host.Keys("\x1b");
+      host.Click(310, 214);  // Load
+      host.Keys("NOPE\r");
+    }
+    bool heldOnErrorScreen = false;
+    host.everyTick = [&](HostSession& s, Device& d) {
+      if (d.report.waitingForAnyKey && HoldsUnsavedWork(s, d))
+        heldOnErrorScreen = UnsavedWorkName(s, d) != "CAT";
+    };
+    host.Keys(" ");  // past "File not found!!!" to the title screen
+    EXPECT_THROW(RunProgram(dev), HostStop);
+    EXPECT_TRUE(dev.report.titleMenu);
+    EXPECT_FALSE(heldOnErrorScreen);
+    HostSession& session = host.session;
+    ASSERT_EQ(HoldsUnsavedWork(session, dev), c.held != nullptr);
+    EXPECT_TRUE(KeepUnsavedWork(session, dev));
+    EXPECT_FALSE(std::filesystem::exists("NOPE-recovered.SSF"));
+    if (c.held == nullptr) continue;
+    EXPECT_EQ(UnsavedWorkName(session, dev), c.held);
+    EXPECT_EQ(ReadFileBytes("CAT-recovered.SSF"), " 200  200  1 \r\n");
+  }
+}
+
 // New CAT, a dot when `draw`, then Escape twice: out of the editor, then off the title screen.
 void PlanNewAndEnd(SessionHost& host, bool draw) {
   host.Wait(3);

@@ -40,6 +40,8 @@ TEST(HostOptions, BadValuesNameTheOptionAndWhatItTakes) {
        "--timelapse-seconds: a whole number from 1 to 3600, not '3601'"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"--fullscreen=yes"}, "unknown option '--fullscreen=yes'"},
+      // What was typed is said escaped: no argument can act on the terminal.
+      {{"--bad\x1b[2J\n"}, "unknown option '--bad\\x1b[2J\\x0a'"},
       // A name that is no option is the picture to open; only one, and only in the window.
       {{"--scale", "2", "a.SSF", "b.SSF"}, "one picture file at a time"},
       {{"--play", "t.tape", "a.SSF"}, "a picture file is opened in the window, not with --play"},
@@ -50,7 +52,7 @@ TEST(HostOptions, BadValuesNameTheOptionAndWhatItTakes) {
     EXPECT_TRUE(parsed.endNow);
     EXPECT_EQ(parsed.status, 2);
     EXPECT_NE(parsed.text.find("tint12: " + c.said), std::string::npos) << parsed.text;
-    EXPECT_EQ(parsed.text.back(), '\n');
+    EXPECT_EQ(parsed.text.find('\n'), parsed.text.size() - 1) << "one line";
   }
 }
 

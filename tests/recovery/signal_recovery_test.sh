@@ -4,7 +4,8 @@
 # so on standard error and exits with 128 + the signal's number. The recovered file loads back
 # to the same picture. A run with nothing unsaved writes nothing. On the title screen the picture
 # last left is recovered; a picture named x/y recovers as x_y-recovered.SSF, one with no name as
-# untitled-recovered.SSF; a folder under the name is passed over. Run as an unprivileged user (when
+# untitled-recovered.SSF; a folder under the name is passed over; a Load that failed recovers
+# the picture held before it, never its own name. Run as an unprivileged user (when
 # this runs as root) in a folder it cannot write, the picture goes to $XDG_STATE_HOME/tintwell/,
 # and when that cannot be written either, standard error says why and the status is 3.
 #   tests/recovery/signal_recovery_test.sh TINT12 WORKDIR
@@ -106,6 +107,33 @@ then=Esc draw_tape "200 200" > title.tape
 run_and_signal TERM title.tape
 [ "$status" -eq 143 ] || fail "SIGTERM on the title screen: exit status $status"
 [ -s CAT-recovered.SSF ] || fail "the picture left was not recovered from the title screen: $said"
+
+# A Load that fails holds nothing new: on its error screen a signal recovers the picture held
+# before it (CAT, left unsaved), or nothing when none was; never the screens that asked for it.
+load_nope() {
+  printf 'mouse 310 214 1\nwait 1\nmouse 310 214 0\nwait 3\ntype NOPE\nkey Enter\nwait 3\n'
+  printf 'expect text 1 1 File not found!!!\nshot drawn.png\nwait 999999999\n'
+}
+for before in nothing CAT; do
+  rm -rf ./*.SSF
+  mkdir NOPE.SSF  # there, but not a file that can be read
+  if [ "$before" = CAT ]; then
+    then=Esc draw_tape "200 200" | sed '/^shot /,$d' > failed-load.tape
+  else
+    printf 'wait 3\n' > failed-load.tape
+  fi
+  load_nope >> failed-load.tape
+  run_and_signal TERM failed-load.tape
+  rmdir NOPE.SSF
+  [ "$status" -eq 143 ] || fail "a failed load after $before: exit status $status: $said"
+  [ ! -e NOPE-recovered.SSF ] || fail "a failed load after $before recovered NOPE: $said"
+  if [ "$before" = CAT ]; then
+    grep -q "^ 200  200  1 " CAT-recovered.SSF 2>/dev/null || fail "a failed load lost CAT: $said"
+    grep -q "CAT had unsaved changes" <<<"$said" || fail "a failed load after CAT: $said"
+  else
+    [ -z "$said" ] || fail "a failed load with nothing before: standard error says: $said"
+  fi
+done
 
 # A folder under the recovery name is passed over.
 rm -f ./*.SSF

@@ -5,8 +5,11 @@
 # Save) and, for Don't Save, by a click, since SDL's box takes only those two keys; a save that
 # fails is said in a second box and the window stays; with nothing unsaved the window closes at
 # once. On the title screen, Escape, Exit and a close ask "Save CAT before quitting?" about the
-# picture left unsaved, and end at once with nothing unsaved. Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as
-# keys, which the recorded session shows when it is replayed.
+# picture left unsaved, and end at once with nothing unsaved (after a Load that failed, too). A
+# signal ends the run with the work recovered while a box asks, and while the keys box is up. A
+# picture named on the command line that may be written but not read holds nothing either.
+# Ctrl+Z and Ctrl+Y undo and redo in the editor, and in a line input reach the program as keys,
+# which the recorded session shows when it is replayed.
 #   tests/window/close_guard_test.sh TINT12 WORKDIR
 set -euo pipefail
 program=$1
@@ -217,6 +220,62 @@ no_box
 [ "$(cat FOX-recovered.SSF)" = $' 200  200  1 \r' ] || fail "FOX-recovered.SSF: $(cat said.txt)"
 grep -q "FOX-recovered.SSF" said.txt || fail "standard error says: $(cat said.txt)"
 
+# ---- SIGTERM while the keys box (Ctrl+H) is up: the box goes, the picture is recovered ---------
+keys_box() { [ -n "$(xwininfo -root -tree | awk '/"Tintwell 12 - keys": \(\)/')" ]; }
+start
+new_picture KEY
+click 200 200
+xdotool key ctrl+h
+until_true keys_box || fail "Ctrl+H showed no keys box"
+kill -TERM "$pid"
+wait_exit
+[ "$status" -eq 143 ] || fail "exit status $status on SIGTERM with the keys box up"
+until_true '! keys_box' || fail "the keys box stayed after the run ended"
+[ "$(cat KEY-recovered.SSF)" = $' 200  200  1 \r' ] || fail "KEY-recovered.SSF: $(cat said.txt)"
+
+# ---- a Load that fails holds nothing: Escape on the title then ends at once --------------------
+start
+click 310 214
+xdotool type NOPE
+xdotool key Return space
+expect_title "Tintwell 12 - Ctrl+H for help"
+xdotool key Escape
+wait_exit
+[ "$status" -eq 0 ] || fail "exit status $status on Escape after a failed Load"
+[ -z "$(box_id)" ] || fail "a box asked about the failed Load"
+[ ! -e NOPE.SSF ] && [ ! -e NOPE-recovered.SSF ] || fail "a file was written for the failed Load"
+
+# ---- a picture that may be written but not read, named on the command line (as nobody) --------
+# Its Load fails, so nothing is held: Escape ends at once, and the file stays as it was.
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  mkdir unread && chown nobody unread && cd unread
+  printf ' 200  200  1 \r\n' > UNREAD.SSF && chown nobody UNREAD.SSF && chmod 0222 UNREAD.SSF
+  setpriv --reuid=nobody --regid="$(id -gn nobody)" --clear-groups \
+    "$program" --scale 1 UNREAD.SSF 2>said.txt &
+  pid=$!
+  until_true '[ -n "$(xdotool search --name "^Tintwell 12" 2>/dev/null)" ]' || fail "no window"
+  wid=$(xdotool search --name "^Tintwell 12" | awk 'NR == 1')
+  until_true '[ "$(xdotool getwindowname "$wid")" = "Tintwell 12 - Ctrl+H for help" ]' ||
+    fail "UNREAD: the title is $(title)"
+  # A key past "File not found!!!", then Escape until the program ends or asks: a key given
+  # before the error screen came is taken by the title menu, and the error screen takes the
+  # first Escape then.
+  xdotool windowactivate --sync "$wid" key space
+  ended_or_asked() { ! alive || [ -n "$(box_id)" ]; }
+  for _ in 1 2 3; do
+    xdotool key Escape
+    for _ in $(seq 20); do ended_or_asked && break; sleep 0.05; done
+    ended_or_asked && break
+  done
+  [ -z "$(box_id)" ] || fail "a box asked about UNREAD, which never loaded"
+  wait_exit
+  [ "$status" -eq 0 ] || fail "exit status $status on Escape after UNREAD failed to load"
+  [ -z "$(box_id)" ] || fail "a box asked about UNREAD, which never loaded"
+  [ "$(stat -c %s UNREAD.SSF)" -eq 15 ] || fail "UNREAD.SSF was written: $(stat -c %s UNREAD.SSF)"
+  [ -z "$(ls | grep -v '^said.txt$' | grep -v '^UNREAD.SSF$')" ] || fail "UNREAD left: $(ls)"
+  cd ..
+fi
+
 # ---- the box's own connection lost (xkill on the box): the program goes on, asking again later ----
 # SDL shows the box in a copy of the program; losing that copy's connection writes no recovery
 # file of its own and ends nothing but the box, which counts as Cancel.
@@ -246,4 +305,4 @@ close_request
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status with nothing unsaved"
 [ -z "$(box_id)" ] || fail "a box was shown with nothing unsaved"
-echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen, a signal while asking and a close with nothing unsaved"
+echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen, a signal while asking or with the keys box up, a failed Load and a close with nothing unsaved"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Files from anywhere, in real windows (run it through with_xvfb.sh --wm): a picture named on the
 # command line starts each edition in the editor with it loaded, working in its folder (the
-# screenshot lands there); a name that is no picture file is said on standard error and the
-# program starts at the title screen. A picture file dropped on the window of each edition is
+# screenshot lands there); a name that is no picture file is said on standard error (escaped, a
+# loop of links said as such) and the program starts at the title screen. A picture file dropped on the window of each edition is
 # loaded the same way; with unsaved work, the question comes first (Cancel keeps the work, Save
 # writes it and opens the dropped file), and a dropped file that is no picture changes nothing. A
 # start from the menu (--pictures-folder) works in ~/Pictures/Tintwell, or
@@ -90,6 +90,21 @@ eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotoo
 eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
   fail "for notes.txt standard error said: $(cat err.txt)"
 end_program
+# A link that leads round in a loop is said as such, and a name is printed escaped, so that none
+# acts on the terminal.
+ln -s loop.SSF loop.SSF
+for c in "loop.SSF|its symbolic links go round in a loop" \
+  $'odd\e[2J\nname.SSF|there is no such file'; do
+  name=${c%%|*}
+  "$build/tint12" "$name" 2>err.txt &
+  pid=$!
+  wait_window "Tintwell 12"
+  shown=$(printf '%s' "$name" | sed 's/\x1b/\\x1b/g' | sed -z 's/\n/\\x0a/g')
+  eventually said err.txt "TINT12: cannot open $shown: ${c#*|}" ||
+    fail "for $shown standard error said: $(cat -A err.txt)"
+  ! grep -q $'\e' err.txt || fail "an escape character reached standard error"
+  end_program
+done
 
 # ---- a picture file dropped on the window ---------------------------------------------------
 drops=$work/drops

@@ -2,6 +2,8 @@
 // line, the pictures folder of a start from the menu.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -64,6 +66,41 @@ TEST(CheckPictureFile, TakesAPictureFileAnywhereAndSaysWhyNot) {
   }
 }
 
+// A path that cannot be followed says why: a loop of links, or a folder on the way that may not
+// be looked into (as an unprivileged user: root may look into any folder), not "no such file".
+TEST(CheckPictureFile, SaysALoopOfLinksOrAFolderItMayNotLookInto) {
+  const ScratchDirectory scratch("tintwell-start-why");
+  fs::create_symlink("loop.SSF", scratch.dir / "loop.SSF");
+  Touch(scratch.dir / "locked/CAT.SSF");
+  fs::permissions(scratch.dir / "locked", fs::perms::owner_all, fs::perm_options::replace);
+  EXPECT_NE(CheckPictureFile("loop.SSF").why.find("symbolic links go round in a loop"),
+            std::string::npos)
+      << CheckPictureFile("loop.SSF").why;
+  // The locked folder's file, looked at by a user other than its owner (nobody, in a process of
+  // its own): only root can be another user here.
+  if (::geteuid() != 0) GTEST_SKIP() << "a folder of another user's needs root to make";
+  fs::permissions(scratch.dir, fs::perms::all, fs::perm_options::replace);
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
+    const std::string why = CheckPictureFile("locked/CAT.SSF").why;
+    const bool written = ::write(out[1], why.data(), why.size()) == ssize_t(why.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string why;
+  char piece[256];
+  for (ssize_t n; (n = ::read(out[0], piece, sizeof piece)) > 0;) why.append(piece, size_t(n));
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(why.find("a folder on its way may not be looked into"), std::string::npos) << why;
+}
+
 TEST(PicturesFolder, IsTintwellInTheUsersPicturesFolder) {
   const ScratchDirectory scratch("tintwell-pictures");
   const std::string home = (scratch.dir / "home").string();
@@ -81,6 +118,21 @@ TEST(PicturesFolder, IsTintwellInTheUsersPicturesFolder) {
   EXPECT_EQ(PicturesFolder("relative", nullptr, home.c_str()),
             fs::path(home) / "Pictures/Tintwell");
   EXPECT_TRUE(PicturesFolder(nullptr, nullptr, nullptr).empty());
+}
+
+// A user-dirs.dirs that is no regular file is passed over at once, never read: a FIFO with no
+// writer would block the start before any window opens.
+TEST(PicturesFolder, AUserDirsThatIsNoFileIsPassedOverWithoutWaiting) {
+  const ScratchDirectory scratch("tintwell-pictures-odd");
+  const std::string home = (scratch.dir / "home").string();
+  fs::create_directories(scratch.dir / "fifo");
+  ASSERT_EQ(mkfifo((scratch.dir / "fifo/user-dirs.dirs").c_str(), 0600), 0);
+  fs::create_directories(scratch.dir / "folder/user-dirs.dirs");
+  for (const char* config : {"fifo", "folder"}) {
+    SCOPED_TRACE(config);
+    EXPECT_EQ(PicturesFolder(nullptr, (scratch.dir / config).c_str(), home.c_str()),
+              fs::path(home) / "Pictures/Tintwell");
+  }
 }
 
 TEST(EnterFolder, MakesTheFolderAndWorksThere) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/tape_format/tape_host_commands.h"
 #include "hosts/common/tape_format/tape_words.h"
 
@@ -235,22 +236,7 @@ Reason ReadCommand(std::string_view text, const EditionProfile& edition, TapeLin
 }  // namespace
 
 std::string EscapedTapeText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == '\\') {
-      out += "\\\\";
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      out += c;
-    } else {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\x";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    }
-  }
-  return out;
+  return EscapedText(text);
 }
 
 bool NeedsRunningProgram(TapeCommand command) {

@@ -30,6 +30,8 @@ std::vector<pid_t> Children() {
   return pids;
 }
 
+}  // namespace
+
 // SDL's box waits for its answer outside the program's ticks, in a process of its own, and goes
 // on waiting through SIGTERM, SIGHUP and Ctrl+C. So while it is up, an end signal ends that
 // process: the box goes away unanswered, as Cancel, and the signal, still noted, ends the run at
@@ -56,6 +58,8 @@ int ShowBoxUntilEndSignal(const SDL_MessageBoxData& box, int& answer) {
   watch.join();
   return shown;
 }
+
+namespace {
 
 Answer AskToSave(SDL_Window* window, const char* title, const std::string& question,
                  const std::string& name) {

@@ -15,6 +15,7 @@
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/sdl_x11_watch.h"
 #include "hosts/window/window_desktop.h"
+#include "hosts/window/window_session.h"
 
 namespace tw::window {
 namespace {
@@ -61,7 +62,13 @@ void ShowHelp(SDL_Window* window, const EditionProfile& edition) {
       KeyHelp(edition) +
       "\nThe title screen: click New, Load, List or Exit; Escape ends the "
       "program.\nMore in the guide and in man 6 tint12.";
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window);
+  // Taken away by an end signal, as the close guard's boxes are.
+  const SDL_MessageBoxButtonData ok[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, title.c_str(), text.c_str(),
+                               SDL_arraysize(ok),          ok,     nullptr};
+  int answer = -1;
+  ShowBoxUntilEndSignal(box, answer);
 }
 
 }  // namespace

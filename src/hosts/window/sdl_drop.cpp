@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "devices/device.h"
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/host_session.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/start_folder.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Said after the title for a while, and on standard error.
 void Tell(Desktop& desktop, const Device& dev, const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", dev.edition.deliverableName, text.c_str());
+  std::fprintf(stderr, "%s: %s\n", dev.edition.deliverableName, EscapedText(text).c_str());
   PostDesktopNotice(desktop, text);
 }
 

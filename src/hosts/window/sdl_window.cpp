@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/end_signals.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
@@ -113,7 +114,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
     std::string error;
     if (!recorder.Open(options.recordPath, edition, error)) {
       std::fprintf(stderr, "%s: cannot create the tape %s: %s\n", edition.deliverableName,
-                   options.recordPath.c_str(), error.c_str());
+                   EscapedText(options.recordPath).c_str(), error.c_str());
       SDL_Quit();
       return 2;
     }

@@ -1,11 +1,14 @@
 // The picture named on the command line, the pictures folder and the change of folder.
 #include "hosts/window/start_folder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
+#include "devices/whole_file.h"
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/scripted_open.h"
 
 namespace tw::window {
@@ -24,8 +27,13 @@ bool Set(const char* value) {
 }
 
 // XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs: the value, with $HOME at its start given.
+// Only a regular file of a sensible size is read, so a FIFO or a device there never blocks the
+// start; anything else counts as no such file.
 fs::path FromUserDirs(const fs::path& file, const std::string& home) {
-  std::ifstream in(file);
+  constexpr uint64_t kLargest = 1 << 20;
+  std::string text, error;
+  if (!ReadWholeFile(file.string(), kLargest, text, error)) return {};
+  std::istringstream in(text);
   std::string line;
   const std::string key = "XDG_PICTURES_DIR=";
   while (std::getline(in, line)) {
@@ -39,6 +47,14 @@ fs::path FromUserDirs(const fs::path& file, const std::string& home) {
   return {};
 }
 
+// A path that cannot be followed to its end, for another reason than a missing name.
+std::string WhyNotFound(const std::error_code& error) {
+  if (error.value() == ELOOP) return "its symbolic links go round in a loop";
+  if (error.value() == EACCES)
+    return "a folder on its way may not be looked into (" + error.message() + ")";
+  return error.message();
+}
+
 }  // namespace
 
 PictureToOpen CheckPictureFile(const std::string& path) {
@@ -47,7 +63,9 @@ PictureToOpen CheckPictureFile(const std::string& path) {
   const std::string fileName = file.filename().string();
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
-  if (!fs::exists(status)) {
+  if (error && error.value() != ENOENT && error.value() != ENOTDIR) {
+    picture.why = WhyNotFound(error);
+  } else if (!fs::exists(status)) {
     picture.why = "there is no such file";
   } else if (fs::is_directory(status)) {
     picture.why = "it is a folder, not a picture file";
@@ -96,7 +114,8 @@ std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& o
     const PictureToOpen picture = CheckPictureFile(options.openPath);
     if (picture.usable && EnterFolder(picture.folder, why)) return picture.name;
     std::fprintf(stderr, "%s: cannot open %s: %s\n", edition.deliverableName,
-                 options.openPath.c_str(), picture.usable ? why.c_str() : picture.why.c_str());
+                 EscapedText(options.openPath).c_str(),
+                 EscapedText(picture.usable ? why : picture.why).c_str());
   }
   if (!options.picturesFolder) return {};
   const fs::path folder = PicturesFolder(std::getenv("XDG_PICTURES_DIR"),
@@ -104,7 +123,7 @@ std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& o
   if (folder.empty()) why = "no pictures folder: HOME is not set";
   if (folder.empty() || !EnterFolder(folder, why)) {
     std::fprintf(stderr, "%s: working in the current folder: %s\n", edition.deliverableName,
-                 why.c_str());
+                 EscapedText(why).c_str());
   }
   return {};
 }

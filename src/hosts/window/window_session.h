@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL_keyboard.h>
+#include <SDL_messagebox.h>
 #include <SDL_video.h>
 
 #include <chrono>
@@ -11,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/tape_format/host_command.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/common/tape_format/host_command.h"
 #include "hosts/common/tape_format/tape_recorder.h"
 
 namespace tw::window {
@@ -40,6 +41,11 @@ void ShowSessionTitle(SDL_Window* window, const HostSession& session, const Devi
                       ShownTitle& shown, std::string_view notice = {});
 
 // ---- closing (sdl_close_guard.cpp) ------------------------------------------------------------
+
+// Shows SDL's message box until it is answered or an end signal comes (end_signals.h); then the
+// box is taken away unanswered, and the signal, still noted, ends the run at the next tick with
+// the unsaved work kept. SDL_ShowMessageBox's result.
+int ShowBoxUntilEndSignal(const SDL_MessageBoxData& box, int& answer);
 
 // SDL's hints for a run with a session, set before SDL_Init: SDL installs no signal handlers of
 // its own (the session's end signals take their place) and sends no quit event of its own when

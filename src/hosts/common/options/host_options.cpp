@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/options/key_help.h"
 
 namespace tw {
@@ -128,8 +129,9 @@ ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const ch
                                const std::string& guide) {
   ParsedOptions parsed;
   const std::string self = argc > 0 ? argv[0] : edition.deliverableName;
+  // What the user typed is said escaped, so that no argument can act on the terminal.
   const auto bad = [&](const std::string& what) {
-    return EndNow(kBadOption, self + ": " + what + "\n");
+    return EndNow(kBadOption, EscapedText(self) + ": " + EscapedText(what) + "\n");
   };
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/host_save.h"
 #include "hosts/common/session/host_session.h"
 
@@ -79,11 +80,12 @@ bool KeepUnsavedWork(HostSession& session, Device& dev) {
   if (!HoldsUnsavedWork(session, dev)) return true;
   const char* program = session.edition.deliverableName;
   const std::string name = UnsavedWorkName(session, dev);
+  const std::string shown = EscapedText(name);  // as standard error shows it
   std::string whyHere;
   const std::string here = WriteHere(session, dev, name, whyHere);
   if (!here.empty()) {
-    std::fprintf(stderr, "%s: %s had unsaved changes; they are in %s\n", program, name.c_str(),
-                 here.c_str());
+    std::fprintf(stderr, "%s: %s had unsaved changes; they are in %s\n", program, shown.c_str(),
+                 EscapedText(here).c_str());
     return true;
   }
   std::string folder, whyThere;
@@ -92,13 +94,14 @@ bool KeepUnsavedWork(HostSession& session, Device& dev) {
     std::fprintf(stderr,
                  "%s: %s had unsaved changes; the current folder could not take them (%s), so "
                  "they are in %s\n",
-                 program, name.c_str(), whyHere.c_str(), there.c_str());
+                 program, shown.c_str(), whyHere.c_str(), EscapedText(there).c_str());
     return true;
   }
   std::fprintf(stderr,
                "%s: %s had unsaved changes, and they could not be written: in the current folder: "
                "%s; in %s: %s\n",
-               program, name.c_str(), whyHere.c_str(), folder.c_str(), whyThere.c_str());
+               program, shown.c_str(), whyHere.c_str(), EscapedText(folder).c_str(),
+               whyThere.c_str());
   return false;
 }
 
