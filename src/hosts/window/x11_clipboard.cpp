@@ -24,6 +24,8 @@ namespace {
 constexpr auto kPatience = std::chrono::seconds(5);
 // The clipboard is looked at no more often than this: a reader waits at most a batch of ticks.
 constexpr auto kLookEvery = std::chrono::milliseconds(4);
+// The largest piece of the offer sent at once; a larger offer goes in pieces (INCR).
+constexpr size_t kLargestPiece = 64u << 10;
 // The most a paste takes.
 constexpr size_t kLargestPaste = 64u << 20;
 
@@ -101,7 +103,7 @@ std::shared_ptr<X11Link> OpenLink(std::string& why) {
   link->utf8 = XInternAtom(display, "UTF8_STRING", False);
   link->property = XInternAtom(display, "TINTWELL_PASTE", False);
   const long largest = std::max(XExtendedMaxRequestSize(display), XMaxRequestSize(display));
-  link->piece = std::clamp<size_t>(static_cast<size_t>(largest) * 4 / 2, 4096, 1u << 18);
+  link->piece = std::clamp<size_t>(static_cast<size_t>(largest) * 4 / 2, 4096, kLargestPiece);
   return link;
 }
 
@@ -219,7 +221,9 @@ std::optional<Pasted> Answered(X11Link& link, const XSelectionEvent& event) {
     link.lastWord = Clock::now();
     return std::nullopt;
   }
-  if (bytes.empty()) return Finish(link, {}, NothingToPaste(link.kind));
+  // Some owners answer every target with what they hold: a picture is only one given as such.
+  if (bytes.empty() || (link.kind == PasteKind::kImage && type != link.png))
+    return Finish(link, {}, NothingToPaste(link.kind));
   return Finish(link, std::move(bytes), {});
 }
 
