@@ -2,7 +2,8 @@
 # The clipboard, in real windows (run it through with_xvfb.sh --wm), against a second X client
 # (xclip) that reads and offers it. Ctrl+C offers the screen as shown as image/png, a picture of
 # noise larger than one piece of a request (INCR); read back it converts to the very picture file
-# Save writes. Ctrl+V opens the clipboard's PNG as PASTE.SSF (the same file again), asks first
+# Save writes. Ctrl+V opens the clipboard's PNG, the window's own copy and then another program's,
+# as PASTE.SSF and PASTE2.SSF (the same file again), asks first
 # about unsaved work (Cancel keeps it), types the clipboard's text (its first line) into a line
 # the program reads, says when the clipboard holds no picture, and fits a large photo (4 MB, read
 # in pieces) to TINT13's screen.
@@ -94,14 +95,19 @@ cmp -s "$work/COPIED.SSF" NOISE.SSF || fail "the copy does not hold the picture"
 clip -o -t image/png | cmp -s - "$work/copied.png" || fail "the second read differs"
 
 # ---- Ctrl+V: the picture pasted, the same picture -----------------------------------------------
+# From the window's own copy (in pieces to itself), then from another program.
+key ctrl+v
+eventually title_is "Tintwell 12 - PASTE" || fail "the window's own copy was not pasted: $(xdotool getwindowname "$win") $(cat "$work/err.txt")"
+cmp -s PASTE.SSF NOISE.SSF || fail "PASTE.SSF is not the picture copied"
 offer image/png "$work/copied.png"
 key ctrl+v
-eventually title_is "Tintwell 12 - PASTE" || fail "the pasted picture was not opened: $(xdotool getwindowname "$win") $(cat "$work/err.txt")"
-cmp -s PASTE.SSF NOISE.SSF || fail "PASTE.SSF is not the picture copied"
+eventually title_is "Tintwell 12 - PASTE2" || fail "the pasted picture was not opened: $(xdotool getwindowname "$win") $(cat "$work/err.txt")"
+cmp -s PASTE2.SSF NOISE.SSF || fail "PASTE2.SSF is not the picture copied"
+cmp -s PASTE.SSF NOISE.SSF || fail "the second paste changed PASTE.SSF"
 # With unsaved work the question comes first; Cancel keeps everything.
 eval "$(xdotool getwindowgeometry --shell "$win")"
 xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
-eventually title_is "Tintwell 12 - PASTE *" || fail "the dot left no unsaved mark"
+eventually title_is "Tintwell 12 - PASTE2 *" || fail "the dot left no unsaved mark"
 key ctrl+v
 eventually box_shown 12 || fail "no question before pasting over unsaved work"
 xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
@@ -109,8 +115,8 @@ sleep 0.2
 xdotool key Escape
 eventually no_box 12 || fail "Escape did not answer the question"
 sleep 0.5
-title_is "Tintwell 12 - PASTE *" || fail "Cancel did not keep the work: $(xdotool getwindowname "$win")"
-[ ! -e PASTE2.SSF ] || fail "Cancel still wrote PASTE2.SSF"
+title_is "Tintwell 12 - PASTE2 *" || fail "Cancel did not keep the work: $(xdotool getwindowname "$win")"
+[ ! -e PASTE3.SSF ] || fail "Cancel still wrote PASTE3.SSF"
 
 # ---- text: typed into a line; no picture where one is wanted -------------------------------------
 printf 'DOG\nthe second line is not typed\n' >"$work/text.txt"
