@@ -146,12 +146,8 @@ TEST_F(PastedPictureTest, WhatIsNoPictureOrCannotBeWrittenIsSaidAndLeavesNothing
 
 TEST(PastedText, ItsFirstLineIsTypedInPlainCharacters) {
   const std::pair<std::string, std::string> cases[] = {
-      {"DOG", "DOG"},
-      {"DOG\nCAT\n", "DOG"},
-      {"DOG\r\nCAT", "DOG"},
-      {"a\tb", "a b"},
-      {"caf\xc3\xa9!", "caf!"},
-      {"\nDOG", ""},
+      {"DOG", "DOG"},  {"DOG\nCAT\n", "DOG"},    {"DOG\r\nCAT", "DOG"},
+      {"a\tb", "a b"}, {"caf\xc3\xa9!", "caf!"}, {"\nDOG", ""},
       {"", ""},
   };
   for (const auto& [text, typed] : cases) EXPECT_EQ(TypedTextOf(text), typed) << text;

@@ -14,7 +14,7 @@ struct PortalLink;  // the bus connection and the request being answered
 
 struct FileChooser {
   std::shared_ptr<PortalLink> link;  // opened at the first ask
-  std::string lastFolder;  // the folder of the file chosen last; the chooser starts there
+  std::string lastFolder;            // the folder of the file chosen last; the chooser starts there
 };
 
 // Asks the portal to show its chooser for a picture file (*.SSF), over the window `parent`

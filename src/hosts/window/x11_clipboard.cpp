@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -147,8 +147,7 @@ void Answer(X11Link& link, const XSelectionRequestEvent& request) {
       note.property = property;
     }
   }
-  XSendEvent(link.display, request.requestor, False, NoEventMask,
-             reinterpret_cast<XEvent*>(&note));
+  XSendEvent(link.display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&note));
 }
 
 // A reader took the last piece: the next one goes, and after the last an empty one.
