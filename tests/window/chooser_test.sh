@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/waits.sh"
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 work=$(mktemp -d /tmp/tintwell-chooser-XXXXXX)
-pid= bus_pid= portal_pid=
+pid='' bus_pid='' portal_pid=''
 cleanup() {
   for p in "$pid" "$portal_pid" "$bus_pid"; do [ -n "$p" ] && kill "$p" 2>/dev/null; done
   wait 2>/dev/null || true
@@ -38,7 +38,7 @@ key() {
   xdotool key "$@"
 }
 start() {
-  "$build/tint12" "$@" 2>"$work/err.txt" &
+  "$build/tint12" 2>"$work/err.txt" &
   pid=$!
   eventually window_titled "Tintwell 12" || fail "no window"
 }
@@ -114,11 +114,14 @@ wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "Ctrl+Q ended with status $status"
 
-# No bus at all.
-for bus in "unix:path=$work/no-bus" ""; do
-  DBUS_SESSION_BUS_ADDRESS=$bus XDG_RUNTIME_DIR=$work/no-runtime start
+# No bus at all: one named that is not there, and none named.
+export XDG_RUNTIME_DIR=$work/no-runtime
+for case in "unix:path=$work/no-bus|cannot reach the D-Bus session bus" "|there is no D-Bus session bus"; do
+  export DBUS_SESSION_BUS_ADDRESS=${case%%|*}
+  start
   key ctrl+o
-  eventually said "$work/err.txt" "TINT12: no file chooser:" || fail "no bus ($bus) was not said: $(cat "$work/err.txt")"
+  eventually said "$work/err.txt" "TINT12: no file chooser: ${case#*|}" ||
+    fail "no bus ($DBUS_SESSION_BUS_ADDRESS) was not said: $(cat "$work/err.txt")"
   end_program
 done
 echo "chooser_test: all held"

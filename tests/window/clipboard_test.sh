@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/waits.sh"
 build=$(cd "${1:?usage: $0 BUILD_DIR}" && pwd)
 work=$(mktemp -d /tmp/tintwell-clipboard-XXXXXX)
-pid= offer=
+pid='' offer=''
 cleanup() {
   for p in "$pid" "$offer"; do [ -n "$p" ] && kill "$p" 2>/dev/null; done
   wait 2>/dev/null || true
