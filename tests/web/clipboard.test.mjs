@@ -103,7 +103,7 @@ test("TINT12: text pasted into a line is typed; elsewhere it is said to be no pi
   await page.context().close();
 });
 
-test("TINT13: a picture larger than the screen is fitted to it", async () => {
+test("TINT13: a picture larger than the screen is fitted to it, and a JPEG is taken too", async () => {
   const page = await clipboardPage("13");
   // A 640 x 480 picture of two halves, red and blue, from a canvas of the page.
   await page.evaluate(async () => {
@@ -125,6 +125,23 @@ test("TINT13: a picture larger than the screen is fitted to it", async () => {
   const {pixels, width} = await t.screenOf(page);
   assert.equal(pixels[100 * width + 80], 4, "the left half is red (colour 4)");
   assert.equal(pixels[100 * width + 240], 1, "the right half is blue (colour 1), the picture fitted across");
+  // A JPEG, as some programs copy a photo, given as a paste: taken as the picture it shows.
+  await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = 100;
+    canvas.height = 100;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#0000aa";
+    context.fillRect(0, 0, 100, 100);
+    const jpeg = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 1));
+    const data = new DataTransfer();
+    data.items.add(new File([jpeg], "photo.jpg", {type: "image/jpeg"}));
+    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));
+  });
+  await page.waitForFunction(() => document.title === "Tintwell 13 - PASTE2");
+  await t.afterTicks(page, 25);
+  const after = await t.screenOf(page);
+  assert.equal(after.pixels[50 * after.width + 50], 1, "the JPEG's blue is there");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });

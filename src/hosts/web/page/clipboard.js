@@ -21,14 +21,16 @@ const PageClipboard = (() => {
     return {width: clamp(w, screen.width), height: clamp(h, screen.height)};
   }
 
-  // A picture larger than the screen, scaled down to it by the browser (smoothly) as a PNG.
+  // The picture as a PNG that fits the screen: one larger scaled down to it by the browser
+  // (smoothly), one of another kind (a JPEG from another program) drawn as it is.
   async function fitted(file, screen) {
     const bitmap = await createImageBitmap(file);
-    if (bitmap.width <= screen.width && bitmap.height <= screen.height) {
+    const fits = bitmap.width <= screen.width && bitmap.height <= screen.height;
+    if (fits && file.type === "image/png") {
       bitmap.close();
       return file;
     }
-    const size = fittedSize(bitmap.width, bitmap.height, screen);
+    const size = fits ? {width: bitmap.width, height: bitmap.height} : fittedSize(bitmap.width, bitmap.height, screen);
     const canvas = document.createElement("canvas");
     canvas.width = size.width;
     canvas.height = size.height;
