@@ -14,8 +14,9 @@ run_packages=(
   g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev
   # the converter's --fit: stb_image_resize, header only
   libstb-dev
-  # the window: Xlib, to tell a window destroyed from outside
-  libx11-dev
+  # the window: Xlib, to tell a window destroyed from outside and for the clipboard; libdbus,
+  # for the desktop's file chooser
+  libx11-dev libdbus-1-dev
 )
 # ---- package: make package ---------------------------------------------------------------------
 package_packages=(
@@ -32,6 +33,9 @@ test_packages=(
   xvfb openbox xdotool x11-utils
   # the close guard's test sends a window manager's close request through Xlib
   python3
+  # the clipboard's test reads and offers the clipboard from a second X client; the file
+  # chooser's test runs a stand-in portal on a bus of its own
+  xclip dbus-daemon python3-dbus python3-gi
   # the package's test: the .deb's checks, the desktop entries' and the MIME type's
   lintian desktop-file-utils shared-mime-info
   # the web page: emscripten (its optimizer needs node-acorn); its tests: the browser, and npm

@@ -83,6 +83,12 @@ TEST(KeyFromBrowser, GivesThePcKeysAndLeavesTheRestToTheBrowser) {
       {{"Z", "KeyZ", true}, Char("\x1a")},
       {{"\xd1\x84", "KeyA", true}, Char("\x01")},
       {{"1", "Digit1", true}, kNothing},
+      // Ctrl+C and Ctrl+V are the browser's copy and paste, on any layout; with Shift they are
+      // control characters again.
+      {{"c", "KeyC", true}, kNothing},
+      {{"V", "KeyV", true}, kNothing},
+      {{"\xd1\x81", "KeyC", true}, kNothing},
+      {{"C", "KeyC", true, false, false, true}, Char("\x03")},
       // Keys the program does not take.
       {{"a", "KeyA", false, false, true}, kNothing},
       {{"Shift", "ShiftLeft"}, kNothing},

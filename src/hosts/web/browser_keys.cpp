@@ -71,10 +71,12 @@ std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down) {
     if (control.name == down.key) return Key(std::string(1, control.character));
   }
   if (down.meta) return std::nullopt;  // the desktop's own shortcuts
-  // Ctrl with a letter gives its control character, as on the PC keyboard.
+  // Ctrl with a letter gives its control character, as on the PC keyboard; Ctrl+C and Ctrl+V
+  // are left to the browser, whose copy and paste the page takes (clipboard.js).
   if (down.ctrl && !down.alt) {
-    if (const std::optional<char> letter = ControlLetter(down))
-      return Key(std::string(1, static_cast<char>(*letter - 'a' + 1)));
+    const std::optional<char> letter = ControlLetter(down);
+    if (!down.shift && (letter == 'c' || letter == 'v')) return std::nullopt;
+    if (letter) return Key(std::string(1, static_cast<char>(*letter - 'a' + 1)));
     return std::nullopt;
   }
   // Ctrl with Alt is AltGr on some systems, and gives the character the layout puts there.

@@ -23,7 +23,8 @@ struct BrowserKeyDown {
   bool shift = false;
 };
 
-// The key the program gets for a key-down; nothing for the keys the program does not take.
+// The key the program gets for a key-down; nothing for the keys the program does not take, and
+// for Ctrl+C and Ctrl+V, the browser's copy and paste.
 std::optional<TapeKey> KeyFromBrowser(const BrowserKeyDown& down);
 
 // The host's own keys, as in the window: Print Screen and Ctrl+F5 take a screenshot, Alt+Enter

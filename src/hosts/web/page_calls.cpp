@@ -49,6 +49,13 @@ EM_JS(void, JsHandOutScreenshot, (const uint8_t* pixels, int width, int height,
     palette: HEAPU8.slice(palette, palette + colours * 3), name: UTF8ToString(name), share});
 });
 
+EM_JS(void, JsHandOutCopy, (const uint8_t* pixels, int width, int height, const uint8_t* palette,
+                           int colours), {
+  Module["tintwellPage"].handOutCopy({
+    indices: HEAPU8.slice(pixels, pixels + width * height), width, height,
+    palette: HEAPU8.slice(palette, palette + colours * 3)});
+});
+
 EM_JS(int, JsScreenshotNameFree, (const char* name), {
   return Module["tintwellPage"].screenshotNameFree(UTF8ToString(name)) ? 1 : 0;
 });
@@ -177,6 +184,11 @@ void HandOutScreenshot(const uint8_t* pixels, int width, int height,
                        const std::vector<uint8_t>& palette, const std::string& name, bool share) {
   JsHandOutScreenshot(pixels, width, height, palette.data(), static_cast<int>(palette.size() / 3),
                       name.c_str(), share);
+}
+
+void HandOutCopy(const uint8_t* pixels, int width, int height,
+                 const std::vector<uint8_t>& palette) {
+  JsHandOutCopy(pixels, width, height, palette.data(), static_cast<int>(palette.size() / 3));
 }
 
 bool ScreenshotNameFree(const std::string& name) {

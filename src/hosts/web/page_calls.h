@@ -43,6 +43,10 @@ void HandOutPictureFile(const std::string& bytes, const std::string& name);
 void HandOutScreenshot(const uint8_t* pixels, int width, int height,
                        const std::vector<uint8_t>& palette, const std::string& name, bool share);
 
+// The screen's colour numbers with the palette, for the page to put on the clipboard as the PNG
+// picture it downloads as shown (the page's Copy, Ctrl+C).
+void HandOutCopy(const uint8_t* pixels, int width, int height, const std::vector<uint8_t>& palette);
+
 // Whether the page has handed out no screenshot under this name yet (it keeps their names).
 bool ScreenshotNameFree(const std::string& name);
 

@@ -18,12 +18,14 @@
   X(endSave, 8)                   \
   X(endDontSave, 9)               \
   X(endCancel, 10)                \
-  X(openPicture, 11)
+  X(openPicture, 11)              \
+  X(copyScreen, 12)
 
 // The calls the program makes into the page's object.
 #define TINTWELL_PAGE_CALLS(X) \
   X(askEnd)                    \
   X(dropRecoveryCopy)          \
+  X(handOutCopy)               \
   X(handOutPictureFile)        \
   X(handOutScreenshot)         \
   X(keepRecoveryCopy)          \

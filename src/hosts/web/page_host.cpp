@@ -64,16 +64,22 @@ void MakeOpenedPicture(const EditionProfile& edition) {
   AnswerOpenedImage(text, error);
 }
 
-}  // namespace
-
-// The screen as a PNG, under the first screenshot name the page has not handed out yet, with the
-// notice in the title as the window gives it; or the same file to the system's share sheet.
-void PageHost::HandOutScreen(const Device& dev, bool share) {
+// The edition's colours, red, green and blue a colour.
+std::vector<uint8_t> PaletteBytes(const Device& dev) {
   std::vector<uint8_t> palette;
   for (int i = 0; i < PaletteSize(dev); ++i) {
     const std::array<uint8_t, 3> rgb = PaletteColour(dev, i);
     palette.insert(palette.end(), rgb.begin(), rgb.end());
   }
+  return palette;
+}
+
+}  // namespace
+
+// The screen as a PNG, under the first screenshot name the page has not handed out yet, with the
+// notice in the title as the window gives it; or the same file to the system's share sheet.
+void PageHost::HandOutScreen(const Device& dev, bool share) {
+  const std::vector<uint8_t> palette = PaletteBytes(dev);
   const ShotOutcome shot =
       SaveUnderFreeName(edition, nextShot, [&](const std::string& name, std::string&) {
         if (!ScreenshotNameFree(name)) return ShotAttempt::NameTaken;
@@ -186,6 +192,10 @@ void PageHost::ServeCommands(Device& dev) {
   for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
     if (number == NumberOf(PageCommandNumber::openedImage)) {
       MakeOpenedPicture(edition);
+      continue;
+    }
+    if (number == NumberOf(PageCommandNumber::copyScreen)) {
+      HandOutCopy(dev.pixels.data(), dev.width, dev.height, PaletteBytes(dev));
       continue;
     }
     if (number == NumberOf(PageCommandNumber::share)) {

@@ -17,7 +17,9 @@
 #include "hosts/common/session/host_session.h"
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/common/shown/title_notice.h"
+#include "hosts/window/portal_chooser.h"
 #include "hosts/window/window_timelapse.h"
+#include "hosts/window/x11_clipboard.h"
 
 namespace tw {
 
@@ -34,6 +36,8 @@ struct Desktop {
   bool watchingFrame = false;
   uint64_t frameWatchEnds = 0;  // SDL_GetTicks64
   SDL_Rect usable{};
+  Clipboard clipboard;  // Ctrl+C, Ctrl+V (sdl_picture_keys.cpp)
+  FileChooser chooser;  // Ctrl+O
 };
 
 // Before SDL starts: asks SDL for the video driver the environment has a display for. False

@@ -10,6 +10,7 @@
 #include "devices/mouse.h"
 #include "hosts/window/sdl_window_host.h"
 #include "hosts/window/sdl_window_parts.h"
+#include "hosts/window/window_desktop.h"
 
 namespace tw::window {
 
@@ -75,6 +76,11 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
       window::NoteWindowSystemEvent(event);  // a window destroyed ends the run at this tick
       break;
     case SDL_KEYDOWN: {
+      if (const std::optional<HostCommand> command = HostCommandFromKeyDown(event.key.keysym);
+          command && IsPictureCommand(*command)) {
+        if (!event.key.repeat && !RunPictureKey(dev, *command)) return false;
+        break;
+      }
       if (window::HandleHostKey(desktop, window, dev, event.key)) break;
       if (window::TakeUndoKey(session, dev, recorder, event.key.keysym)) {
         keyGiven = true;

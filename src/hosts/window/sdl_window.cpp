@@ -35,6 +35,7 @@ void WindowHost::Tick(Device& dev) {
   SessionTick(session, dev);
   window::AnswerProgramEnd(window, session, dev);
   ReadEvents(dev);
+  TakeArrivals(dev);
   if (!window::KeepDesktop(desktop)) EndRunKeepingWork(session, dev, 0);
   window::WatchFrame(desktop, window, edition, options);
   window::ShowSessionTitle(window, session, dev, shownTitle, window::Notice(desktop, dev));

@@ -84,6 +84,10 @@ struct WindowHost : Host {
   bool Apply(Device& dev, const SDL_Event& event);
   void Press(Device& dev, TapeKey key);
   void UpdateMouse(Device& dev);
+  // Ctrl+C, Ctrl+V, Ctrl+O, Ctrl+S, Ctrl+Q (sdl_picture_keys.cpp); false when the window closes.
+  bool RunPictureKey(Device& dev, HostCommand command);
+  // At every tick: a paste or a chosen file that has come.
+  void TakeArrivals(Device& dev);
   void UpdateClock(Device& dev, SteadyClock::time_point due);
   void PresentIfChanged(Device& dev);
 };

@@ -10,9 +10,31 @@ namespace {
 
 constexpr int kLongestBand = 16;  // screen rows
 
+// Ctrl with C, V, O, S or Q: pictures in and out of the window. By the letter the layout gives,
+// as the undo keys are read.
+std::optional<HostCommand> PictureCommandFromKeyDown(const SDL_Keysym& keysym) {
+  if ((keysym.mod & KMOD_CTRL) == 0 || (keysym.mod & (KMOD_ALT | KMOD_SHIFT)) != 0)
+    return std::nullopt;
+  switch (keysym.sym) {
+    case SDLK_c:
+      return HostCommand::CopyScreen;
+    case SDLK_v:
+      return HostCommand::Paste;
+    case SDLK_o:
+      return HostCommand::OpenChooser;
+    case SDLK_s:
+      return HostCommand::SaveKey;
+    case SDLK_q:
+      return HostCommand::Quit;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym) {
+  if (const std::optional<HostCommand> picture = PictureCommandFromKeyDown(keysym)) return picture;
   const bool ctrl = (keysym.mod & KMOD_CTRL) != 0;
   const bool alt = (keysym.mod & KMOD_ALT) != 0;
   const bool shift = (keysym.mod & KMOD_SHIFT) != 0;

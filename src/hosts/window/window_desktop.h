@@ -16,10 +16,20 @@
 namespace tw::window {
 
 // The host's command a key-down gives, if any: Print Screen and Ctrl+F5 take a screenshot,
-// Ctrl+F6 writes a timelapse, Alt+Enter switches fullscreen, Ctrl+H and Shift+F1 show the help.
-// These keys never reach the program (Ctrl+H would give it a backspace, which the Backspace key
-// still gives; Shift+F1 would be F1).
+// Ctrl+F6 writes a timelapse, Alt+Enter switches fullscreen, Ctrl+H and Shift+F1 show the help;
+// Ctrl+C copies the screen, Ctrl+V pastes, Ctrl+O opens the file chooser, Ctrl+S saves and Ctrl+Q
+// ends (IsPictureCommand). These keys never reach the program (Ctrl+H would give it a backspace,
+// which the Backspace key still gives; Shift+F1 would be F1; the control characters of the other
+// Ctrl keys are read nowhere in the program).
 std::optional<HostCommand> HostCommandFromKeyDown(const SDL_Keysym& keysym);
+
+// Whether the command moves pictures in or out of the window (the clipboard, the file chooser,
+// Ctrl+S, Ctrl+Q): the window host carries those out with the session (sdl_pictures_keys.cpp).
+inline bool IsPictureCommand(HostCommand command) {
+  return command == HostCommand::CopyScreen || command == HostCommand::Paste ||
+         command == HostCommand::OpenChooser || command == HostCommand::SaveKey ||
+         command == HostCommand::Quit;
+}
 
 // The factor the window opens with: the one asked for (0: none) when the desktop holds it, else
 // the largest that fits the desktop's usable area; `broughtDown` when one was asked for and did

@@ -30,6 +30,8 @@ constexpr KeyLine kKeys[] = {
     {"Q", "clear the screen (asks Y/N)", false},
     {"Escape", "back to the title screen", false},
     {"Ctrl+Z / Ctrl+Y", "undo, redo", false},
+    {"Ctrl+C / Ctrl+V", "copy the screen, paste a picture", false},
+    {"Ctrl+O / Ctrl+S / Ctrl+Q", "open a picture, save, quit", false},
     {"Print Screen, Ctrl+F5", "save the screen as a PNG", false},
     {"Alt+Enter", "fullscreen and back", false},
     {"Ctrl+H, Shift+F1", "this help", false},

@@ -13,6 +13,12 @@ enum class HostCommand {
   ToggleFullscreen,
   Timelapse,  // the session so far as an animated GIF
   ShowHelp,   // the keys, in a box over the window
+  // Pictures in and out of the window.
+  CopyScreen,   // the screen as shown, as a PNG on the desktop's clipboard
+  Paste,        // the clipboard's picture opened, or its text typed into a line
+  OpenChooser,  // the desktop's file chooser, for a picture to open
+  SaveKey,      // a save, as the editor's S
+  Quit,         // the end, with the question about unsaved work
 };
 
 }  // namespace tw

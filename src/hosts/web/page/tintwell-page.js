@@ -254,7 +254,7 @@
       fail("Tintwell could not be started.", `${error.message} Check the connection and reload the page.`);
       return;
     }
-    let folder = null, recovery = null;
+    let folder = null, recovery = null, clipboard = null;
     const page = {
       stage: () => stageBox,
       showFrame,
@@ -263,6 +263,7 @@
       takeCommand: () => (waiting.length ? waiting.shift() : -1),
       handOutPictureFile,
       handOutScreenshot,
+      handOutCopy: (screen) => clipboard && clipboard.handOutCopy(screen),
       screenshotNameFree,
       openedImage: () => opened.image,
       takeOpenedImage() {
@@ -362,6 +363,7 @@
     // The host tells both a few times a second; the title's mark may be the newer.
     const held = () => ({holds: hook.holds || hook.unsaved, name: hook.heldName || document.title.replace(/^.* - | \*$/g, "")});
     const opener = PictureOpen.connect({folder, say, openImage, screenSize, held, openInEditor});
+    clipboard = PageClipboard.connect({command, say, opener, folder, screenSize});
     FileLaunch.noteEdition(edition);
     await firstFrame;
     recovery = await RecoveryCopy.connect({edition, folder, say, opener}).catch((error) => {
