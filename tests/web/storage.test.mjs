@@ -58,6 +58,21 @@ test("a picture the full storage refuses keeps its mark, the page asks before it
   await page.context().close();
 });
 
+// The stored bytes of a picture, or null.
+async function stored(page, name) {
+  const record = (await page.evaluate(async () => (await PictureStorage.open()).all())).find((r) => r.name === name);
+  return record ? Buffer.from(Object.values(record.bytes)) : null;
+}
+
+// Waits until the tab's folder holds the stored copy of a picture (a refresh has taken it in).
+async function folderCaughtUp(page, name) {
+  for (;;) {
+    const [local, kept] = [await t.storedPicture(page, name).catch(() => null), await stored(page, name)];
+    if (local && kept && local.equals(kept)) return;
+    await t.afterTicks(page, 20);
+  }
+}
+
 test("of two tabs saving one name, the later asks before it replaces the picture the other stored since it read it", async () => {
   const first = await t.newPage(browser);
   await t.openEdition(first, server.url, "12");
@@ -65,30 +80,67 @@ test("of two tabs saving one name, the later asks before it replaces the picture
   await t.openEdition(second, server.url, "12");
   await t.playInPage(first, "12", [...t.newPicture("12", "cat"), {click: [100, 100]}, {key: "S"}]);
   await first.evaluate(() => window.tintwell.folder.idle());
-  const stored = await t.storedPicture(first, "cat.SSF");
+  const firstCat = await stored(first, "cat.SSF");
 
-  // The second tab never read the first's cat: it asks, and No keeps the first's picture.
-  const answers = [false, true];
-  const asked = answering(second, answers);
+  // The second tab never read the first's cat: it asks, and Cancel keeps the first's picture.
   await t.playInPage(second, "12", [...t.newPicture("12", "cat"), {click: [300, 300]}, {key: "S"}]);
+  assert.match(await t.answerQuestion(second, "Cancel"), /Another tab saved cat\.SSF after this tab read it/);
   await second.evaluate(() => window.tintwell.folder.idle());
-  assert.equal(asked.length, 1);
-  assert.match(asked[0], /Another tab saved cat\.SSF after this tab read it/);
   await t.afterTicks(second, 300);
   assert.equal(await second.title(), "Tintwell 12 - cat *");
-  const kept = await second.evaluate(async () => (await PictureStorage.open()).all());
-  assert.ok(Buffer.from(kept[0].bytes).equals(stored), "the first tab's picture stays");
+  assert.ok((await stored(second, "cat.SSF")).equals(firstCat), "the first tab's picture stays");
 
-  // Asked again at the next S; Yes replaces it, and the mark goes.
+  // Asked again at the next S; Replace replaces it, and the mark goes.
   await t.press(second, "S");
+  await t.answerQuestion(second, "Replace");
   await second.evaluate(() => window.tintwell.folder.idle());
-  assert.equal(asked.length, 2);
   await second.waitForFunction(() => document.title === "Tintwell 12 - cat");
-  const replaced = await second.evaluate(async () => (await PictureStorage.open()).all());
-  assert.ok(!Buffer.from(replaced[0].bytes).equals(stored), "the second tab's picture replaced it");
-  // A tab that has read the picture saves it again without a question.
+  assert.ok(!(await stored(second, "cat.SSF")).equals(firstCat), "the second tab's picture replaced it");
+  // A tab that has saved the picture saves it again without a question.
   await t.press(second, "S");
   await second.evaluate(() => window.tintwell.folder.idle());
-  assert.equal(asked.length, 2);
+  assert.equal(await second.locator("#unsaved-question[open]").count(), 0);
   await first.context().close();
+});
+
+test("switching back to a tab never counts the other tab's picture as read: the save asks, and Save as keeps both", async () => {
+  const a = await t.newPage(browser);
+  await t.openEdition(a, server.url, "12");
+  const b = await a.context().newPage();
+  await t.openEdition(b, server.url, "12");
+  // Tab A: New duo, draw, S.
+  await t.playInPage(a, "12", [...t.newPicture("12", "duo"), {click: [100, 100]}, {key: "S"}]);
+  await a.evaluate(() => window.tintwell.folder.idle());
+  // Tab B: Load duo, draw, S; no question, for B has loaded A's picture.
+  await t.switchTab(a, b);
+  await folderCaughtUp(b, "duo.SSF");
+  await t.playInPage(b, "12", [{click: t.screens["12"].loadItem}, {type: "duo"}, {key: "Enter"}, {click: [300, 300]}, {key: "S"}]);
+  await b.evaluate(() => window.tintwell.folder.idle());
+  assert.equal(await b.locator("#unsaved-question[open]").count(), 0);
+  await b.waitForFunction(() => document.title === "Tintwell 12 - duo");
+  const ofB = await stored(b, "duo.SSF");
+  assert.ok(ofB.includes(" 300  300 "), "B's stroke is stored");
+
+  // Back to A, which takes B's copy into its list, then draws on its own duo and saves.
+  await t.switchTab(b, a);
+  await folderCaughtUp(a, "duo.SSF");
+  await t.playInPage(a, "12", [{click: [200, 200]}, {key: "S"}]);
+  assert.match(await t.answerQuestion(a, "Cancel"), /Another tab saved duo\.SSF after this tab read it/);
+  await a.evaluate(() => window.tintwell.folder.idle());
+  assert.ok((await stored(a, "duo.SSF")).equals(ofB), "B's strokes are still there");
+  await t.afterTicks(a, 300);
+  assert.equal(await a.title(), "Tintwell 12 - duo *");
+
+  // Save as: the program asks for a name, and A's picture is kept beside B's.
+  await t.press(a, "S");
+  await t.answerQuestion(a, "Save as\u2026");
+  await t.afterTicks(a, 10);
+  await t.playInPage(a, "12", [{type: "duo2"}, {key: "Enter"}]);
+  await a.evaluate(() => window.tintwell.folder.idle());
+  await a.waitForFunction(() => document.title === "Tintwell 12 - duo2");
+  const ofA = await stored(a, "duo2.SSF");
+  assert.ok(ofA.includes(" 100  100 ") && ofA.includes(" 200  200 ") && !ofA.includes(" 300  300 "), "A's picture as A drew it");
+  assert.ok((await stored(a, "duo.SSF")).equals(ofB));
+  assert.deepEqual(a.consoleErrors, []);
+  await a.context().close();
 });

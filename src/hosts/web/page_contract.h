@@ -18,7 +18,8 @@
   X(endSave, 8)                   \
   X(endDontSave, 9)               \
   X(endCancel, 10)                \
-  X(openPicture, 11)
+  X(openPicture, 11)              \
+  X(saveAs, 12)
 
 // The calls the program makes into the page's object.
 #define TINTWELL_PAGE_CALLS(X) \

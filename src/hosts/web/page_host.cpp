@@ -89,6 +89,16 @@ void PageHost::HandOutScreen(const Device& dev, bool share) {
 
 namespace {}  // namespace
 
+// The program's own Save as (the key A in the editor, as the user would press it), for a picture
+// whose save the page did not keep over another tab's; elsewhere the page says what to do.
+void PageHost::SaveAs(Device& dev) {
+  if (dev.report.editing && !dev.report.readingLine) {
+    SessionPress(session, dev, TapeKey{0, "A"});
+    return;
+  }
+  TellPageOpenFailed("To keep the picture under another name, press A in the editor.");
+}
+
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
   if (KeepsAt(kept, ticks)) KeepScreen(kept, dev, ticks);
@@ -186,6 +196,10 @@ void PageHost::ServeCommands(Device& dev) {
   for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
     if (number == NumberOf(PageCommandNumber::openedImage)) {
       MakeOpenedPicture(edition);
+      continue;
+    }
+    if (number == NumberOf(PageCommandNumber::saveAs)) {
+      SaveAs(dev);
       continue;
     }
     if (number == NumberOf(PageCommandNumber::share)) {

@@ -70,6 +70,7 @@ struct PageHost : Host {
   void ServeCommands(Device& dev);
   void ShowTitle(Device& dev);
   void HandOutScreen(const Device& dev, bool share = false);
+  void SaveAs(Device& dev);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 

@@ -237,15 +237,24 @@
            "Use a current version of Firefox, Chromium, Chrome, Edge or Safari, with WebAssembly allowed.");
       return;
     }
-    let storage, records;
+    let storage, records, unread;
     try {
       storage = await PictureStorage.open();
-      records = await storage.all();
     } catch (error) {
       fail("This browser does not let the page keep pictures (IndexedDB is not available).",
            `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
       return;
     }
+    try {
+      ({records, unreadable: unread} = await storage.readAll());
+    } catch (error) {
+      fail("The pictures kept in this browser could not be read.",
+           `The browser's storage for this site gave an error: ${error.message || error}. Reload the page; if it happens again, the browser's storage may be damaged.`);
+      return;
+    }
+    // Records that are not pictures are left out and named, with what to do.
+    const unreadable = UnreadablePictures.create({storage, handOut, say});
+    unreadable.tell(unread);
     let wasm;
     try {
       [wasm] = await Promise.all([loading.open(`${program}.wasm`), loadScript(`${program}.js`)]);
@@ -336,7 +345,8 @@
           return {};
         },
         preRun: [(m) => {
-          folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
+          folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"),
+                                        {saveAs: () => command("saveAs"), unreadable: unreadable.tell});
           folder.fill(records);
           folder.watch();
         }],
