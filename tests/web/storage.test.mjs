@@ -144,3 +144,93 @@ test("switching back to a tab never counts the other tab's picture as read: the 
   assert.deepEqual(a.consoleErrors, []);
   await a.context().close();
 });
+
+// Records put into one of the page's databases as another program (or an old build) might have
+// left them, then the page opened again.
+async function withRecords(page, database, store, records) {
+  await page.evaluate(async ([name, storeName, entries]) => {
+    const db = await PictureStorage.database(name, storeName);
+    const transaction = db.transaction(storeName, "readwrite");
+    for (const [key, value] of entries) {
+      const bytes = value && value.text !== undefined ? new TextEncoder().encode(value.text) : value && value.bytes;
+      transaction.objectStore(storeName).put(value === null ? null : {...value, bytes, text: undefined}, key);
+    }
+    await PictureStorage.finished(transaction);
+    db.close();
+  }, [database, store, records]);
+  await page.reload();
+  await page.evaluate(() => window.tintwell.ready);
+}
+
+test("a stored record that is not a picture is named with Download and Remove, and every other picture stays", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  const time = Date.now();
+  await withRecords(page, "tintwell", "pictures", [
+    ["good.SSF", {text: " 100  100  4 \r\n", time}],
+    ["a/b.SSF", {text: " 101  100  4 \r\n", time}],
+    ["", {text: " 102  100  4 \r\n", time}],
+    ["text.SSF", {bytes: " 103  100  4 \r\n", time}],
+    ["null.SSF", null],
+  ]);
+  const notice = page.locator("#unreadable-pictures");
+  await notice.waitFor({state: "visible"});
+  const said = await notice.innerText();
+  assert.match(said, /^4 stored pictures could not be read:/);
+  for (const part of [/a\/b\.SSF \(its name holds a \//, /\(no name\) \(its name is empty\)/, /text\.SSF \(its bytes are not a file's\)/,
+                      /null\.SSF \(it holds no picture\)/])
+    assert.match(said, part);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), ["good.SSF"]);
+  // The program runs, and Load takes the good picture.
+  await t.playInPage(page, "12", [{click: t.screens["12"].loadItem}, {type: "good"}, {key: "Enter"}]);
+  await page.waitForFunction(() => document.title === "Tintwell 12 - good");
+  const screen = await t.screenOf(page);
+  assert.equal(screen.pixels[100 * 640 + 100], 4);
+
+  // Download it gives the bytes under a plain file name; Remove it takes the record away.
+  const item = (name) => notice.locator("li", {hasText: name});
+  const file = await t.downloaded(page, () => item("a/b.SSF").getByRole("button", {name: "Download it"}).click());
+  assert.equal(file.name, "a_b.SSF");
+  assert.equal(file.bytes.toString("latin1"), " 101  100  4 \r\n");
+  assert.equal(await item("null.SSF").getByRole("button", {name: "Download it"}).count(), 0, "nothing to download");
+  await item("null.SSF").getByRole("button", {name: "Remove it"}).click();
+  await page.waitForFunction(() => document.querySelector("#unreadable-pictures span").textContent.startsWith("3 stored pictures"));
+  const keys = await page.evaluate(async () => {
+    const db = await PictureStorage.database("tintwell", "pictures");
+    return new Promise((resolve) => (db.transaction("pictures").objectStore("pictures").getAllKeys().onsuccess = (e) => resolve(e.target.result)));
+  });
+  assert.deepEqual(keys.sort(), ["", "a/b.SSF", "good.SSF", "text.SSF"]);
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+test("a recovery copy with a name the program cannot be given is restored under one it can, and kept while it cannot be stored", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  await withRecords(page, "tintwell-recovery", "copies", [
+    ["gone", {owner: "gone", edition: "12", name: "my/cat", time: Date.now(), text: " 100  100  4 \r\n"}],
+  ]);
+  const offer = page.locator("#recovery-offer");
+  await offer.waitFor({state: "visible"});
+  assert.match(await offer.innerText(), /^An unsaved picture my_cat from \d\d:\d\d was kept/);
+  // The storage does not keep it: the copy stays, and is offered again.
+  await page.evaluate(() => {
+    const folder = window.tintwell.folder;
+    folder.keptWrite = folder.write;
+    folder.write = async () => false;
+  });
+  await offer.getByRole("button", {name: "Restore"}).click();
+  await page.locator("#notice").waitFor({state: "visible"});
+  assert.match(await page.locator("#notice").innerText(), /could not be restored: it is still kept/);
+  await offer.waitFor({state: "visible"});
+  await page.evaluate(() => (window.tintwell.folder.write = window.tintwell.folder.keptWrite));
+  await offer.getByRole("button", {name: "Restore"}).click();
+  await page.waitForFunction(() => document.title === "Tintwell 12 - my_cat");
+  assert.equal((await stored(page, "my_cat.SSF")).toString("latin1"), " 100  100  4 \r\n");
+  const copies = await page.evaluate(async () => {
+    const db = await PictureStorage.database("tintwell-recovery", "copies");
+    return new Promise((resolve) => (db.transaction("copies").objectStore("copies").getAllKeys().onsuccess = (e) => resolve(e.target.result)));
+  });
+  assert.deepEqual(copies.filter((key) => key === "gone"), []);
+  await page.context().close();
+});
