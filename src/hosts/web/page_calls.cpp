@@ -142,6 +142,10 @@ EM_JS(void, JsToggleFullScreen, (), {
 EM_JS(void, JsProgramEnded, (), {
   Module["tintwellPage"].programEnded();
 });
+
+EM_JS(void, JsOfferPictureAsItStands, (void* host), {
+  Module["tintwellPage"].offerPictureAsItStands(() => _TintwellHandOutPictureAsItStands(host));
+});
 // clang-format on
 
 }  // namespace
@@ -263,6 +267,10 @@ void ToggleFullScreen() {
 
 void TellPageProgramEnded() {
   JsProgramEnded();
+}
+
+void OfferPictureAsItStands(void* host) {
+  JsOfferPictureAsItStands(host);
 }
 
 }  // namespace tw::web

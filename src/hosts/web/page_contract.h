@@ -29,6 +29,7 @@
   X(handOutScreenshot)         \
   X(keepRecoveryCopy)          \
   X(listenToPointer)           \
+  X(offerPictureAsItStands)    \
   X(openFailed)                \
   X(openedImage)               \
   X(openedImageAnswered)       \

@@ -33,12 +33,33 @@
 
   // ---- failure ------------------------------------------------------------------------------
 
-  function fail(reason, detail) {
+  // download: when given, a Download SSF button of the picture as it stands.
+  function fail(reason, detail, download = null) {
     document.body.classList.add("failed");
     document.getElementById("failure-reason").textContent = reason;
-    document.getElementById("failure-detail").textContent = detail || "";
+    const said = document.getElementById("failure-detail");
+    said.textContent = detail || "";
+    if (download) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.id = "failure-download";
+      button.textContent = "Download SSF";
+      button.addEventListener("click", download);
+      const line = document.createElement("p");
+      line.append(button);
+      said.after(line);
+    }
     document.getElementById("failure").hidden = false;
     hook.failure = reason;
+  }
+
+  // A call of the program into the page failed: the program waits for good (page-fault.js).
+  function stopped(name, error, download) {
+    loading.done();
+    const why = (error && error.message) || String(error);
+    fail("Tintwell stopped: a part of the page failed.",
+         `The page's ${name} gave an error (${why}). ${download ? "Download SSF keeps the picture as it stands on your disk; then r" : "R"}eload the page to start again: the pictures you saved are kept.`,
+         download);
   }
 
   function say(message, kind) {
@@ -321,8 +342,9 @@
       },
     };
     Timelapse.connect({page, command, say, handOut});
+    const guarded = PageFault.guard(page, stopped);
     // Every call the program makes into the page is here, or the two are of different builds.
-    const missing = PageContract.calls.filter((name) => typeof page[name] !== "function");
+    const missing = PageContract.calls.filter((name) => typeof guarded[name] !== "function");
     if (missing.length) {
       loading.done();
       fail("Tintwell could not be started: this page and its program do not belong together.",
@@ -332,7 +354,7 @@
     let module = null;
     try {
       module = await createTintwell({
-        tintwellPage: page,
+        tintwellPage: guarded,
         // The program file as it comes, compiled while it comes where the server names its type.
         instantiateWasm(imports, receive) {
           const streaming = /application\/wasm/.test(wasm.headers.get("Content-Type")) && WebAssembly.instantiateStreaming;
