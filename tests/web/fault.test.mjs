@@ -1,6 +1,10 @@
 // The page's faults: a call of the program into the page that throws shows the failure page with
-// the reason and Download SSF of the picture as it stands, and the program waits for good.
+// the reason and Download SSF of the picture as it stands, and the program waits for good; a
+// program file that is not the one the page's build made is never run.
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import {test} from "node:test";
 
 import * as t from "./support.mjs";
@@ -31,4 +35,37 @@ test("a page call that throws shows the failure page with its reason, and Downlo
   assert.ok(text.includes(" 100  100 ") && text.includes(" 120  110 "), text);
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
+});
+
+test("a program file of another build, or a changed one, is refused in plain words and never run", async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-site-"));
+  try {
+    const twelve = fs.readFileSync(path.join(t.site, "tint12.wasm"));
+    // A custom section at the end: still a program file the browser runs, but not the build's.
+    const changed = Buffer.concat([twelve, Buffer.from([0, 5, 4, ...Buffer.from("note")])]);
+    const wrong = [
+      ["another edition's", fs.readFileSync(path.join(t.site, "tint13.wasm"))],
+      ["one with a section more", changed],
+    ];
+    for (const [what, bytes] of wrong) {
+      const folder = path.join(root, what.replace(/\W+/g, "-"));
+      fs.cpSync(t.site, folder, {recursive: true});
+      fs.writeFileSync(path.join(folder, "tint12.wasm"), bytes);
+      const server = await t.serveSite(folder);
+      try {
+        const page = await t.newPage(browser);
+        await page.goto(`${server.url}tint12.html`);
+        await page.locator("#failure").waitFor({state: "visible"});
+        assert.equal(await page.locator("#failure-reason").innerText(),
+                     "Tintwell could not be started: its program file is not the one this page was made with.", what);
+        assert.match(await page.locator("#failure-detail").innerText(), /another build, or a damaged one/, what);
+        assert.equal(await page.evaluate(() => window.tintwell.firstScreenMs), null, `${what}: never run`);
+        await page.context().close();
+      } finally {
+        server.stop();
+      }
+    }
+  } finally {
+    fs.rmSync(root, {recursive: true, force: true});
+  }
 });

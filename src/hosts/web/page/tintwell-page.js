@@ -355,12 +355,23 @@
     try {
       module = await createTintwell({
         tintwellPage: guarded,
-        // The program file as it comes, compiled while it comes where the server names its type.
+        // The program file as it comes, compiled while it comes where the server names its type;
+        // it runs only once it proves to be the one this page's build made (program-check.js).
         instantiateWasm(imports, receive) {
+          const theBuilds = ProgramCheck.isTheBuilds(wasm.clone(), edition);
           const streaming = /application\/wasm/.test(wasm.headers.get("Content-Type")) && WebAssembly.instantiateStreaming;
           const made = streaming ? WebAssembly.instantiateStreaming(wasm, imports)
             : wasm.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-          made.then((result) => receive(result.instance, result.module), (error) => {
+          const notTheBuilds = () => {
+            loading.done();
+            fail("Tintwell could not be started: its program file is not the one this page was made with.",
+                 `The server gave a ${program}.wasm of another build, or a damaged one. Reload the page; if the site was just updated, a second reload gives both the new files. If it stays so, the site's ${program}.wasm and ${program}.html must be copied from the same build.`);
+          };
+          made.then(async (result) => {
+            if (!(await theBuilds)) return notTheBuilds();
+            receive(result.instance, result.module);
+          }, async (error) => {
+            if (!(await theBuilds)) return notTheBuilds();
             loading.done();
             fail("Tintwell could not be started.", `The program file ${program}.wasm could not be read (${error.message}). Reload the page; if it happens again the file on the server may be damaged.`);
           });
