@@ -37,7 +37,7 @@ const PictureFolder = (() => {
   async function askReplace(name) {
     const answer = await UnsavedQuestion.ask(
       `Another tab saved ${name} after this tab read it. Replace that picture with this one? Save as keeps both, this one under another name; Cancel keeps the other tab's picture, and this one stays on the screen, not saved.`,
-      {save: "Replace", dontSave: "Save as\u2026"});
+      {save: "Replace", dontSave: "Save as\u2026", focus: "cancel"});
     return {save: "replace", "dont-save": "save-as"}[answer] || "cancel";
   }
 
