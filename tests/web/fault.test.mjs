@@ -1,6 +1,7 @@
 // The page's faults: a call of the program into the page that throws shows the failure page with
 // the reason and Download SSF of the picture as it stands, and the program waits for good; a
-// program file that is not the one the page's build made is never run.
+// program file that is not the one the page's build made is never run; storage that cannot be
+// read is named as the cause.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
@@ -68,4 +69,17 @@ test("a program file of another build, or a changed one, is refused in plain wor
   } finally {
     fs.rmSync(root, {recursive: true, force: true});
   }
+});
+
+test("storage that opens but cannot be read is named as such, not blamed on a missing IndexedDB", async () => {
+  const page = await t.newPage(browser);
+  await page.context().addInitScript(() => (IDBObjectStore.prototype.openCursor = () => {
+    throw new DOMException("The database is damaged.", "UnknownError");
+  }));
+  await page.goto(`${server.url}tint12.html`);
+  await page.locator("#failure").waitFor({state: "visible"});
+  assert.equal(await page.locator("#failure-reason").innerText(), "The pictures kept in this browser could not be read.");
+  assert.match(await page.locator("#failure-detail").innerText(), /gave an error: The database is damaged\./);
+  assert.doesNotMatch(await page.locator("#failure").innerText(), /IndexedDB is not available/);
+  await page.context().close();
 });
