@@ -57,6 +57,19 @@ add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js
   COMMENT "Writing the page's contract with the program")
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/page-contract.js)
 
+# The hashes of the program files, which the page holds each one it is given against.
+set(TINTWELL_WEB_PROGRAMS)
+foreach(EDITION ${TINTWELL_EDITIONS})
+  list(APPEND TINTWELL_WEB_PROGRAMS tint${EDITION}_web)
+endforeach()
+string(REPLACE ";" "," TINTWELL_EDITIONS_ARGUMENT "${TINTWELL_EDITIONS}")
+add_custom_command(OUTPUT ${TINTWELL_SITE}/program-hashes.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TINTWELL_SITE} -DEDITIONS=${TINTWELL_EDITIONS_ARGUMENT}
+    -P ${CMAKE_SOURCE_DIR}/cmake/program_hashes.cmake
+  DEPENDS ${TINTWELL_WEB_PROGRAMS} ${CMAKE_SOURCE_DIR}/cmake/program_hashes.cmake
+  COMMENT "Writing the hashes of the program files")
+list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/program-hashes.js)
+
 # The icon, drawn by the program of data/icon, which runs on this machine: it is built with the
 # machine's own compiler and libpng, not with emscripten's.
 find_program(TINTWELL_HOST_CXX NAMES g++ c++ REQUIRED)

@@ -50,6 +50,26 @@ def grey8(value):
     return png(ihdr(4, 4, 8, 0), chunk(b"IDAT", zlib.compress(rows(4, 4, bytes([value]) * 4))), chunk(b"IEND", b""))
 
 
+def rgb16(r, g, b):
+    data = zlib.compress(rows(2, 2, struct.pack(">HHH", r, g, b) * 2))
+    return png(ihdr(2, 2, 16, 2), chunk(b"IDAT", data), chunk(b"IEND", b""))
+
+
+def rgb_apng(default_in_animation, frame_width=2):
+    """A red 2 x 2 RGB image with a green frame after it; the image itself is the animation's first
+    frame or, without an fcTL before it, a default image outside the animation."""
+    actl = chunk(b"acTL", struct.pack(">II", 1 if not default_in_animation else 2, 0))
+    fctl = chunk(b"fcTL", struct.pack(">IIIIIHHBB", 0, frame_width, 2, 0, 0, 1, 10, 0, 0))
+    fctl2 = chunk(b"fcTL", struct.pack(">IIIIIHHBB", 1, 2, 2, 0, 0, 1, 10, 0, 0))
+    seq = 2 if default_in_animation else 1
+    fdat = chunk(b"fdAT", struct.pack(">I", seq) + zlib.compress(rows(2, 2, bytes([0, 170, 0] * 2))))
+    red = chunk(b"IDAT", zlib.compress(rows(2, 2, bytes([170, 0, 0] * 2))))
+    if default_in_animation:
+        return png(ihdr(2, 2, 8, 2), actl, fctl, red, fctl2, fdat, chunk(b"IEND", b""))
+    fctl2 = chunk(b"fcTL", struct.pack(">IIIIIHHBB", 0, 2, 2, 0, 0, 1, 10, 0, 0))
+    return png(ihdr(2, 2, 8, 2), actl, red, fctl2, fdat, chunk(b"IEND", b""))
+
+
 def rgb(extra=()):
     data = zlib.compress(rows(2, 2, bytes([170, 0, 0, 0, 170, 0])))
     return png(ihdr(2, 2, 8, 2), *extra, chunk(b"IDAT", data), chunk(b"IEND", b""))
@@ -101,6 +121,10 @@ CASES = {
     "grey8-quarter.png": grey8(64),
     "rgb-text.png": rgb([chunk(b"tEXt", b"Comment\0drawn by hand")]),
     "apng.png": apng(),
+    "grey16-round.png": grey16(0x40FF),
+    "rgb16-round.png": rgb16(0x40FF, 0x00FF, 0x7EFF),
+    "apng-hidden-image.png": rgb_apng(False),
+    "apng-wide-frame.png": rgb_apng(True, frame_width=4),
     "rgba.png": png(ihdr(2, 2, 8, 6), chunk(b"IDAT", zlib.compress(rows(2, 2, bytes([170, 0, 170, 255] * 2)))),
                     chunk(b"IEND", b"")),
     "grey-alpha.png": png(ihdr(2, 2, 16, 4), chunk(b"IDAT", zlib.compress(rows(2, 2, bytes([64, 64, 255, 255] * 2)))),

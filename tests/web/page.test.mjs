@@ -63,7 +63,7 @@ test("the program of each edition weighs at most 1 MB of WebAssembly", () => {
 // The program file missing or damaged: the page says so in plain words, not in the build's.
 const programFileFaults = [
   {what: "cannot be fetched", answer: {status: 404, body: "not here"}, says: /tint12\.wasm could not be fetched: the server answered 404/},
-  {what: "is damaged", answer: {status: 200, contentType: "application/wasm", body: "not a program"}, says: /tint12\.wasm could not be read/},
+  {what: "is damaged", answer: {status: 200, contentType: "application/wasm", body: "not a program"}, says: /a tint12\.wasm of another build, or a damaged one/},
 ];
 for (const fault of programFileFaults) {
   test(`when the program file ${fault.what} the page says so in plain words instead of staying blank`, async () => {

@@ -1,6 +1,7 @@
 // The PNG rules in the browser: Open... answers each crafted PNG of tests/png_cases/cases.txt as
-// the converter does, with the browser's own inflater and decoder, and a grey 16-bit PNG and a
-// photo's colours become the picture files the converter makes of them.
+// the converter does, with the browser's own inflater and decoder (and the page's own reader of
+// 16-bit images), each one without alpha as the very picture file the converter makes; and 16-bit
+// grey PNGs and a photo's colours become the picture files the converter makes of them.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
@@ -49,21 +50,37 @@ test("Open... accepts and refuses the crafted PNG files as the converter does", 
   await t.openEdition(page, server.url, "12");
   const table = fs.readFileSync(path.join(cases, "cases.txt"), "utf8").split("\n")
       .filter((line) => line.trim() && !line.startsWith("#")).map((line) => line.trim().split(/\s+/));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-web-png-"));
   for (const [file, answer, ...rest] of table) {
-    const said = await t.openFromDisk(page, file, fs.readFileSync(path.join(cases, file)));
-    if (answer === "accepted") assert.match(said, /is open as the picture/, file);
+    const bytes = fs.readFileSync(path.join(cases, file));
+    const said = await t.openFromDisk(page, file, bytes);
+    if (answer === "accepted") {
+      assert.match(said, /is open as the picture/, file);
+      // Without an alpha channel (or a tRNS colour) the picture is the converter's, byte for byte.
+      if (alphaOf(bytes)) continue;
+      fs.copyFileSync(path.join(cases, file), path.join(folder, file));
+      t.runNative("tintwell-convert", [file, "OUT.SSF", "--edition", "12"], folder);
+      const name = said.match(/is open as the picture (\S+)\./)[1];
+      assert.ok((await t.storedPicture(page, `${name}.SSF`)).equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), file);
+    }
     else if (rest[0] === "size") assert.match(said, /larger than the 640 x 480 screen/, file);
     else assert.ok(said.includes(`${file} cannot be opened: ${rest.join(" ")}.`), `${file}: ${said}`);
   }
   assert.deepEqual(page.consoleErrors, []);
+  fs.rmSync(folder, {recursive: true});
   await page.context().close();
 });
+
+// Whether a PNG has an alpha channel or a tRNS chunk.
+const alphaOf = (bytes) => bytes[25] === 4 || bytes[25] === 6 || bytes.includes(Buffer.from("tRNS"));
 
 test("a 16-bit grey PNG and a photo open as the picture files the converter makes of them", async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-web-png-"));
   const files = {
     "grey16.png": picture(16, 0, () => 0x4040),
     "grey8.png": picture(8, 0, () => 0x40),
+    // Every 16-bit sample, about: a quarter of them round up where the browser would cut them.
+    "ramp16.png": picture(16, 0, (x, y) => (x * 101 + y * 137) % 65536),
     "photo.png": picture(8, 2, (x, y) => [40 + (x * 180) / 640 | 0, 30 + 150 * (0.5 + 0.5 * Math.sin(x / 23) * Math.cos(y / 17)) | 0, 60 + (y * 120) / 480 | 0]),
   };
   const page = await t.newPage(browser);

@@ -248,3 +248,34 @@ export async function openFromDisk(page, name, buffer) {
   await page.evaluate(() => window.tintwell.folder.idle());
   return said;
 }
+
+// The user goes from one tab to another as a real browser shows it: the tab left is hidden and
+// loses the focus, the tab brought back is shown and gets it (visibilitychange, focus and
+// pageshow; headless chromium's bringToFront sends none of them itself).
+export async function switchTab(from, to) {
+  await from.evaluate(() => {
+    Object.defineProperty(document, "visibilityState", {value: "hidden", configurable: true});
+    Object.defineProperty(document, "hidden", {value: true, configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));
+    window.dispatchEvent(new FocusEvent("blur"));
+  });
+  await to.bringToFront();
+  await to.evaluate(() => {
+    delete document.visibilityState;
+    delete document.hidden;
+    document.dispatchEvent(new Event("visibilitychange"));
+    window.dispatchEvent(new FocusEvent("focus"));
+    window.dispatchEvent(new PageTransitionEvent("pageshow", {persisted: false}));
+  });
+}
+
+// Waits for the page's own question (unsaved-question.js), answers it with the button of that
+// label and gives the question.
+export async function answerQuestion(page, label) {
+  const dialog = page.locator("#unsaved-question[open]");
+  await dialog.waitFor({state: "visible"});
+  const question = await dialog.locator("p").innerText();
+  await dialog.getByRole("button", {name: label, exact: true}).click();
+  await dialog.waitFor({state: "hidden"});
+  return question;
+}

@@ -149,6 +149,10 @@ EM_JS(void, JsToggleFullScreen, (), {
 EM_JS(void, JsProgramEnded, (), {
   Module["tintwellPage"].programEnded();
 });
+
+EM_JS(void, JsOfferPictureAsItStands, (void* host), {
+  Module["tintwellPage"].offerPictureAsItStands(() => _TintwellHandOutPictureAsItStands(host));
+});
 // clang-format on
 
 }  // namespace
@@ -275,6 +279,10 @@ void ToggleFullScreen() {
 
 void TellPageProgramEnded() {
   JsProgramEnded();
+}
+
+void OfferPictureAsItStands(void* host) {
+  JsOfferPictureAsItStands(host);
 }
 
 }  // namespace tw::web

@@ -93,4 +93,8 @@ void ToggleFullScreen();
 // The program has ended by itself (Exit, Escape on the title screen).
 void TellPageProgramEnded();
 
+// Gives the page the way to the picture as it stands, for its failure page: a call of
+// TintwellHandOutPictureAsItStands(host) (page_host.cpp), which hands it out as Download SSF does.
+void OfferPictureAsItStands(void* host);
+
 }  // namespace tw::web

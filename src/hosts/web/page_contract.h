@@ -19,7 +19,8 @@
   X(endDontSave, 9)               \
   X(endCancel, 10)                \
   X(openPicture, 11)              \
-  X(copyScreen, 12)
+  X(copyScreen, 12)               \
+  X(saveAs, 13)
 
 // The calls the program makes into the page's object.
 #define TINTWELL_PAGE_CALLS(X) \
@@ -30,6 +31,7 @@
   X(handOutScreenshot)         \
   X(keepRecoveryCopy)          \
   X(listenToPointer)           \
+  X(offerPictureAsItStands)    \
   X(openFailed)                \
   X(openedImage)               \
   X(openedImageAnswered)       \

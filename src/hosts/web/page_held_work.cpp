@@ -15,6 +15,8 @@ namespace {
 // back and removed at once, so the program never lists it.
 constexpr const char* kCopyStem = ".recovery-copy";
 
+}  // namespace
+
 // The recovery copy of the held work, as the picture file a save writes: made from the screen
 // when the held picture is the one shown (a save through the writer would count as the
 // program's own), otherwise written by the session from the picture left. Empty when none could
@@ -29,6 +31,8 @@ std::string CopyOfHeldWork(HostSession& session, Device& dev) {
   std::remove(file.c_str());
   return text;
 }
+
+namespace {
 
 void Answer(HostSession& session, Device& dev, PageHeldWork& held, bool end) {
   held.endAsked = false;

@@ -33,6 +33,10 @@ bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
 // when a scripted open was refused or gave up.
 void WatchHeldWork(HostSession& session, Device& dev, PageHeldWork& held);
 
+// The held work as the picture file a save would write (from the screen when it is the one
+// shown); empty when none could be made.
+std::string CopyOfHeldWork(HostSession& session, Device& dev);
+
 // At every look at the title: tells the page whether the session holds unsaved work (it then
 // asks before the page is left), and keeps or drops the recovery copy when the picture rests.
 void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, double nowMs);

@@ -95,6 +95,30 @@ void PageHost::HandOutScreen(const Device& dev, bool share) {
 
 namespace {}  // namespace
 
+// The picture as it stands, for the page's failure page (the program waits meanwhile, for good):
+// the held work when the session holds some, otherwise the screen's picture as Download SSF
+// gives it.
+void PageHost::HandOutPictureAsItStands(Device& dev) {
+  if (HoldsUnsavedWork(session, dev)) {
+    const std::string copy = CopyOfHeldWork(session, dev);
+    if (!copy.empty()) {
+      HandOutPictureFile(copy, UnsavedWorkName(session, dev) + ".SSF");
+      return;
+    }
+  }
+  HandOutPictureFile(PictureFileText(dev), PictureFileNameOf(dev));
+}
+
+// The program's own Save as (the key A in the editor, as the user would press it), for a picture
+// whose save the page did not keep over another tab's; elsewhere the page says what to do.
+void PageHost::SaveAs(Device& dev) {
+  if (dev.report.editing && !dev.report.readingLine) {
+    SessionPress(session, dev, TapeKey{0, "A"});
+    return;
+  }
+  TellPageOpenFailed("To keep the picture under another name, press A in the editor.");
+}
+
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
   if (KeepsAt(kept, ticks)) KeepScreen(kept, dev, ticks);
@@ -198,6 +222,10 @@ void PageHost::ServeCommands(Device& dev) {
       HandOutCopy(dev.pixels.data(), dev.width, dev.height, PaletteBytes(dev));
       continue;
     }
+    if (number == NumberOf(PageCommandNumber::saveAs)) {
+      SaveAs(dev);
+      continue;
+    }
     if (number == NumberOf(PageCommandNumber::share)) {
       HandOutScreen(dev, true);
       continue;
@@ -298,14 +326,23 @@ int RunWebPage(const EditionProfile& edition, ProgramFn program) {
   int status = 0;
   {
     Device dev(edition, host);
+    host.device = &dev;
+    OfferPictureAsItStands(&host);
     try {
       program(dev);
     } catch (const HostStop& stop) {
       status = stop.status;
     }
+    host.device = nullptr;
   }
   TellPageProgramEnded();
   return status;
 }
 
 }  // namespace tw::web
+
+// The page's failure page asks for the picture as it stands (page_calls.h).
+extern "C" EMSCRIPTEN_KEEPALIVE void TintwellHandOutPictureAsItStands(void* data) {
+  tw::web::PageHost& host = *static_cast<tw::web::PageHost*>(data);
+  if (host.device) host.HandOutPictureAsItStands(*host.device);
+}

@@ -70,10 +70,13 @@ struct PageHost : Host {
   void ServeCommands(Device& dev);
   void ShowTitle(Device& dev);
   void HandOutScreen(const Device& dev, bool share = false);
+  void SaveAs(Device& dev);
+  void HandOutPictureAsItStands(Device& dev);
   void Present(Device& dev);
   void Relayout(const PageStage& stage);
 
   const EditionProfile& edition;
+  Device* device = nullptr;  // while the program runs
   TickPacer pacer;
   LocalClock clock;
   HostSession session;  // undo, redo, the unsaved mark and the held work

@@ -20,7 +20,8 @@ const PictureOpen = (() => {
   // {folder, say, openImage, screenSize, held: () => {holds, name}, openInEditor(name, saveFirst)}
   function connect(page) {
     const {folder, say} = page;
-    const refused = (fileName, why) => say(`${fileName} cannot be opened: ${why}.`, "trouble");
+    // One full stop at the end, whatever the reason ends in.
+    const refused = (fileName, why) => say(`${fileName} cannot be opened: ${String(why).replace(/\.+$/, "")}.`, "trouble");
 
     // Asks about the work on the screen, when there is unsaved work: true to go on, and whether
     // to save it first.

@@ -33,16 +33,52 @@ const PictureStorage = (() => {
     return done(request);
   }
 
+  // Why a stored record is not a picture this page can read, or null when it is one. A picture is
+  // kept under its file name (text, not empty, no folder and not hidden) with its bytes and the
+  // time it was written.
+  function unreadable(key, value) {
+    if (typeof key !== "string") return "its name is not text";
+    if (key === "") return "its name is empty";
+    if (key.includes("/") || key.includes("\0")) return "its name holds a / or a null character";
+    if (key.startsWith(".")) return "its name starts with a full stop";
+    if (value === null || typeof value !== "object") return "it holds no picture";
+    if (!(value.bytes instanceof ArrayBuffer) && !ArrayBuffer.isView(value.bytes)) return "its bytes are not a file's";
+    if (!Number.isFinite(value.time)) return "it has no time of writing";
+    return null;
+  }
+
+  const bytesOf = (bytes) => (bytes instanceof Uint8Array ? bytes : ArrayBuffer.isView(bytes)
+    ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength) : new Uint8Array(bytes));
+
+  // Reads the store one record at a time, so that a record that is not a picture is only set
+  // aside: {records: [{name, bytes, time}], unreadable: [{key, value, why}]}.
+  function readEach(store) {
+    return new Promise((resolve, reject) => {
+      const records = [], unread = [];
+      const request = store.openCursor();
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const cursor = request.result;
+        if (!cursor) return resolve({records, unreadable: unread});
+        const {key, value} = cursor;
+        const why = unreadable(key, value);
+        if (why) unread.push({key, value, why});
+        else records.push({name: key, bytes: bytesOf(value.bytes), time: value.time});
+        cursor.continue();
+      };
+    });
+  }
+
   // Opens the storage of the pictures.
   async function open() {
     const db = await database(kDatabase, kStore);
+    const readAll = () => readEach(db.transaction(kStore, "readonly").objectStore(kStore));
     return {
+      // Every picture, and the records that are not pictures: {records, unreadable}.
+      readAll,
       // Every picture: [{name, bytes, time}].
       async all() {
-        const transaction = db.transaction(kStore, "readonly");
-        const store = transaction.objectStore(kStore);
-        const [names, records] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
-        return names.map((name, i) => ({name, bytes: records[i].bytes, time: records[i].time}));
+        return (await readAll()).records;
       },
       async put(name, bytes, time) {
         const transaction = db.transaction(kStore, "readwrite");
@@ -65,6 +101,7 @@ const PictureStorage = (() => {
         await finished(transaction);
         return other;
       },
+      // Removes a picture, or a record that is not one, by its key.
       async remove(name) {
         const transaction = db.transaction(kStore, "readwrite");
         transaction.objectStore(kStore).delete(name);
@@ -73,5 +110,5 @@ const PictureStorage = (() => {
     };
   }
 
-  return {open, database, finished};
+  return {open, database, finished, unreadable};
 })();

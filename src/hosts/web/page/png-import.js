@@ -4,8 +4,11 @@
 // (src/hosts/png/png_check.h), checked in the same order and refused with the same reasons: its
 // size first, then its chunks (whole, check sums, IHDR, PLTE, one run of IDAT, IEND), then its
 // image data, inflated with a bound of one byte past what the header's size needs. Only then is
-// it decoded: a palette image's rows here, any other image by the browser. The program maps the
-// colours to the edition's (opened_picture.h). Nothing here needs a browser but the decoding of
+// it decoded: a palette image's rows and a 16-bit image here (16-bit samples rounded to 8 bits as
+// the converter's libpng rounds them; the browser would cut them), any other image by the
+// browser. Of an animated PNG only the image itself is read, as the converter reads it: the
+// animation's chunks are left out of what the browser is given. The program maps the colours to
+// the edition's (opened_picture.h). Nothing here needs a browser but the decoding of
 // colours, so node's test runner reads the same files through it.
 "use strict";
 
@@ -63,12 +66,16 @@ const PngImport = (() => {
       refuse("its palette is damaged");
   }
 
-  // The chunks, checked: {head, palette, transparent, image: [IDAT data]}.
+  // The chunks of an animated PNG's animation (which the converter's libpng passes over).
+  const kAnimation = ["acTL", "fcTL", "fdAT"];
+
+  // The chunks, checked: {head, palette, transparent (the tRNS data, or null), image: [IDAT
+  // data], animation: [[from, to]] (the byte ranges of the animation's chunks)}.
   function chunks(bytes, largest) {
     if (bytes.length < 8 || kSignature.some((b, i) => bytes[i] !== b)) refuse("it is not a PNG file");
     const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    let head = null, palette = null, transparent = false, dataRun = false, dataOver = false;
-    const image = [];
+    let head = null, palette = null, transparent = null, dataRun = false, dataOver = false;
+    const image = [], animation = [];
     for (let at = 8; ; ) {
       if (at + 8 > bytes.length) refuse("it is cut short");
       const length = view.getUint32(at);
@@ -79,6 +86,7 @@ const PngImport = (() => {
       if (view.getUint32(at + 8 + length) !== crc32(bytes.subarray(at + 4, at + 8 + length)))
         refuse("it is damaged (a check sum is wrong)");
       const data = bytes.subarray(at + 8, at + 8 + length);
+      if (kAnimation.includes(name)) animation.push([at, at + 12 + length]);
       at += 12 + length;
       if (!head) {
         if (name !== "IHDR") refuse("its header is damaged");
@@ -100,10 +108,10 @@ const PngImport = (() => {
         continue;
       }
       if (name[0] >= "A" && name[0] <= "Z") refuse(`it needs a part of PNG that is not read here (${name})`);
-      if (name === "tRNS") transparent = true;
+      if (name === "tRNS") transparent = data;
     }
     if (head.colourType === 3 && !palette) refuse("its palette is damaged");
-    return {head, palette, transparent, image};
+    return {head, palette, transparent, image, animation};
   }
 
   // The bytes of image data the header's size needs: a filter byte and the packed pixels for
@@ -198,9 +206,95 @@ const PngImport = (() => {
     return indices;
   }
 
+  // The seven passes of an interlaced image (x0, dx, y0, dy); one of a plain one.
+  const kAdam7 = [[0, 8, 0, 8], [4, 8, 0, 8], [0, 4, 4, 8], [2, 4, 0, 4], [0, 2, 2, 4], [1, 2, 0, 2], [0, 1, 1, 2]];
+  const kPlain = [[0, 1, 0, 1]];
+
+  // The rows of one pass of w x h pixels of `bytesPerPixel` (for the filters) and `rowBytes`
+  // each, from raw[from]: unfiltered, without their filter bytes.
+  function unfilter(raw, from, w, h, bytesPerPixel, rowBytes) {
+    const rows = new Uint8Array(rowBytes * h);
+    for (let y = 0; y < h; ++y) {
+      const type = raw[from + y * (rowBytes + 1)];
+      const src = from + y * (rowBytes + 1) + 1, at = y * rowBytes;
+      if (type > 4) refuse("a row of it is damaged");
+      for (let i = 0; i < rowBytes; ++i) {
+        const a = i >= bytesPerPixel ? rows[at + i - bytesPerPixel] : 0;
+        const b = y > 0 ? rows[at - rowBytes + i] : 0;
+        const c = y > 0 && i >= bytesPerPixel ? rows[at - rowBytes + i - bytesPerPixel] : 0;
+        let predictor = 0;
+        if (type === 1) predictor = a;
+        else if (type === 2) predictor = b;
+        else if (type === 3) predictor = (a + b) >> 1;
+        else if (type === 4) {
+          const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+          predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        }
+        rows[at + i] = (raw[src + i] + predictor) & 0xff;
+      }
+    }
+    return rows;
+  }
+
+  // A 16-bit sample in 8 bits: rounded, as libpng's simplified reader gives an opaque one.
+  const eight = (v) => Math.floor((v + 128) / 257);
+  // Laid over black: in linear light, as libpng composes one with alpha (to within a step).
+  const toLinear = (s) => (s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4);
+  const toSrgb = (l) => (l <= 0.0031308 ? l * 12.92 : 1.055 * l ** (1 / 2.4) - 0.055);
+  const overBlack = (v, alpha) => Math.round(255 * toSrgb((toLinear(v / 65535) * alpha) / 65535));
+
+  // The colours of a 16-bit image (grey or red, green and blue, with or without alpha or a tRNS
+  // colour), read here, over black.
+  function colours16(raw, {width, height, colourType, interlace}, transparent) {
+    const channels = kChannels[colourType], bytesPerPixel = 2 * channels;
+    const grey = colourType === 0 || colourType === 4, alphaChannel = colourType === 4 || colourType === 6;
+    const key = transparent && !alphaChannel && transparent.length >= bytesPerPixel ? transparent : null;
+    const rgb = new Uint8Array(width * height * 3);
+    let from = 0;
+    for (const [x0, dx, y0, dy] of interlace ? kAdam7 : kPlain) {
+      const w = width > x0 ? Math.floor((width - x0 + dx - 1) / dx) : 0;
+      const h = height > y0 ? Math.floor((height - y0 + dy - 1) / dy) : 0;
+      if (w === 0 || h === 0) continue;
+      const rowBytes = w * bytesPerPixel;
+      const rows = unfilter(raw, from, w, h, bytesPerPixel, rowBytes);
+      from += h * (rowBytes + 1);
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          const at = y * rowBytes + x * bytesPerPixel;
+          const sample = (c) => (rows[at + 2 * c] << 8) | rows[at + 2 * c + 1];
+          const colour = grey ? [sample(0), sample(0), sample(0)] : [sample(0), sample(1), sample(2)];
+          let alpha = alphaChannel ? sample(channels - 1) : null;
+          if (key && rows.subarray(at, at + bytesPerPixel).every((byte, i) => byte === key[i])) alpha = 0;
+          const out = 3 * ((y0 + y * dy) * width + x0 + x * dx);
+          for (let c = 0; c < 3; ++c) rgb[out + c] = alpha === null && !key ? eight(colour[c]) : overBlack(colour[c], alpha ?? 65535);
+        }
+      }
+    }
+    return rgb;
+  }
+
+  // The file without the chunks of its animation, for the browser: only the image itself.
+  function stillImage(bytes, animation) {
+    if (animation.length === 0) return bytes;
+    const parts = [];
+    let at = 0;
+    for (const [from, to] of animation) {
+      parts.push(bytes.subarray(at, from));
+      at = to;
+    }
+    parts.push(bytes.subarray(at));
+    return new Blob(parts, {type: "image/png"});
+  }
+
   // Colours as the browser decodes them, with no colour management, over black.
   async function coloursOf(bytes, width, height) {
-    const bitmap = await createImageBitmap(new Blob([bytes], {type: "image/png"}), {premultiplyAlpha: "none", colorSpaceConversion: "none"});
+    const file = bytes instanceof Blob ? bytes : new Blob([bytes], {type: "image/png"});
+    let bitmap;
+    try {
+      bitmap = await createImageBitmap(file, {premultiplyAlpha: "none", colorSpaceConversion: "none"});
+    } catch (error) {
+      refuse("its image could not be decoded");
+    }
     const canvas = document.createElement("canvas");
     canvas.width = width;
     canvas.height = height;
@@ -220,7 +314,7 @@ const PngImport = (() => {
   async function check(bytes, largest) {
     if (bytes.length > kLargestFile) refuse(tooLarge);
     const found = chunks(bytes, largest);
-    const ownRows = found.head.colourType === 3 && !found.transparent && found.head.interlace === 0;
+    const ownRows = (found.head.colourType === 3 && !found.transparent && found.head.interlace === 0) || found.head.depth === 16;
     const raw = await inflate(found.image, inflatedSize(found.head), ownRows);
     return {...found, raw};
   }
@@ -229,10 +323,11 @@ const PngImport = (() => {
   // blue a colour, a whole number of colours) is there, red, green and blue a pixel otherwise.
   // An image larger than width x height is refused before it is decoded.
   async function read(bytes, largest) {
-    const {head, palette, raw} = await check(bytes, largest);
+    const {head, palette, transparent, raw, animation} = await check(bytes, largest);
     const {width, height} = head;
+    if (raw && head.depth === 16) return {width, height, data: colours16(raw, head, transparent), palette: null};
     if (raw) return {width, height, data: indicesOf(raw, head), palette: new Uint8Array(palette)};
-    return {width, height, data: await coloursOf(bytes, width, height), palette: null};
+    return {width, height, data: await coloursOf(stillImage(bytes, animation), width, height), palette: null};
   }
 
   // Whether a file of this many bytes may be read at all: asked before it is read.

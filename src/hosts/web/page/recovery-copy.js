@@ -19,6 +19,7 @@ const RecoveryCopy = (() => {
 
   // "14:02", with the day before it when it is not today.
   function when(time) {
+    if (!Number.isFinite(time)) return "an unknown time";
     const at = new Date(time);
     const two = (n) => String(n).padStart(2, "0");
     const clock = `${two(at.getHours())}:${two(at.getMinutes())}`;
@@ -26,9 +27,11 @@ const RecoveryCopy = (() => {
     return today ? clock : `${at.toLocaleDateString()} ${clock}`;
   }
 
-  // The name a restored copy takes among the pictures: its own when that is free, else the first
-  // free of NAME-2, NAME-3 ... cut to eight characters.
-  function freeName(folder, name) {
+  // The name a restored copy takes among the pictures: its own (made one the program can be
+  // given, as a file opened from the disk is) when that is free, else the first free of NAME-2,
+  // NAME-3 ... cut to eight characters.
+  function freeName(folder, copyName) {
+    const name = PictureOpen.pictureNameFor(`${typeof copyName === "string" ? copyName : ""}.SSF`).slice(0, -4);
     if (!folder.has(`${name}.SSF`)) return `${name}.SSF`;
     for (let n = 2; ; ++n) {
       const end = `-${n}`;
@@ -57,10 +60,12 @@ const RecoveryCopy = (() => {
       return request.result;
     }
 
-    // The copies of this edition's pages that are closed, the newest first.
+    // The copies of this edition's pages that are closed, the newest first. A record that is not
+    // a copy (no bytes of a file) is passed over.
     async function left() {
       const held = navigator.locks ? (await navigator.locks.query()).held.map((lock) => lock.name) : [];
       return (await copies())
+        .filter((copy) => copy !== null && typeof copy === "object" && copy.bytes instanceof Uint8Array)
         .filter((copy) => copy.edition === edition && copy.owner !== id && !held.includes(`${kLockPrefix}${copy.owner}`))
         .sort((a, b) => b.time - a.time);
     }
@@ -81,14 +86,15 @@ const RecoveryCopy = (() => {
         return b;
       };
       const forget = () => write((store) => store.delete(copy.owner));
+      // The copy goes only once the picture is kept among the pictures.
       const restore = async () => {
         const name = freeName(folder, copy.name);
-        folder.write(name, copy.bytes);
+        if (!(await folder.write(name, copy.bytes))) throw new Error(`it is still kept, and offered again (${name} was not stored)`);
         await forget();
         say(`The kept picture is back among the pictures as ${name.slice(0, -4)}.`);
         await opener.show(name);
       };
-      bar.append(`An unsaved picture ${copy.name} from ${when(copy.time)} was kept: `, button("Restore", restore), " or ",
+      bar.append(`An unsaved picture ${freeName({has: () => false}, copy.name).slice(0, -4)} from ${when(copy.time)} was kept: `, button("Restore", restore), " or ",
                  button("Discard", forget));
       document.body.appendChild(bar);
     }

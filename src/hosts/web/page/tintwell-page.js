@@ -33,12 +33,33 @@
 
   // ---- failure ------------------------------------------------------------------------------
 
-  function fail(reason, detail) {
+  // download: when given, a Download SSF button of the picture as it stands.
+  function fail(reason, detail, download = null) {
     document.body.classList.add("failed");
     document.getElementById("failure-reason").textContent = reason;
-    document.getElementById("failure-detail").textContent = detail || "";
+    const said = document.getElementById("failure-detail");
+    said.textContent = detail || "";
+    if (download) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.id = "failure-download";
+      button.textContent = "Download SSF";
+      button.addEventListener("click", download);
+      const line = document.createElement("p");
+      line.append(button);
+      said.after(line);
+    }
     document.getElementById("failure").hidden = false;
     hook.failure = reason;
+  }
+
+  // A call of the program into the page failed: the program waits for good (page-fault.js).
+  function stopped(name, error, download) {
+    loading.done();
+    const why = (error && error.message) || String(error);
+    fail("Tintwell stopped: a part of the page failed.",
+         `The page's ${name} gave an error (${why}). ${download ? "Download SSF keeps the picture as it stands on your disk; then r" : "R"}eload the page to start again: the pictures you saved are kept.`,
+         download);
   }
 
   function say(message, kind) {
@@ -237,15 +258,24 @@
            "Use a current version of Firefox, Chromium, Chrome, Edge or Safari, with WebAssembly allowed.");
       return;
     }
-    let storage, records;
+    let storage, records, unread;
     try {
       storage = await PictureStorage.open();
-      records = await storage.all();
     } catch (error) {
       fail("This browser does not let the page keep pictures (IndexedDB is not available).",
            `Tintwell keeps your pictures in the browser's own storage. It may be turned off in the settings, or refused in a private window. (${error.message || error})`);
       return;
     }
+    try {
+      ({records, unreadable: unread} = await storage.readAll());
+    } catch (error) {
+      fail("The pictures kept in this browser could not be read.",
+           `The browser's storage for this site gave an error: ${error.message || error}. Reload the page; if it happens again, the browser's storage may be damaged.`);
+      return;
+    }
+    // Records that are not pictures are left out and named, with what to do.
+    const unreadable = UnreadablePictures.create({storage, handOut, say});
+    unreadable.tell(unread);
     let wasm;
     try {
       [wasm] = await Promise.all([loading.open(`${program}.wasm`), loadScript(`${program}.js`)]);
@@ -313,8 +343,9 @@
       },
     };
     Timelapse.connect({page, command, say, handOut});
+    const guarded = PageFault.guard(page, stopped);
     // Every call the program makes into the page is here, or the two are of different builds.
-    const missing = PageContract.calls.filter((name) => typeof page[name] !== "function");
+    const missing = PageContract.calls.filter((name) => typeof guarded[name] !== "function");
     if (missing.length) {
       loading.done();
       fail("Tintwell could not be started: this page and its program do not belong together.",
@@ -324,20 +355,32 @@
     let module = null;
     try {
       module = await createTintwell({
-        tintwellPage: page,
-        // The program file as it comes, compiled while it comes where the server names its type.
+        tintwellPage: guarded,
+        // The program file as it comes, compiled while it comes where the server names its type;
+        // it runs only once it proves to be the one this page's build made (program-check.js).
         instantiateWasm(imports, receive) {
+          const theBuilds = ProgramCheck.isTheBuilds(wasm.clone(), edition);
           const streaming = /application\/wasm/.test(wasm.headers.get("Content-Type")) && WebAssembly.instantiateStreaming;
           const made = streaming ? WebAssembly.instantiateStreaming(wasm, imports)
             : wasm.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-          made.then((result) => receive(result.instance, result.module), (error) => {
+          const notTheBuilds = () => {
+            loading.done();
+            fail("Tintwell could not be started: its program file is not the one this page was made with.",
+                 `The server gave a ${program}.wasm of another build, or a damaged one. Reload the page; if the site was just updated, a second reload gives both the new files. If it stays so, the site's ${program}.wasm and ${program}.html must be copied from the same build.`);
+          };
+          made.then(async (result) => {
+            if (!(await theBuilds)) return notTheBuilds();
+            receive(result.instance, result.module);
+          }, async (error) => {
+            if (!(await theBuilds)) return notTheBuilds();
             loading.done();
             fail("Tintwell could not be started.", `The program file ${program}.wasm could not be read (${error.message}). Reload the page; if it happens again the file on the server may be damaged.`);
           });
           return {};
         },
         preRun: [(m) => {
-          folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"));
+          folder = PictureFolder.create(m.FS, storage, (message) => say(message, "trouble"),
+                                        {saveAs: () => command("saveAs"), unreadable: unreadable.tell});
           folder.fill(records);
           folder.watch();
         }],

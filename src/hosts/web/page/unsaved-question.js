@@ -14,8 +14,8 @@ const UnsavedQuestion = (() => {
     document.body.appendChild(dialog);
   }
 
-  // Resolves with "save", "dont-save" or "cancel".
-  function ask(question, {save = "Save", dontSave = "Don't Save"} = {}) {
+  // Resolves with "save", "dont-save" or "cancel"; `focus` is the answer Enter gives at first.
+  function ask(question, {save = "Save", dontSave = "Don't Save", focus = "save"} = {}) {
     if (!dialog) make();
     dialog.querySelector("p").textContent = question;
     dialog.querySelector('[value="save"]').textContent = save;
@@ -24,7 +24,7 @@ const UnsavedQuestion = (() => {
       dialog.returnValue = "cancel";
       dialog.addEventListener("close", () => resolve(dialog.returnValue || "cancel"), {once: true});
       dialog.showModal();
-      dialog.querySelector('[value="save"]').focus();
+      dialog.querySelector(`[value="${focus}"]`).focus();
     });
   }
 
