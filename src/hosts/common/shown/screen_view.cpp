@@ -99,6 +99,14 @@ void ZoomNotches(ScreenView& view, const ViewRoom& room, double notches, double 
   ZoomTo(view, room, CurrentScale(view, room) * std::pow(std::sqrt(2.0), notches), ax, ay);
 }
 
+void StepZoom(ScreenView& view, const ViewRoom& room, ZoomStep step, double ax, double ay) {
+  if (step == ZoomStep::kWhole) {
+    ShowWholeScreen(view);
+    return;
+  }
+  ZoomNotches(view, room, step == ZoomStep::kIn ? 1.0 : -1.0, ax, ay);
+}
+
 void ShowWholeScreen(ScreenView& view) {
   view.factor = 0;
   view.rows = 0;

@@ -88,6 +88,9 @@ void ZoomTo(ScreenView& view, const ViewRoom& room, double scale, double ax, dou
 // Zooms in (notches > 0) or out, a notch a factor of the square root of two.
 void ZoomNotches(ScreenView& view, const ViewRoom& room, double notches, double ax, double ay);
 void ShowWholeScreen(ScreenView& view);
+// The zoom keys' steps: a notch in or out around the point, or the whole screen again.
+enum class ZoomStep { kIn, kOut, kWhole };
+void StepZoom(ScreenView& view, const ViewRoom& room, ZoomStep step, double ax, double ay);
 
 // Moves the zoomed picture by (dx, dy) room pixels (right and down are positive); a notch of
 // a wheel moves it a tenth of the zoomed part's height.
