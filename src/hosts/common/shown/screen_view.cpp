@@ -21,7 +21,7 @@ double CurrentScale(const ScreenView& view, const ViewRoom& room) {
 }
 
 // Zooms to the scale with the screen point p held under the room point (ax, ay).
-void ZoomHolding(ScreenView& view, const ViewRoom& room, double scale, ScreenPoint p, double ax,
+void ZoomHolding(ScreenView& view, const ViewRoom& room, double scale, ViewPoint p, double ax,
                  double ay) {
   const double whole = WholeScale(room);
   const int first = FloorToInt(whole) + 1;  // the first whole factor above the whole view
@@ -91,7 +91,7 @@ RoomRect ZoomArea(const ViewRoom& room) {
 }
 
 void ZoomTo(ScreenView& view, const ViewRoom& room, double scale, double ax, double ay) {
-  const ScreenPoint p = ScreenPointAt(view, room, ax, ay, PartAt(view, room, ax, ay));
+  const ViewPoint p = ScreenPointAt(view, room, ax, ay, PartAt(view, room, ax, ay));
   ZoomHolding(view, room, scale, p, ax, ay);
 }
 
@@ -138,13 +138,13 @@ void ClampView(ScreenView& view, const ViewRoom& room) {
 void FitViewToRoom(ScreenView& view, const ViewRoom& before, const ViewRoom& after) {
   if (!Zoomed(view)) return;
   const RoomRect was = ZoomArea(before), is = ZoomArea(after);
-  const ScreenPoint middle = ScreenPointAt(view, before, was.x + was.width / 2.0,
+  const ViewPoint middle = ScreenPointAt(view, before, was.x + was.width / 2.0,
                                            was.y + was.height / 2.0, ViewPart::kZoomed);
   ZoomHolding(view, after, view.scale, middle, is.x + is.width / 2.0, is.y + is.height / 2.0);
 }
 
 void StartPinch(ScreenView& view, const ViewRoom& room, double mx, double my, double distance) {
-  const ScreenPoint p = ScreenPointAt(view, room, mx, my, PartAt(view, room, mx, my));
+  const ViewPoint p = ScreenPointAt(view, room, mx, my, PartAt(view, room, mx, my));
   view.pinching = true;
   view.heldX = p.x;
   view.heldY = p.y;
@@ -167,7 +167,7 @@ ViewPart PartAt(const ScreenView& view, const ViewRoom& room, double, double py)
   return py < ZoomArea(room).y ? ViewPart::kBand : ViewPart::kZoomed;
 }
 
-ScreenPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double px, double py,
+ViewPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double px, double py,
                           ViewPart part) {
   if (part == ViewPart::kZoomed && Zoomed(view))
     return {(px - view.x) / view.factor, (py - view.y) / view.rows};
@@ -179,7 +179,7 @@ ScreenPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double p
 
 void PixelAt(const ScreenView& view, const ViewRoom& room, double px, double py, ViewPart part,
              int& column, int& row) {
-  const ScreenPoint p = ScreenPointAt(view, room, px, py, part);
+  const ViewPoint p = ScreenPointAt(view, room, px, py, part);
   // The band shows the top rows only, the zoomed part the rows below them.
   const bool zoomed = part == ViewPart::kZoomed && Zoomed(view);
   const int firstRow = zoomed ? kStatusBarRows : 0;

@@ -115,10 +115,10 @@ void EndPinch(ScreenView& view);
 // The part of the view a room point is in.
 ViewPart PartAt(const ScreenView& view, const ViewRoom& room, double px, double py);
 // The screen point (in screen pixels, not rounded) under a room point, through a part.
-struct ScreenPoint {
+struct ViewPoint {
   double x, y;
 };
-ScreenPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double px, double py,
+ViewPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double px, double py,
                           ViewPart part);
 // The screen pixel under a room point through a part, brought to the nearest pixel that part
 // shows when the point is off it.
