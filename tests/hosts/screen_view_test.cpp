@@ -353,6 +353,39 @@ TEST(ZoomedFrame, EachPixelIsAWholeBlockAndTheArrowIsZoomedWithIt) {
   EXPECT_EQ(dev.pixels[120 * 320 + 160], 1) << "the pointer is never part of the screen";
 }
 
+// Every room point of the zoomed part, at every factor and pan: the pixel a press there lands on
+// is the pixel shown there.
+TEST(ZoomedFrame, APressLandsOnThePixelShownUnderIt) {
+  for (const RoomCase& c : kRooms) {
+    SCOPED_TRACE(Where(c));
+    const ViewRoom room = RoomOf(c);
+    const int w = c.edition->width, h = c.edition->height;
+    std::vector<uint32_t> screen(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint32_t>(i);
+    const RoomRect area = ZoomArea(room);
+    std::vector<uint32_t> out(static_cast<size_t>(area.width) * area.height);
+    ScreenView view;
+    for (const double scale : {2.0, 3.0, 7.0, 16.0, 32.0}) {
+      for (const auto& [dx, dy] : {std::pair{0, 0}, {-333, -77}, {1000, 1000}, {-9999, -9999}}) {
+        ZoomTo(view, room, scale, room.width * 0.3, room.height * 0.6);
+        PanView(view, room, dx, dy);
+        if (!Zoomed(view)) continue;
+        SCOPED_TRACE(testing::Message() << "factor " << view.factor << " pan " << dx << "," << dy);
+        BuildZoomedRect(screen, w, h, view, area, out.data(), area.width, 0xFFFFFFFFu);
+        for (int y = area.y; y < area.y + area.height; y += 3) {
+          for (int x = area.x; x < area.x + area.width; x += 5) {
+            const uint32_t shown = out[static_cast<size_t>(y - area.y) * area.width + x - area.x];
+            if (shown == 0xFFFFFFFFu) continue;  // beside the picture
+            int column = 0, row = 0;
+            PixelAt(view, room, x + 0.5, y + 0.5, ViewPart::kZoomed, column, row);
+            ASSERT_EQ(static_cast<uint32_t>(row * w + column), shown) << "at " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(ZoomedFrame, APartOfThePartIsBuiltAsTheWholeBuildsIt) {
   TestHost host;
   Device dev(kEdition9, host);

@@ -1,11 +1,12 @@
 // The page's input for its view, without a browser: which keys zoom (and so never reach the
 // program nor zoom the page), and the wheel, with Ctrl and without.
+#include "hosts/web/view_input.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "hosts/web/screen_fit.h"
-#include "hosts/web/view_input.h"
 
 namespace tw::web {
 namespace {

@@ -16,17 +16,17 @@
 
 #include "devices/device.h"
 #include "editions/edition.h"
-#include "hosts/common/tape_format/host_command.h"
-#include "hosts/common/session/host_session.h"
 #include "hosts/common/options/local_clock.h"
 #include "hosts/common/options/program_fn.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/common/shown/screen_history.h"
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/common/shown/screen_view.h"
 #include "hosts/common/shown/shown_frame.h"
-#include "hosts/common/tape_format/tape_keys.h"
 #include "hosts/common/shown/timelapse_plan.h"
 #include "hosts/common/shown/title_notice.h"
+#include "hosts/common/tape_format/host_command.h"
+#include "hosts/common/tape_format/tape_keys.h"
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_held_work.h"
 #include "hosts/web/screen_fit.h"
@@ -96,9 +96,9 @@ struct PageHost : Host {
   PageLayout layout;
   ViewRoom room;  // the zoomed view's room (screen_view.h): the stage in device pixels
   ScreenView view;
-  bool viewMoved = false;          // the view changed since the last frame
-  bool bandShown = false;          // the band of the top rows is on the page
-  std::vector<uint32_t> zoomed;    // the zoomed part's pixels
+  bool viewMoved = false;        // the view changed since the last frame
+  bool bandShown = false;        // the band of the top rows is on the page
+  std::vector<uint32_t> zoomed;  // the zoomed part's pixels
   PageStage shownStage{};
   Frame frame;
   std::vector<uint8_t> shownPixels;

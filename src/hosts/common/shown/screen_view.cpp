@@ -139,7 +139,7 @@ void FitViewToRoom(ScreenView& view, const ViewRoom& before, const ViewRoom& aft
   if (!Zoomed(view)) return;
   const RoomRect was = ZoomArea(before), is = ZoomArea(after);
   const ViewPoint middle = ScreenPointAt(view, before, was.x + was.width / 2.0,
-                                           was.y + was.height / 2.0, ViewPart::kZoomed);
+                                         was.y + was.height / 2.0, ViewPart::kZoomed);
   ZoomHolding(view, after, view.scale, middle, is.x + is.width / 2.0, is.y + is.height / 2.0);
 }
 
@@ -168,7 +168,7 @@ ViewPart PartAt(const ScreenView& view, const ViewRoom& room, double, double py)
 }
 
 ViewPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double px, double py,
-                          ViewPart part) {
+                        ViewPart part) {
   if (part == ViewPart::kZoomed && Zoomed(view))
     return {(px - view.x) / view.factor, (py - view.y) / view.rows};
   const Placement& whole = room.whole;

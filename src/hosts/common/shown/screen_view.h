@@ -119,7 +119,7 @@ struct ViewPoint {
   double x, y;
 };
 ViewPoint ScreenPointAt(const ScreenView& view, const ViewRoom& room, double px, double py,
-                          ViewPart part);
+                        ViewPart part);
 // The screen pixel under a room point through a part, brought to the nearest pixel that part
 // shows when the point is off it.
 void PixelAt(const ScreenView& view, const ViewRoom& room, double px, double py, ViewPart part,
