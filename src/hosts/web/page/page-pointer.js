@@ -88,16 +88,13 @@ const PagePointer = (() => {
       // The first finger's stroke ends where it is, without a move.
       if (owner !== null && ownerEvent) letGo(ownerEvent);
       const two = twoFingers();
-      pinch =
-          {startMs: performance.now(), x: two.x, y: two.y, d: two.d, moved: false, ended: false};
+      pinch = {startMs: performance.now(), x: two.x, y: two.y, d: two.d, moved: false, ended: false};
       reportView(kPinchStart, two.x, two.y, two.d);
     }
 
     function movePinch() {
       const two = twoFingers();
-      if (Math.hypot(two.x - pinch.x, two.y - pinch.y) > kTapMoves ||
-          Math.abs(two.d - pinch.d) > kTapMoves)
-        pinch.moved = true;
+      if (Math.hypot(two.x - pinch.x, two.y - pinch.y) > kTapMoves || Math.abs(two.d - pinch.d) > kTapMoves) pinch.moved = true;
       reportView(kPinch, two.x, two.y, two.d);
     }
 
@@ -125,7 +122,7 @@ const PagePointer = (() => {
 
     function pressed(event) {
       event.preventDefault();
-      if (event.pointerType === 'touch') {
+      if (event.pointerType === "touch") {
         fingers.set(event.pointerId, {x: event.clientX, y: event.clientY});
         capture(event.pointerId);
         if (fingers.size === 2) {
@@ -144,12 +141,12 @@ const PagePointer = (() => {
       }
       follow(event, buttonsOf(event, touchBit));
     }
-    canvas.addEventListener('pointerdown', pressed);
-    band.addEventListener('pointerdown', pressed);
+    canvas.addEventListener("pointerdown", pressed);
+    band.addEventListener("pointerdown", pressed);
 
     // Moves over the whole page: the owner's, or the mouse and a hovering pen while nothing is
     // held (off the canvas they count at its nearest edge); the fingers of a pinch.
-    document.addEventListener('pointermove', (event) => {
+    document.addEventListener("pointermove", (event) => {
       if (fingers.has(event.pointerId)) {
         fingers.set(event.pointerId, {x: event.clientX, y: event.clientY});
         if (pinch) {
@@ -172,10 +169,8 @@ const PagePointer = (() => {
       if (fingers.has(event.pointerId) && fingerUp(event)) return;
       if (event.pointerId !== owner) return;
       const now = event.type === "pointerup" && event.pointerType === "mouse" ? buttonsOf(event, 1) : 0;
-      if (now === 0)
-        letGo(event);
-      else
-        follow(event, now);
+      if (now === 0) letGo(event);
+      else follow(event, now);
     };
     document.addEventListener("pointerup", ended);
     document.addEventListener("pointercancel", ended);
@@ -184,30 +179,28 @@ const PagePointer = (() => {
     });
 
     canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-    band.addEventListener('contextmenu', (event) => event.preventDefault());
+    band.addEventListener("contextmenu", (event) => event.preventDefault());
 
     // The wheel over the stage is the view's; the browser's own zoom stays off the picture.
-    stage.addEventListener('wheel', (event) => {
+    stage.addEventListener("wheel", (event) => {
       event.preventDefault();
       const unit = event.deltaMode === 1 ? kLinePixels : event.deltaMode === 2 ? kPagePixels : 1;
-      reportView(
-          kWheel, event.clientX, event.clientY, event.deltaX * unit, event.deltaY * unit,
-          event.ctrlKey ? 1 : 0);
+      reportView(kWheel, event.clientX, event.clientY, event.deltaX * unit, event.deltaY * unit, event.ctrlKey ? 1 : 0);
     }, {passive: false});
     // Safari gives a trackpad's pinch as gesture events of its own (and a touch screen's too,
     // beside the fingers' own events, which the pinch above follows).
     let gesture = false;
-    stage.addEventListener('gesturestart', (event) => {
+    stage.addEventListener("gesturestart", (event) => {
       event.preventDefault();
       if (fingers.size) return;
       gesture = true;
       reportView(kPinchStart, event.clientX, event.clientY, 100);
     });
-    stage.addEventListener('gesturechange', (event) => {
+    stage.addEventListener("gesturechange", (event) => {
       event.preventDefault();
       if (gesture) reportView(kPinch, event.clientX, event.clientY, 100 * event.scale);
     });
-    stage.addEventListener('gestureend', (event) => {
+    stage.addEventListener("gestureend", (event) => {
       event.preventDefault();
       if (gesture) reportView(kPinchEnd, event.clientX, event.clientY);
       gesture = false;

@@ -65,13 +65,13 @@
 
   const context = canvas.getContext("2d", {alpha: false});
   // The band of the top rows (the status bar) above a zoomed screen, shown by the host.
-  const band = document.createElement('canvas');
-  band.id = 'status-band';
+  const band = document.createElement("canvas");
+  band.id = "status-band";
   band.hidden = true;
-  band.style.position = 'fixed';
-  band.style.cursor = 'none';
+  band.style.position = "fixed";
+  band.style.cursor = "none";
   canvas.after(band);
-  const bandContext = band.getContext('2d', {alpha: false});
+  const bandContext = band.getContext("2d", {alpha: false});
 
   // One canvas pixel a device pixel when the frame is shown at its size: the frame is already
   // scaled (shown_frame.cpp), and its corner is given in the page's device pixels. A frame at
@@ -82,8 +82,8 @@
       target.height = height;
     }
     const smoothed = shownW !== width || shownH !== height;
-    target.classList.toggle('smoothed', smoothed);
-    target.style.imageRendering = smoothed ? 'auto' : 'pixelated';
+    target.classList.toggle("smoothed", smoothed);
+    target.style.imageRendering = smoothed ? "auto" : "pixelated";
     target.style.width = `${shownW / ratio}px`;
     target.style.height = `${shownH / ratio}px`;
     target.style.left = `${left / ratio}px`;
@@ -121,8 +121,7 @@
     if (!line.active()) canvas.focus({preventScroll: true});
   }
   const strip = KeyStrip.create({stage, bar: document.getElementById("bar"), send: keys.send, focusScreen, changed: restage});
-  const pointer =
-      PagePointer.create({canvas, band, stage, rightButton: strip.rightButton, focusScreen});
+  const pointer = PagePointer.create({canvas, band, stage, rightButton: strip.rightButton, focusScreen});
   // A click beside the screen gives it the focus (and the focus does not go to the page).
   stage.addEventListener("mousedown", (event) => {
     if (event.target !== stage) return;
@@ -291,7 +290,7 @@
       },
       pictureToOpen: () => toOpen[0] || null,
       takePictureToOpen: () => toOpen.shift(),
-      openFailed: (message) => say(message, 'trouble'),
+      openFailed: (message) => say(message, "trouble"),
       // The work the session holds, told at every look at the title.
       reportHeldWork(holds, name) {
         hook.holds = holds;
