@@ -12,7 +12,7 @@ let server, browser;
 t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const kLaptop = {viewport: {width: 1366, height: 768}};
+const kLaptop = {viewport: {width: 1366, height: 768}, deviceScaleFactor: 2};  // a high-DPI one
 const kBlue = [0, 0, 170];  // colour 1, the Pencil's first
 
 async function openOn(device, edition, keys = null) {
@@ -188,8 +188,9 @@ test("on a laptop, Ctrl+wheel zooms around the mouse with the browser's zoom kep
   await aFrameAfter(page, () => page.mouse.move(5, 300));
   const dot = await blockAt(page, mx, my);
   assert.deepEqual(dot.colour, kBlue, JSON.stringify(dot));
+  // Four notches of the square root of two: four times the whole view's size.
   const pixelCss = whole.width / 320;
-  assert.ok(dot.width > 3 * pixelCss, `${dot.width} against ${pixelCss}`);
+  assert.ok(dot.width > 3.5 * pixelCss && dot.width < 4.6 * pixelCss, `${dot.width} against ${pixelCss}`);
   // Five shown pixels down: a click there paints (160, 125).
   await page.mouse.click(dot.x + dot.width / 2, dot.y + 5.5 * dot.height);
   await t.afterTicks(page, 3);

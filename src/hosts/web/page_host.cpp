@@ -46,11 +46,13 @@ constexpr double kLargestZoomACssPixel = 24.0;
 // when input came since).
 constexpr double kTitleLookMs = 200.0;
 
-// A view event in CSS pixels of the page, in the room's pixels; a zoom key away from the room
-// zooms around its middle.
+// A view event in CSS pixels of the page, in the room's pixels (device pixels); a zoom key away
+// from the room zooms around its middle.
 ViewEvent InRoom(const PageLayout& layout, const ViewRoom& room, ViewEvent event) {
   event.x = event.x * layout.ratio - layout.roomX;
   event.y = event.y * layout.ratio - layout.roomY;
+  // Wheel pixels too: a notch of a mouse's wheel is 100 device pixels, in CSS pixels 100 over
+  // the ratio.
   event.a *= layout.ratio;
   event.b *= layout.ratio;
   const bool off = event.x < 0 || event.y < 0 || event.x >= room.width || event.y >= room.height;

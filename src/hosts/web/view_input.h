@@ -15,8 +15,8 @@ namespace tw::web {
 // The zoom step a key-down gives; nothing for any other key.
 std::optional<ZoomStep> ZoomKeyFromBrowser(const BrowserKeyDown& down);
 
-// Wheel pixels (as the browser gives them, deltaMode 0) to a notch of zoom with Ctrl: a mouse's
-// notch is about this many.
+// Wheel pixels to a notch of zoom with Ctrl: a mouse's notch is about this many device pixels
+// (Chromium gives 100 CSS pixels over the device pixels a CSS pixel).
 inline constexpr double kWheelPixelsANotch = 100.0;
 
 // One event for the view, in the room's pixels.
