@@ -32,6 +32,7 @@ constexpr KeyLine kKeys[] = {
     {"Ctrl+Z / Ctrl+Y", "undo, redo", false},
     {"Print Screen, Ctrl+F5", "save the screen as a PNG", false},
     {"Alt+Enter", "fullscreen and back", false},
+    {"Ctrl+wheel, Ctrl+= / -", "zoom in, out; Ctrl+0 the whole screen", false},
     {"Ctrl+H, Shift+F1", "this help", false},
 };
 
