@@ -1,8 +1,9 @@
 // The page's zoomed view: a pinch of two fingers over a dot (chromium's own touch input, two
 // touch points) zooms around it and a finger's tap beside it paints the pixel shown there, with no
 // stray stroke from the pinch; the status bar's rows stay above the zoomed picture; Ctrl+wheel
-// zooms around the mouse with the browser's own zoom kept off; Ctrl+0, the strip's "Whole
-// screen" key and a double tap of two fingers show the whole screen again.
+// zooms around the mouse with the browser's own zoom kept off and draws nothing while still;
+// Ctrl+0, the strip's "Whole screen" key and a double tap of two fingers show the whole screen
+// again.
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
@@ -188,6 +189,10 @@ test("on a laptop, Ctrl+wheel zooms around the mouse with the browser's zoom kep
   await aFrameAfter(page, () => page.mouse.move(5, 300));
   const dot = await blockAt(page, mx, my);
   assert.deepEqual(dot.colour, kBlue, JSON.stringify(dot));
+  // Zoomed and still, nothing is drawn.
+  const still = await page.evaluate(() => window.tintwell.framesShown);
+  await t.afterTicks(page, 300);
+  assert.equal(await page.evaluate(() => window.tintwell.framesShown), still, "frames drawn while still");
   // Four notches of the square root of two: four times the whole view's size.
   const pixelCss = whole.width / 320;
   assert.ok(dot.width > 3.5 * pixelCss && dot.width < 4.6 * pixelCss, `${dot.width} against ${pixelCss}`);
