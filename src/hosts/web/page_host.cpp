@@ -162,8 +162,9 @@ void PageHost::TakeInput(Device& dev) {
     if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
     pointerEvents.pop_front();
     if (event.kind == PointerEvent::kView) {
+      const ScreenView was = view;
       TakeViewEvent(view, room, InRoom(layout, room, event.view));
-      viewMoved = true;
+      viewMoved |= view.factor != was.factor || view.x != was.x || view.y != was.y;
       continue;
     }
     if (event.kind == PointerEvent::kReleaseAll) {
