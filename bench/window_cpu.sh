@@ -2,7 +2,8 @@
 # The window's own costs under Xvfb, as a new user meets them: TINT12 opened with no options on a
 # 1280x1024 desktop, New chosen and a name typed, then the share of one core the program takes
 # while it sits idle in the editor, and while the mouse moves over it all the time; and its
-# resident memory and threads.
+# resident memory and threads. Then the same two zoomed in with Ctrl and the wheel, three notches
+# and six, with the moving share over the unzoomed one's.
 #   bench/window_cpu.sh [BUILD_DIR] [SECONDS]      (build, 10)
 # Any SDL_RENDER_DRIVER in the environment is passed on, to compare the renderers, and
 # WINDOW_CPU_OPTIONS are given to the program (--whole-pixels, to compare the sharp fill).
@@ -46,11 +47,14 @@ share() {  # the share of one core over the time between two cpu readings
 }
 
 # Idle: the pointer resting over the picture.
-xdotool mousemove --window "$window" "$(at 200)" "$(at 200)"
-sleep 1
-before=$(cpu)
-sleep "$seconds"
-idle=$(share "$before" "$(cpu)" "$seconds")
+idle_share() {
+  xdotool mousemove --window "$window" "$(at 200)" "$(at 200)"
+  sleep 1
+  local before
+  before=$(cpu)
+  sleep "$seconds"
+  share "$before" "$(cpu)" "$seconds"
+}
 
 # Moving: one xdotool run that moves the pointer round a circle every 5 ms.
 moves=$((seconds * 200))
@@ -60,17 +64,49 @@ for ((i = 0; i < moves; ++i)); do
   y=$(awk -v i="$i" -v f="$factor" 'BEGIN {printf "%d", (250 + 150 * sin(i / 20)) * f}')
   args+=(mousemove --window "$window" "$x" "$y" sleep 0.005)
 done
-before=$(cpu)
-start=$(date +%s.%N)
-xdotool "${args[@]}"
-elapsed=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {print e - s}')
-moving=$(share "$before" "$(cpu)" "$elapsed")
+moving_share() {
+  local before start elapsed
+  before=$(cpu)
+  start=$(date +%s.%N)
+  xdotool "${args[@]}"
+  elapsed=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN {print e - s}')
+  share "$before" "$(cpu)" "$elapsed"
+}
 
-rss=$(awk '/^VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
+# Zoomed with Ctrl and the wheel over the middle of the picture, NOTCHES notches; the title
+# says the factor.
+zoom_in() {
+  xdotool mousemove --window "$window" "$(at 320)" "$(at 250)"
+  sleep 0.3
+  local clicks=()
+  for ((n = 0; n < $1; ++n)); do clicks+=(click 4); done
+  xdotool keydown ctrl "${clicks[@]}" keyup ctrl
+  sleep 1
+  xdotool getwindowname "$window" | sed -n 's/.*zoomed \([0-9]*x\).*/\1/p'
+}
+
+idle=$(idle_share)
+moving=$(moving_share)
+resident() { awk '/^VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status"; }
+rss=$(resident)
 threads=$(awk '/^Threads/ {print $2}' "/proc/$pid/status")
+zoom3=$(zoom_in 3)
+idle3=$(idle_share)
+moving3=$(moving_share)
+zoom6=$(zoom_in 3)
+idle6=$(idle_share)
+moving6=$(moving_share)
+rss6=$(resident)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+
 renderer=${SDL_RENDER_DRIVER:-the program\'s choice}
 
 printf '%-60s %s\n' "renderer" "$renderer"
 printf '%-60s %8s   goal <= 0.01\n' "window idle in the editor (share of one core)" "$idle"
 printf '%-60s %8s   goal <= 0.10\n' "window while the mouse moves all the time" "$moving"
 printf '%-60s %5s MB, %s threads   goal <= 40 MB\n' "window resident memory" "$rss" "$threads"
+printf '%-60s %8s   goal <= 0.01\n' "window idle in the editor, zoomed $zoom3 (share of one core)" "$idle3"
+printf '%-60s %8s   %sx the unzoomed, goal <= 1.5\n' "window while the mouse moves, zoomed $zoom3" "$moving3" "$(ratio "$moving3" "$moving")"
+printf '%-60s %8s   goal <= 0.01\n' "window idle in the editor, zoomed $zoom6" "$idle6"
+printf '%-60s %8s   %sx the unzoomed, goal <= 1.5\n' "window while the mouse moves, zoomed $zoom6" "$moving6" "$(ratio "$moving6" "$moving")"
+printf '%-60s %5s MB\n' "window resident memory, zoomed $zoom6" "$rss6"

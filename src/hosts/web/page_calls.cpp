@@ -25,6 +25,12 @@ EM_JS(void, JsShowFrame, (const uint32_t* frame, int width, int height, int left
   Module["tintwellPage"].showFrame(pixels, width, height, left, top, ratio, shownW, shownH);
 });
 
+EM_JS(void, JsShowBand, (const uint32_t* frame, int width, int height, int left, int top,
+                        int shownW, int shownH, double ratio), {
+  const pixels = height > 0 ? new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4) : null;
+  Module["tintwellPage"].showBand(pixels, width, height, left, top, ratio, shownW, shownH);
+});
+
 EM_ASYNC_JS(void, JsWaitOnPage, (double ms), {
   await Module["tintwellPage"].wait(ms);
 });
@@ -166,6 +172,11 @@ PageStage StageOfPage() {
 void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
                      int shownH, double ratio) {
   JsShowFrame(frame, width, height, left, top, shownW, shownH, ratio);
+}
+
+void ShowBandOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
+                    int shownH, double ratio) {
+  JsShowBand(frame, width, height, left, top, shownW, shownH, ratio);
 }
 
 void WaitOnPage(double ms) {

@@ -25,6 +25,12 @@ PageStage StageOfPage();
 void ShowFrameOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
                      int shownH, double ratio);
 
+// Shows the band of the top rows above the zoomed view, as ShowFrameOnPage shows a frame (the
+// whole frame's top rows, smoothed by the browser where they are scaled down); a frame of no rows
+// hides it.
+void ShowBandOnPage(const uint32_t* frame, int width, int height, int left, int top, int shownW,
+                    int shownH, double ratio);
+
 // Gives the browser its turn for up to `ms` milliseconds, with the program's whole stack put
 // aside meanwhile (Asyncify); input, a command of the page or a new size of the page ends the wait
 // early (WakePage).

@@ -42,6 +42,7 @@
   X(readingLine)               \
   X(reportHeldWork)            \
   X(screenshotNameFree)        \
+  X(showBand)                  \
   X(showFrame)                 \
   X(showTitle)                 \
   X(stage)                     \

@@ -9,6 +9,7 @@
 
 #include "hosts/web/browser_keys.h"
 #include "hosts/web/page_host.h"
+#include "hosts/web/view_input.h"
 
 namespace tw::web {
 namespace {
@@ -25,6 +26,16 @@ PageHost& HostOf(void* data) {
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
   const BrowserKeyDown down{event->key,         event->code,         event->ctrlKey != 0,
                             event->altKey != 0, event->metaKey != 0, event->shiftKey != 0};
+  // The view's keys (the browser would zoom the page with them), around the pointer.
+  if (const std::optional<ZoomStep> step = ZoomKeyFromBrowser(down)) {
+    PageHost& host = HostOf(data);
+    PointerEvent zoom{PointerEvent::kView};
+    zoom.view = ViewEvent{ViewEvent::kStep, host.pointerX, host.pointerY};
+    zoom.view.step = *step;
+    host.pointerEvents.push_back(zoom);
+    host.InputCame();
+    return EM_TRUE;
+  }
   if (const std::optional<HostCommand> command = HostKeyFromBrowser(down)) {
     if (*command == HostCommand::ToggleFullscreen) {
       ToggleFullScreen();
@@ -42,10 +53,12 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
 }
 
 // The page script's pointer events (page-pointer.js: the mouse, a finger or a pen, already
-// made the driver's buttons), by its numbers for the kinds: 0 move, 1 down, 2 up.
+// made the driver's buttons), by its numbers for the kinds: 0 move, 1 down, 2 up; and its events
+// for the view: 3 a pinch starts, 4 it moves and 5 ends (a: the fingers' distance), 6 the wheel
+// (bit 1 with Ctrl; a, b: its pixels across and down), 7 the whole screen again.
 // clang-format off
 EM_JS(void, JsListenToPointer, (void* host), {
-  Module["tintwellPage"].listenToPointer((kind, x, y, bit) => _TintwellPagePointer(host, kind, x, y, bit));
+  Module["tintwellPage"].listenToPointer((kind, x, y, bit, a, b) => _TintwellPagePointer(host, kind, x, y, bit, a || 0, b || 0));
 });
 // clang-format on
 
@@ -68,14 +81,32 @@ void ListenToPage(PageHost& host) {
 // A pointer event from the page script, queued for the host's next tick. Moves between two ticks
 // count only where they end.
 extern "C" EMSCRIPTEN_KEEPALIVE void TintwellPagePointer(void* data, int kind, double x, double y,
-                                                         int bit) {
+                                                         int bit, double a, double b) {
   using tw::web::PointerEvent;
+  using tw::web::ViewEvent;
   constexpr PointerEvent::Kind kKinds[] = {PointerEvent::kMove, PointerEvent::kDown,
                                            PointerEvent::kUp};
-  if (kind < 0 || kind > 2) return;
+  if (kind < 0 || kind > 7) return;
   tw::web::PageHost& host = *static_cast<tw::web::PageHost*>(data);
-  const PointerEvent pointer{kKinds[kind], x, y, bit};
   host.InputCame();
+  if (kind >= 3) {
+    constexpr ViewEvent::Kind kViewKinds[] = {ViewEvent::kPinchStart, ViewEvent::kPinch,
+                                              ViewEvent::kPinchEnd, ViewEvent::kWheel,
+                                              ViewEvent::kStep};
+    PointerEvent event{PointerEvent::kView};
+    event.view = ViewEvent{kViewKinds[kind - 3], x, y, a, b};
+    if (kind == 6 && bit) event.view.kind = ViewEvent::kZoomWheel;
+    // A pinch's moves between two ticks count only where they end.
+    std::deque<PointerEvent>& queue = host.pointerEvents;
+    if (event.view.kind == ViewEvent::kPinch && !queue.empty() &&
+        queue.back().kind == PointerEvent::kView && queue.back().view.kind == ViewEvent::kPinch) {
+      queue.back() = event;
+      return;
+    }
+    queue.push_back(event);
+    return;
+  }
+  const PointerEvent pointer{kKinds[kind], x, y, bit};
   if (pointer.kind == PointerEvent::kMove && !host.pointerEvents.empty() &&
       host.pointerEvents.back().kind == PointerEvent::kMove) {
     host.pointerEvents.back() = pointer;

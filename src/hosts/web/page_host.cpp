@@ -15,6 +15,7 @@
 #include "devices/mouse.h"
 #include "hosts/common/shown/picture_text.h"
 #include "hosts/common/shown/screenshot_names.h"
+#include "hosts/common/shown/zoomed_frame.h"
 #include "hosts/common/tape_format/host_command.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/page_calls.h"
@@ -38,9 +39,29 @@ constexpr PageCommand kPageCommands[] = {
     {PageCommandNumber::timelapse, HostCommand::Timelapse},
 };
 
+// The most device pixels a screen pixel takes across, for each device pixel a CSS pixel.
+constexpr double kLargestZoomACssPixel = 24.0;
+
 // The title is looked at five times a second at most (the page script asks before leaving also
 // when input came since).
 constexpr double kTitleLookMs = 200.0;
+
+// A view event in CSS pixels of the page, in the room's pixels (device pixels); a zoom key away
+// from the room zooms around its middle.
+ViewEvent InRoom(const PageLayout& layout, const ViewRoom& room, ViewEvent event) {
+  event.x = event.x * layout.ratio - layout.roomX;
+  event.y = event.y * layout.ratio - layout.roomY;
+  // Wheel pixels too: a notch of a mouse's wheel is 100 device pixels, in CSS pixels 100 over
+  // the ratio.
+  event.a *= layout.ratio;
+  event.b *= layout.ratio;
+  const bool off = event.x < 0 || event.y < 0 || event.x >= room.width || event.y >= room.height;
+  if (event.kind == ViewEvent::kStep && off) {
+    event.x = room.width / 2.0;
+    event.y = room.height / 2.0;
+  }
+  return event;
+}
 
 std::optional<HostCommand> CommandFromPage(int number) {
   for (const PageCommand& c : kPageCommands) {
@@ -164,11 +185,18 @@ void PageHost::InputCame() {
 // key" screen a press is a key (a tap is all a phone has), and the program never sees that
 // button until it is let go.
 void PageHost::TakeInput(Device& dev) {
+  if (layout.fit.place.size.width == 0) Relayout(StageOfPage());
   int pressedNow = 0;
   while (!pointerEvents.empty()) {
     const PointerEvent event = pointerEvents.front();
     if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
     pointerEvents.pop_front();
+    if (event.kind == PointerEvent::kView) {
+      const ScreenView was = view;
+      TakeViewEvent(view, room, InRoom(layout, room, event.view));
+      viewMoved |= view.factor != was.factor || view.x != was.x || view.y != was.y;
+      continue;
+    }
     if (event.kind == PointerEvent::kReleaseAll) {
       buttons = 0;  // a button let go elsewhere would otherwise stay down
       buttonsAsKey = 0;
@@ -192,11 +220,11 @@ void PageHost::TakeInput(Device& dev) {
     keys.pop_front();
     Press(dev, std::move(key));
   }
-  // The pointer's page position to the driver's, through the same scaling as the picture.
-  if (layout.fit.place.size.width == 0) Relayout(StageOfPage());
+  // The pointer's page position to the driver's, through the same scaling as the picture, or
+  // through the zoomed view.
   int rawX = 0, rawY = 0;
-  WindowToDriver(edition, layout.fit.place, pointerX * layout.ratio - layout.roomX,
-                 pointerY * layout.ratio - layout.roomY, rawX, rawY);
+  PointerToDriver(edition, view, room, pointerX * layout.ratio - layout.roomX,
+                  pointerY * layout.ratio - layout.roomY, buttons, rawX, rawY);
   SessionMouse(session, dev, rawX, rawY, buttons);
 }
 
@@ -294,6 +322,12 @@ void PageHost::Relayout(const PageStage& stage) {
   const int roomW = std::max(1, static_cast<int>(std::floor((stage.left + stage.width) * r)) - x0);
   const int roomH = std::max(1, static_cast<int>(std::floor((stage.top + stage.height) * r)) - y0);
   layout = {r, x0, y0, FitScreen(edition, roomW, roomH, stage.wholeOnly != 0.0)};
+  const int largest = static_cast<int>(std::lround(kLargestZoomACssPixel * r));
+  const ViewRoom next = MakeViewRoom(edition, false, roomW, roomH,
+                                     {layout.fit.place, layout.fit.frame}, std::max(16, largest));
+  FitViewToRoom(view, room, next);
+  room = next;
+  viewMoved = true;
   shownStage = stage;
   shownPixels.clear();  // shown again at the new size
 }
@@ -304,7 +338,7 @@ void PageHost::Present(Device& dev) {
   const PageStage stage = StageOfPage();
   if (std::memcmp(&stage, &shownStage, sizeof stage) != 0) Relayout(stage);
   const bool pointer = PointerShown(dev);
-  const bool changed = pointer != shownPointer ||
+  const bool changed = viewMoved || pointer != shownPointer ||
                        (pointer && (dev.mouse.rawX != shownX || dev.mouse.rawY != shownY)) ||
                        shownPixels.size() != dev.pixels.size() ||
                        std::memcmp(shownPixels.data(), dev.pixels.data(), dev.pixels.size()) != 0;
@@ -313,11 +347,38 @@ void PageHost::Present(Device& dev) {
   shownX = dev.mouse.rawX;
   shownY = dev.mouse.rawY;
   shownPixels = dev.pixels;
+  viewMoved = false;
+  if (Zoomed(view)) {
+    PresentZoomed(dev);
+    return;
+  }
+  if (bandShown) ShowBandOnPage(nullptr, 0, 0, 0, 0, 0, 0, layout.ratio);
+  bandShown = false;
   const Placement& place = layout.fit.place;
   BuildFrame(dev, CanvasColours(dev), layout.fit.frame, frame);
   ShowFrameOnPage(frame.shown.data(), layout.fit.frame.width, layout.fit.frame.height,
                   layout.roomX + place.x, layout.roomY + place.y, place.size.width,
                   place.size.height, layout.ratio);
+}
+
+// The zoomed part on the canvas, one canvas pixel a device pixel, and the band of the top rows
+// above it as the whole view shows them (screen_view.h).
+void PageHost::PresentZoomed(const Device& dev) {
+  const Colours colours = CanvasColours(dev);
+  const RoomRect area = ZoomArea(room);
+  if (area.width <= 0 || area.height <= 0) return;
+  BuildScreenRows(dev, colours, frame, 0, dev.height - 1);
+  zoomed.resize(static_cast<size_t>(area.width) * static_cast<size_t>(area.height));
+  BuildZoomedRect(frame.screen, dev.width, dev.height, view, area, zoomed.data(), area.width,
+                  0xFF000000u);
+  ShowFrameOnPage(zoomed.data(), area.width, area.height, layout.roomX + area.x,
+                  layout.roomY + area.y, area.width, area.height, layout.ratio);
+  const int bandRows = StatusBandBuiltRows(room);
+  const RoomRect band = StatusBand(room);
+  BuildFrameRows(dev, colours, layout.fit.frame, frame, 0, bandRows - 1);
+  ShowBandOnPage(frame.shown.data(), layout.fit.frame.width, bandRows, layout.roomX + band.x,
+                 layout.roomY + band.y, band.width, band.height, layout.ratio);
+  bandShown = true;
 }
 
 int RunWebPage(const EditionProfile& edition, ProgramFn program) {

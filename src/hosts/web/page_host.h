@@ -22,6 +22,7 @@
 #include "hosts/common/options/program_fn.h"
 #include "hosts/common/shown/screen_history.h"
 #include "hosts/common/shown/screen_placement.h"
+#include "hosts/common/shown/screen_view.h"
 #include "hosts/common/shown/shown_frame.h"
 #include "hosts/common/tape_format/tape_keys.h"
 #include "hosts/common/shown/timelapse_plan.h"
@@ -30,6 +31,7 @@
 #include "hosts/web/page_held_work.h"
 #include "hosts/web/screen_fit.h"
 #include "hosts/web/tick_pacer.h"
+#include "hosts/web/view_input.h"
 
 namespace tw::web {
 
@@ -41,12 +43,14 @@ struct PageKey {
   std::optional<HostCommand> command;
 };
 
-// A pointer event of the page (the mouse, a finger, a pen), in the page's CSS pixels.
+// A pointer event of the page (the mouse, a finger, a pen), in the page's CSS pixels; or an
+// event for the view (a pinch, a wheel, a zoom key), in the same order as the others.
 struct PointerEvent {
-  enum Kind { kMove, kDown, kUp, kReleaseAll };
+  enum Kind { kMove, kDown, kUp, kReleaseAll, kView };
   Kind kind;
   double x = 0.0, y = 0.0;
   int bit = 0;  // the driver's bit of the button
+  ViewEvent view{ViewEvent::kStep};  // kView: in CSS pixels
 };
 
 // Where the screen sits on the page, in device pixels: the room is the stage's whole device
@@ -73,6 +77,7 @@ struct PageHost : Host {
   void SaveAs(Device& dev);
   void HandOutPictureAsItStands(Device& dev);
   void Present(Device& dev);
+  void PresentZoomed(const Device& dev);
   void Relayout(const PageStage& stage);
 
   const EditionProfile& edition;
@@ -92,6 +97,11 @@ struct PageHost : Host {
 
   // What is shown.
   PageLayout layout;
+  ViewRoom room;  // the zoomed view's room (screen_view.h): the stage in device pixels
+  ScreenView view;
+  bool viewMoved = false;        // the view changed since the last frame
+  bool bandShown = false;        // the band of the top rows is on the page
+  std::vector<uint32_t> zoomed;  // the zoomed part's pixels
   PageStage shownStage{};
   Frame frame;
   std::vector<uint8_t> shownPixels;

@@ -36,7 +36,51 @@ void AddPointerRows(std::vector<RowSpan>& spans, int rawY, int height) {
   if (rows.first <= rows.last) AddRows(spans, rows);
 }
 
+// The pointer's square with its hot spot at the driver's position, on the screen.
+PixelSpan PointerSpan(const Device& dev, int rawX, int rawY) {
+  const int x = PointerColumn(dev.edition, rawX);
+  return {std::max(x, 0), std::max(rawY, 0), std::min(x + kPointerRows - 1, dev.width - 1),
+          std::min(rawY + kPointerRows - 1, dev.height - 1)};
+}
+
+// The first and last columns where a row differs; false when it does not.
+bool ChangedColumns(const uint8_t* now, const uint8_t* was, int width, int& first, int& last) {
+  if (std::memcmp(now, was, static_cast<size_t>(width)) == 0) return false;
+  first = 0;
+  while (now[first] == was[first]) ++first;
+  last = width - 1;
+  while (now[last] == was[last]) --last;
+  return true;
+}
+
 }  // namespace
+
+std::vector<PixelSpan> ChangedScreenSpans(const Device& dev, const ShownScreen& shown) {
+  const int w = dev.width, h = dev.height;
+  if (shown.pixels.size() != dev.pixels.size()) return {{0, 0, w - 1, h - 1}};
+  std::vector<PixelSpan> spans;
+  bool open = false;
+  PixelSpan run;
+  for (int y = shown.pixels == dev.pixels ? h : 0; y <= h; ++y) {
+    int first = 0, last = 0;
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w);
+    if (y < h && ChangedColumns(dev.pixels.data() + at, shown.pixels.data() + at, w, first, last)) {
+      if (!open) run = {first, y, last, y};
+      run = {std::min(run.x0, first), run.y0, std::max(run.x1, last), y};
+      open = true;
+    } else if (open) {
+      spans.push_back(run);
+      open = false;
+    }
+  }
+  const bool pointer = PointerShown(dev);
+  const bool moved = shown.rawX != dev.mouse.rawX || shown.rawY != dev.mouse.rawY;
+  if (pointer != shown.pointer || (pointer && moved)) {
+    if (shown.pointer) spans.push_back(PointerSpan(dev, shown.rawX, shown.rawY));
+    if (pointer) spans.push_back(PointerSpan(dev, dev.mouse.rawX, dev.mouse.rawY));
+  }
+  return spans;
+}
 
 std::vector<RowSpan> ChangedScreenRows(const Device& dev, const ShownScreen& shown) {
   std::vector<RowSpan> spans;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "hosts/common/shown/screen_view.h"
+
 namespace tw {
 
 struct Device;
@@ -27,6 +29,10 @@ struct RowSpan {
 
 // The screen rows that must be shown again, as runs in order, none touching another.
 std::vector<RowSpan> ChangedScreenRows(const Device& dev, const ShownScreen& shown);
+// The screen pixels that must be shown again, for the zoomed view: for each run of changed rows
+// the columns from its first change to its last, and the pointer's squares, the one it left and
+// the one it covers now. They may overlap.
+std::vector<PixelSpan> ChangedScreenSpans(const Device& dev, const ShownScreen& shown);
 // Notes what is being shown now.
 void RememberShown(const Device& dev, ShownScreen& shown);
 // The rows of a frame `shownHeight` rows high that show something of the given screen rows of a

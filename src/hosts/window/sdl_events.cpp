@@ -43,6 +43,13 @@ bool WindowHost::Apply(Device& dev, const SDL_Event& event) {
   // point, or a control character, as text right after the key-down.
   const bool keyJustGiven = keyGiven;
   keyGiven = false;
+  // The view's own keys, wheel and middle button; a zoom key gives no text either.
+  std::string zoomNotice;
+  if (window::TakeZoomEvent(zoom, event, pointerX, pointerY, zoomNotice)) {
+    keyGiven = event.type == SDL_KEYDOWN;
+    if (!zoomNotice.empty()) window::PostDesktopNotice(desktop, std::move(zoomNotice));
+    return true;
+  }
   switch (event.type) {
     case SDL_QUIT:
       if (window::MayClose(window, session, dev)) return false;
@@ -122,7 +129,8 @@ void WindowHost::Press(Device& dev, TapeKey key) {
   if (recorder) tickKeys.push_back(std::move(key));
 }
 
-// The pointer's window position to the driver's, through the same scaling as the picture.
+// The pointer's window position to the driver's, through the same scaling as the picture, or
+// through the zoomed view.
 void WindowHost::UpdateMouse(Device& dev) {
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(window, &winW, &winH);
@@ -130,7 +138,7 @@ void WindowHost::UpdateMouse(Device& dev) {
   const double px = winW > 0 ? pointerX * outW / winW : pointerX;
   const double py = winH > 0 ? pointerY * outH / winH : pointerY;
   int rawX = 0, rawY = 0;
-  WindowToDriver(edition, place, px, py, rawX, rawY);
+  PointerToDriver(edition, zoom.view, zoom.room, px, py, buttons, rawX, rawY);
   SessionMouse(session, dev, rawX, rawY, buttons);
 }
 

@@ -77,8 +77,16 @@ void WindowHost::PresentIfChanged(Device& dev) {
   const SteadyClock::time_point now = SteadyClock::now();
   if (now - lastLook < framePeriod) return;
   lastLook = now;  // looked at: the next look is a refresh later, changed or not
-  window::PresentChanges(renderer, texture, place, built, keepsTarget, mustPresent, dev, frame,
-                         shown);
+  if (zoom.changed) mustPresent = true;  // the view moved
+  zoom.changed = false;
+  if (Zoomed(zoom.view)) {
+    window::PresentZoomed(renderer, texture, zoom, built, keepsTarget, mustPresent, dev, frame,
+                          shown);
+  } else {
+    if (zoom.texture) window::DropZoomTexture(zoom);
+    window::PresentChanges(renderer, texture, place, built, keepsTarget, mustPresent, dev, frame,
+                           shown);
+  }
   mustPresent = false;
 }
 

@@ -19,6 +19,7 @@
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/sdl_input_wait.h"
+#include "hosts/window/sdl_zoom.h"
 #include "hosts/window/tick_pacer.h"
 #include "hosts/window/window_session.h"
 
@@ -37,6 +38,7 @@ struct WindowHost : Host {
   Shown built{};             // the size of the frame as it is built, at whole factors
   Shown largestTexture{16384, 16384};
   Frame frame;
+  window::WindowZoom zoom;  // the zoomed view (sdl_zoom.h)
 
   // Pacing (tick_pacer.h), and the wait for input between batches of ticks.
   TickPacer pacer{std::chrono::milliseconds(1), SteadyClock::now()};
@@ -69,6 +71,7 @@ struct WindowHost : Host {
   WindowHost(const EditionProfile& e, const HostOptions& o)
       : edition(e), options(o), session(e, EndQuestion::kAskedByHost) {}
   ~WindowHost() override {
+    window::DropZoomTexture(zoom);
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);

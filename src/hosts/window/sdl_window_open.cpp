@@ -86,6 +86,13 @@ void WindowHost::Relayout() {
       FillRoom(edition, options.squarePixels, options.wholePixels, outW, outH, largestTexture);
   place = fill.place;
   built = fill.built;
+  int winW = 0, winH = 0;
+  SDL_GetWindowSize(window, &winW, &winH);
+  window::PlaceZoom(
+      zoom,
+      MakeViewRoom(edition, options.squarePixels, outW, outH, fill, window::kLargestWindowZoom),
+      winW > 0 ? static_cast<double>(outW) / winW : 1.0,
+      winH > 0 ? static_cast<double>(outH) / winH : 1.0);
   if (texture) SDL_DestroyTexture(texture);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,

@@ -34,6 +34,7 @@ constexpr KeyLine kKeys[] = {
     {"Ctrl+O / Ctrl+S / Ctrl+Q", "open a picture, save, quit", false},
     {"Print Screen, Ctrl+F5", "save the screen as a PNG", false},
     {"Alt+Enter", "fullscreen and back", false},
+    {"Ctrl+wheel, Ctrl+= / -", "zoom in, out; Ctrl+0 the whole screen", false},
     {"Ctrl+H, Shift+F1", "this help", false},
 };
 

@@ -69,6 +69,19 @@ Colours CanvasColours(const Device& dev) {
   return PackedColours(dev, 0, 16, 0xFF000000u);
 }
 
+void BuildScreenRows(const Device& dev, const Colours& colours, Frame& frame, int first, int last,
+                     PointerInFrame pointer) {
+  const int w = dev.width;
+  first = std::max(first, 0);
+  last = std::min(last, dev.height - 1);
+  frame.screen.resize(static_cast<size_t>(w) * dev.height);
+  if (first > last) return;
+  for (size_t i = static_cast<size_t>(first) * w; i < static_cast<size_t>(last + 1) * w; ++i)
+    frame.screen[i] = colours[dev.pixels[i]];
+  if (pointer == PointerInFrame::kWhenShown && PointerShown(dev))
+    DrawPointer(dev, frame.screen, first, last);
+}
+
 void BuildFrame(const Device& dev, const Colours& colours, Shown size, Frame& frame,
                 PointerInFrame pointer) {
   BuildFrameRows(dev, colours, size, frame, 0, size.height - 1, pointer);
@@ -85,13 +98,7 @@ void BuildFrameRows(const Device& dev, const Colours& colours, Shown size, Frame
   const int firstUsed = static_cast<int>(static_cast<long>(first) * h / size.height);
   const int lastUsed =
       std::min(h - 1, static_cast<int>(static_cast<long>(last) * h / size.height) + 1);
-  frame.screen.resize(static_cast<size_t>(w) * h);
-  for (size_t i = static_cast<size_t>(firstUsed) * w; i < static_cast<size_t>(lastUsed + 1) * w;
-       ++i) {
-    frame.screen[i] = colours[dev.pixels[i]];
-  }
-  if (pointer == PointerInFrame::kWhenShown && PointerShown(dev))
-    DrawPointer(dev, frame.screen, firstUsed, lastUsed);
+  BuildScreenRows(dev, colours, frame, firstUsed, lastUsed, pointer);
 
   const int factor = size.width / w;
   const size_t rowLen = static_cast<size_t>(size.width);

@@ -36,6 +36,11 @@ struct Frame {
 // the screen alone).
 enum class PointerInFrame { kWhenShown, kNever };
 
+// Puts the screen's colours of the rows from first to last in frame.screen, with the pointer over
+// them at screen-pixel size while the driver shows it (the zoomed view scales them,
+// zoomed_frame.h).
+void BuildScreenRows(const Device& dev, const Colours& colours, Frame& frame, int first, int last,
+                     PointerInFrame pointer = PointerInFrame::kWhenShown);
 // Builds the picture that is shown: the screen's colours, the pointer over them at screen-pixel
 // size while the driver shows it, scaled to the displayed size. Columns repeat each pixel a whole
 // number of times; rows repeat too, and where a shown row falls across two screen rows (the 4:3

@@ -32,6 +32,7 @@ const KeyStrip = (() => {
     {label: "Enter", title: "Enter", key: {key: "Enter", code: "Enter"}},
     {label: "Undo", title: "Undo (Ctrl+Z)", key: {key: "z", code: "KeyZ", ctrlKey: true}},
     {label: "Redo", title: "Redo (Ctrl+Y)", key: {key: "y", code: "KeyY", ctrlKey: true}},
+    {label: "Whole screen", title: "The whole screen again after zooming (Ctrl+0)", key: {key: "0", code: "Digit0", ctrlKey: true}},
   ];
 
   function touchScreen() {

@@ -85,21 +85,38 @@
   window.addEventListener("resize", restage);
 
   const context = canvas.getContext("2d", {alpha: false});
+  // The band of the top rows (the status bar) above a zoomed screen, shown by the host.
+  const band = document.createElement("canvas");
+  band.id = "status-band";
+  band.hidden = true;
+  band.style.position = "fixed";
+  band.style.cursor = "none";
+  canvas.after(band);
+  const bandContext = band.getContext("2d", {alpha: false});
 
   // One canvas pixel a device pixel when the frame is shown at its size: the frame is already
   // scaled (shown_frame.cpp), and its corner is given in the page's device pixels. A frame at
   // the whole factor above the shown size is smoothed down by the browser.
-  function showFrame(pixels, width, height, left, top, ratio, shownW, shownH) {
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
+  function paint(target, targetContext, pixels, width, height, left, top, ratio, shownW, shownH) {
+    if (target.width !== width || target.height !== height) {
+      target.width = width;
+      target.height = height;
     }
-    canvas.classList.toggle("smoothed", shownW !== width || shownH !== height);
-    canvas.style.width = `${shownW / ratio}px`;
-    canvas.style.height = `${shownH / ratio}px`;
-    canvas.style.left = `${left / ratio}px`;
-    canvas.style.top = `${top / ratio}px`;
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    const smoothed = shownW !== width || shownH !== height;
+    target.classList.toggle("smoothed", smoothed);
+    target.style.imageRendering = smoothed ? "auto" : "pixelated";
+    target.style.width = `${shownW / ratio}px`;
+    target.style.height = `${shownH / ratio}px`;
+    target.style.left = `${left / ratio}px`;
+    target.style.top = `${top / ratio}px`;
+    targetContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+  }
+  function showBand(pixels, width, height, left, top, ratio, shownW, shownH) {
+    band.hidden = !pixels;
+    if (pixels) paint(band, bandContext, pixels, width, height, left, top, ratio, shownW, shownH);
+  }
+  function showFrame(pixels, width, height, left, top, ratio, shownW, shownH) {
+    paint(canvas, context, pixels, width, height, left, top, ratio, shownW, shownH);
     ++hook.framesShown;
     if (hook.firstScreenMs === null) {
       hook.firstScreenMs = performance.now();
@@ -125,7 +142,7 @@
     if (!line.active()) canvas.focus({preventScroll: true});
   }
   const strip = KeyStrip.create({stage, bar: document.getElementById("bar"), send: keys.send, focusScreen, changed: restage});
-  const pointer = PagePointer.create({canvas, rightButton: strip.rightButton, focusScreen});
+  const pointer = PagePointer.create({canvas, band, stage, rightButton: strip.rightButton, focusScreen});
   // A click beside the screen gives it the focus (and the focus does not go to the page).
   stage.addEventListener("mousedown", (event) => {
     if (event.target !== stage) return;
@@ -288,6 +305,7 @@
     const page = {
       stage: () => stageBox,
       showFrame,
+      showBand,
       wait,
       wake,
       takeCommand: () => (waiting.length ? waiting.shift() : -1),
