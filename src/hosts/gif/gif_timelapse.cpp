@@ -53,8 +53,7 @@ std::string FolderOf(const std::string& path) {
 
 // The colour table holds a power of two of colours: the palette, then black to fill it.
 ColorMapObject* ColourTable(std::span<const Rgb> palette) {
-  int count = 2;
-  while (count < static_cast<int>(palette.size())) count *= 2;
+  const int count = TimelapseTableColours(palette.size());
   std::vector<GifColorType> colours(static_cast<size_t>(count), GifColorType{0, 0, 0});
   for (size_t i = 0; i < palette.size(); ++i)
     colours[i] = GifColorType{palette[i][0], palette[i][1], palette[i][2]};
@@ -161,7 +160,8 @@ bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize s
 void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
   if (!file.gif || !file.error.empty()) return;
   GifFileType* gif = Gif(file);
-  GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.centiseconds, NO_TRANSPARENT_COLOR};
+  GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.centiseconds,
+                               frame.transparent >= 0 ? frame.transparent : NO_TRANSPARENT_COLOR};
   GifByteType extension[4];
   const size_t length = EGifGCBToExtension(&control, extension);
   if (!Holds(file,
@@ -170,11 +170,9 @@ void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
                                     nullptr))) {
     return;
   }
-  std::vector<GifPixelType> row(static_cast<size_t>(frame.width));
-  for (int y = 0; y < frame.height; ++y) {
-    std::memcpy(row.data(), &frame.pixels[static_cast<size_t>(y) * frame.width], row.size());
-    if (!Holds(file, EGifPutLine(gif, row.data(), frame.width))) return;
-  }
+  // The whole rectangle in one call, so that its code runs on from row to row.
+  std::vector<GifPixelType> pixels(frame.pixels.begin(), frame.pixels.end());
+  Holds(file, EGifPutLine(gif, pixels.data(), frame.width * frame.height));
 }
 
 bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string& error) {
@@ -197,7 +195,7 @@ bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string&
 ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<const Rgb> palette,
                                    const ScreenHistory& history, long endTick,
                                    const TimelapseOptions& options, int firstNumber,
-                                   std::string& error) {
+                                   std::string& error, const std::function<bool()>& stop) {
   const auto nameOf = [&](int number) { return TimelapseName(edition, number); };
   TimelapseGif file;
   if (!OpenTimelapseGif(file, nameOf(firstNumber), TimelapseImageSize(edition, options.shown),
@@ -206,7 +204,10 @@ ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<cons
   }
   FrameSequence sequence(edition, std::vector<Rgb>(palette.begin(), palette.end()), options,
                          [&](const TimelapseFrame& frame) { PutGifFrame(file, frame); });
-  TimelapseOfHistory(sequence, history, endTick);
+  if (!TimelapseOfHistory(sequence, history, endTick, stop)) {
+    error = "stopped before it was whole";
+    return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
+  }
   if (!CloseFile(file)) {
     error = file.error;
     return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
