@@ -421,6 +421,70 @@ TEST(TimelapseFrames, TheTransparentFramesCompositeToEveryScreen) {
   }
 }
 
+// The plan alone, from the ticks at which the screen changed: the work at real time or sped up
+// to the length asked for, each pause at most half a second, all of them together a quarter of
+// the work or 5 seconds at the most, and the end held 3 seconds.
+TEST(TimelapsePlan, TheWorkSetsTheTimeAndPausesAreShort) {
+  const auto every = [](long from, long to, long step) {
+    std::vector<long> ticks;
+    for (long t = from; t <= to; t += step) ticks.push_back(t);
+    return ticks;
+  };
+  const auto join = [](std::vector<long> a, const std::vector<long>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const struct {
+    const char* what;
+    std::vector<long> changes;
+    long end;
+    int seconds;
+    int total;  // the frames' time but the last's: the work and the pauses
+  } cases[] = {
+      {"a stroke of 3 s, then an hour's rest", every(1000, 4000, 50), 3600000, 0, 310 + 45},
+      {"two strokes an hour apart", join(every(50, 2000, 50), every(3602000, 3604000, 50)), 3610000,
+       0, 410 + 45},
+      {"an hour of work, sped up to 20 s", every(50, 3600000, 50), 3600000, 0, 2000},
+      {"ten minutes asked to take 60 s", every(50, 600000, 50), 600000, 60, 6000},
+      {"a thousand pauses share 5 s", every(50, 1000000, 1000), 1000000, 0, 2000 + 500},
+      {"nothing at all", {}, 100000, 0, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<PlannedFrame> plan = PlanTimelapse(0, c.end, c.changes, 50, c.seconds);
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan.back(), (PlannedFrame{c.end, kTimelapseLastFrameCentiseconds}));
+    EXPECT_EQ(plan.front().tick, 0);
+    int total = 0;
+    for (size_t i = 0; i + 1 < plan.size(); ++i) {
+      EXPECT_LT(plan[i].tick, plan[i + 1].tick);
+      EXPECT_LE(plan[i].centiseconds, kTimelapsePauseCentiseconds);
+      EXPECT_EQ(plan[i].centiseconds % kTimelapseFrameCentiseconds, 0);
+      total += plan[i].centiseconds;
+    }
+    EXPECT_NEAR(total, c.total, 10);
+  }
+}
+
+// Ctrl+F6's writing, stopped (the window closing, a signal): nothing is written or left.
+TEST(TimelapseOfHistory, AStoppedTimelapseLeavesNothing) {
+  ScratchDirectory scratch("tintwell-timelapse");
+  TestHost host;
+  Device dev(kEdition12, host);
+  ScreenHistory history(50);
+  for (long tick = 0; tick < 5000; tick += 50) {
+    FillBox(dev, 0, 20, static_cast<int>(tick / 10), 40, 4);
+    KeepScreen(history, dev, tick);
+  }
+  int asked = 0;
+  std::string error;
+  const ShotOutcome outcome = SaveTimelapseOfHistory(kEdition12, EditionPalette(dev), history, 5000,
+                                                     {}, 1, error, [&] { return ++asked > 10; });
+  EXPECT_FALSE(outcome.saved);
+  EXPECT_EQ(asked, 11);
+  EXPECT_TRUE(std::filesystem::is_empty(".")) << "a stopped timelapse left a file";
+}
+
 // The kept session past its bound: thinned while it has looks to spare, then the oldest changes
 // go into the starting screen; what is kept plays back to the screen as it was at every tick it
 // holds.

@@ -95,9 +95,47 @@ int FreeColour(const std::array<bool, 256>& used, int tableColours) {
   return -1;
 }
 
-// The frame of the box of the screen: its image rectangle scaled from `source`, the pixels that
-// stay as they were made transparent; the image and the framed screen take the new pixels.
-TimelapseFrame FrameOf(FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box) {
+// The colour numbers that the box's changed pixels take, and whether any pixel stays.
+bool ColoursOfChange(const FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box,
+                     std::array<bool, 256>& used) {
+  bool anySame = false;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const size_t at = static_cast<size_t>(y) * s.edition.width;
+    for (int x = box.left; x <= box.right; ++x) {
+      const uint8_t v = source[at + x];
+      const bool same = s.framed[at + x] == v;
+      anySame |= same;
+      used[v] |= !same;
+    }
+  }
+  return anySame;
+}
+
+// The frame's pixels for screen row y of the box, each repeated `factor` times across: the new
+// colour, or the transparent one where the pixel stays as it was.
+void FrameRow(FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box, int y,
+              int factor, int transparent) {
+  const size_t at = static_cast<size_t>(y) * s.edition.width + box.left;
+  const uint8_t* from = &source[at];
+  const uint8_t* before = &s.framed[at];
+  const int pixels = box.right - box.left + 1;
+  s.row.resize(static_cast<size_t>(pixels) * factor);
+  uint8_t* out = s.row.data();
+  const auto t = static_cast<uint8_t>(transparent);
+  for (int x = 0; x < pixels; ++x) {
+    const uint8_t v = transparent >= 0 && before[x] == from[x] ? t : from[x];
+    if (factor == 1)
+      out[x] = v;
+    else
+      std::fill_n(out + static_cast<size_t>(x) * factor, factor, v);
+  }
+}
+
+// The frame of the box of the screen: its image rectangle scaled from `source`, each screen row
+// once, the pixels that stay as they were transparent when a colour number is free for it; the
+// framed screen takes the new pixels.
+TimelapseFrame FrameOf(FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box,
+                       bool transparency = true) {
   const int w = s.edition.width, factor = s.size.width / w;
   const auto [firstRow, lastRow] = ImageRows(s, box.top, box.bottom);
   TimelapseFrame frame{box.left * factor,
@@ -107,34 +145,22 @@ TimelapseFrame FrameOf(FrameSequence& s, std::span<const uint8_t> source, const 
                        {},
                        0,
                        -1};
-  frame.pixels.resize(static_cast<size_t>(frame.width) * frame.height);
-  std::vector<bool> same(frame.pixels.size());
   std::array<bool, 256> used{};
-  bool anySame = false;
+  if (transparency && ColoursOfChange(s, source, box, used))
+    frame.transparent = FreeColour(used, s.tableColours);
+  const size_t rowLength = static_cast<size_t>(frame.width);
+  frame.pixels.resize(rowLength * frame.height);
+  int made = -1;  // the screen row in s.row
   for (int row = 0; row < frame.height; ++row) {
-    const int oy = firstRow + row;
-    const uint8_t* from =
-        &source[static_cast<size_t>(static_cast<long>(oy) * s.edition.height / s.size.height) * w];
-    uint8_t* image = &s.image[static_cast<size_t>(oy) * s.size.width + frame.left];
-    const size_t at = static_cast<size_t>(row) * frame.width;
-    for (int i = 0; i < frame.width; ++i) {
-      const uint8_t v = from[box.left + i / factor];
-      frame.pixels[at + i] = v;
-      const bool unchanged = image[i] == v;
-      same[at + i] = unchanged;
-      anySame = anySame || unchanged;
-      if (!unchanged) used[v] = true;
-      image[i] = v;
-    }
+    const int y =
+        static_cast<int>(static_cast<long>(firstRow + row) * s.edition.height / s.size.height);
+    if (y != made) FrameRow(s, source, box, y, factor, frame.transparent);
+    made = y;
+    std::memcpy(&frame.pixels[static_cast<size_t>(row) * rowLength], s.row.data(), rowLength);
   }
   for (int y = box.top; y <= box.bottom; ++y) {
     const size_t at = static_cast<size_t>(y) * w + box.left;
     std::memcpy(&s.framed[at], &source[at], static_cast<size_t>(box.right - box.left + 1));
-  }
-  if (anySame) frame.transparent = FreeColour(used, s.tableColours);
-  if (frame.transparent >= 0) {
-    for (size_t i = 0; i < frame.pixels.size(); ++i)
-      if (same[i]) frame.pixels[i] = static_cast<uint8_t>(frame.transparent);
   }
   return frame;
 }
@@ -153,14 +179,16 @@ void Begin(FrameSequence& s, TimelapseFrame frame, int centiseconds) {
   s.pending = std::move(frame);
 }
 
-// The first frame: the whole image.
+// The first frame: the whole image, every pixel given.
 void FirstFrame(FrameSequence& s, std::span<const uint8_t> source, int centiseconds) {
   s.framed.assign(source.begin(), source.end());
-  s.image.assign(static_cast<size_t>(s.size.width) * s.size.height, 0);
-  TimelapseFrame frame = FrameOf(s, source, {0, 0, s.edition.width - 1, s.edition.height - 1});
-  frame.transparent = -1;
-  std::copy(s.image.begin(), s.image.end(), frame.pixels.begin());
-  Begin(s, std::move(frame), centiseconds);
+  Begin(s, FrameOf(s, source, {0, 0, s.edition.width - 1, s.edition.height - 1}, false),
+        centiseconds);
+}
+
+// The image's top left pixel, as the last frame left it.
+uint8_t UnchangedPixel(const FrameSequence& s) {
+  return s.framed[0];
 }
 
 }  // namespace
@@ -199,7 +227,7 @@ void AddTimelapseTime(FrameSequence& s, int centiseconds) {
   s.pending->centiseconds += std::min(room, centiseconds);
   centiseconds -= std::min(room, centiseconds);
   if (centiseconds == 0) return;
-  Begin(s, TimelapseFrame{0, 0, 1, 1, {s.image[0]}, 0, -1}, 0);
+  Begin(s, TimelapseFrame{0, 0, 1, 1, {UnchangedPixel(s)}, 0, -1}, 0);
   AddTimelapseTime(s, centiseconds);
 }
 

@@ -63,7 +63,7 @@ struct FrameSequence {
   std::vector<uint8_t> framed;            // the screen of the last frame, the pointer over it
   PointerAt framedPointer;                // the pointer as the last frame drew it
   std::vector<uint8_t> next;              // the screen being looked at with the pointer over it
-  std::vector<uint8_t> image;             // the image of the last frame
+  std::vector<uint8_t> row;               // a row of the frame being made
   std::optional<TimelapseFrame> pending;  // the last frame, while its time may still grow
   long framesPut = 0;
 };

@@ -1,10 +1,11 @@
 // When a timelapse looks at the session: time in the GIF goes by the work done, not by the clock.
 // The looks at which the screen changed make stretches of work; a stretch ends where the screen
-// stays as it is for more than half a second. The work is spread over frames at 20 a second of the
-// GIF, in the length asked for, or by default sped up to at most 20 seconds and never slower
-// than real time, so a stroke of a few seconds grows over many frames. Each stretch in which the
-// screen does not change is cut to a short pause: the frame before it shows at most half a
-// second, less when there are many. Then the screen at the end, held for 3 seconds.
+// stays as it is for more than half a second. The work takes the length asked for in the GIF, or
+// by default its own sped up to at most 20 seconds, never slower than real time; each stretch in
+// which the screen does not change is cut to a short pause, the frame that holds it at most half
+// a second (less when there are many). On that time line a frame every twentieth of a second
+// shows the screen as it was at the tick its start falls on, so a stroke of a few seconds grows
+// over many frames; frames of one tick are one. Then the screen at the end, held for 3 seconds.
 #pragma once
 
 #include <span>
