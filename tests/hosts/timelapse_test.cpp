@@ -310,6 +310,58 @@ TEST(TimelapseOfTape, AFailureSaysSoAndLosesNothing) {
             (std::vector<std::string>{"end.png", "err.txt", "out.gif", "t.tape", "taken.gif"}));
 }
 
+// The GIF takes OUT.gif's place in one step at the end: over a regular file, which goes; but a
+// link or a folder put there while the GIF was written stays, and so does what it points to.
+TEST(TimelapseGifFile, PutInPlaceOverAFileNeverOverALink) {
+  ScratchDirectory scratch("tintwell-timelapse");
+  const std::vector<Rgb> palette = PaletteOf(kEdition12);
+  const auto written = [&](TimelapseGif& file) {
+    std::string error;
+    EXPECT_TRUE(OpenTimelapseGif(file, "out.gif", {4, 4}, palette, error)) << error;
+    PutGifFrame(file, TimelapseFrame{0, 0, 4, 4, std::vector<uint8_t>(16, 3), 300, -1});
+  };
+  const auto names = [] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  std::string error;
+  {
+    WriteFileBytes("out.gif", "the one before");
+    TimelapseGif file;
+    written(file);
+    EXPECT_TRUE(PlaceTimelapseGif(file, "out.gif", error)) << error;
+    EXPECT_EQ(Read().frames.size(), 1u);
+    EXPECT_EQ(names(), std::vector<std::string>{"out.gif"});
+  }
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder);
+    TimelapseGif file;
+    written(file);
+    std::filesystem::remove("out.gif");
+    if (folder) {
+      std::filesystem::create_directory("out.gif");
+    } else {
+      WriteFileBytes("target.gif", "linked to");
+      std::filesystem::create_symlink("target.gif", "out.gif");
+    }
+    EXPECT_FALSE(PlaceTimelapseGif(file, "out.gif", error));
+    EXPECT_EQ(std::filesystem::is_directory("out.gif"), folder);
+    EXPECT_EQ(std::filesystem::is_symlink("out.gif"), !folder);
+    const std::vector<std::string> left = folder
+                                              ? std::vector<std::string>{"out.gif"}
+                                              : std::vector<std::string>{"out.gif", "target.gif"};
+    EXPECT_EQ(names(), left);
+    if (!folder) {
+      EXPECT_EQ(ReadFileBytes("target.gif"), "linked to");
+    }
+    std::filesystem::remove("out.gif");
+    std::filesystem::remove("target.gif");
+  }
+}
+
 // The frames of a few looks at a screen: the first whole, then the rectangle that changed with
 // the pixels in it that stayed transparent, the same screen again only time added, and past the
 // longest time one frame holds a frame of one unchanged pixel goes on with the rest.

@@ -175,6 +175,44 @@ void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
   Holds(file, EGifPutLine(gif, pixels.data(), frame.width * frame.height));
 }
 
+namespace {
+
+// Puts the partial file at `path` in one step: a new name, or in exchange for a regular file
+// there, which then goes; what stands there that may not be replaced (a link put there since it
+// was looked at, a folder) is exchanged back and stays. Where the file system cannot exchange,
+// a plain rename after the look.
+// `exchanged` says that the old file is now under the partial name.
+bool PutInPlace(const std::string& partial, const std::string& path, std::string& error,
+                bool& exchanged) {
+  const char* from = partial.c_str();
+  exchanged = false;
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST &&
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    // What stood at `path` is now under the partial name.
+    if (std::string why = Refusal(partial); !why.empty()) {
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+      error = std::move(why);
+      return false;
+    }
+    exchanged = true;
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != EEXIST) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (std::string why = Refusal(path); !why.empty()) {
+    error = std::move(why);
+    return false;
+  }
+  if (::rename(from, path.c_str()) == 0) return true;
+  error = std::strerror(errno);
+  return false;
+}
+
+}  // namespace
+
 bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string& error) {
   bool ok = CloseFile(file);
   if (!ok) {
@@ -182,13 +220,12 @@ bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string&
   } else if (std::string why = Refusal(path); !why.empty()) {
     error = std::move(why);
     ok = false;
-  } else if (::rename(file.partial.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
+  } else if (bool exchanged = false; !PutInPlace(file.partial, path, error, exchanged)) {
     ok = false;
-  } else {
+  } else if (!exchanged) {
     file.partial.clear();
   }
-  RemovePartial(file);
+  RemovePartial(file);  // the partial file, or the old one it was exchanged for
   return ok;
 }
 
