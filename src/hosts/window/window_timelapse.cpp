@@ -13,7 +13,6 @@
 namespace tw::window {
 
 KeptSession::~KeptSession() {
-  stopWriting = true;
   if (writing.valid()) writing.wait();
 }
 

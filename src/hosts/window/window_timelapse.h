@@ -3,9 +3,9 @@
 // bound (64 MB: the looks are thinned as the session grows, and a session that still does not
 // fit keeps its most recent part). Ctrl+F6 writes it as TINT12-timelapse-0001.gif (the next free
 // number) beside the screenshots, on a thread of its own from a copy of what is kept, so the
-// program goes on meanwhile; the title says so when it is done. At the end (the window closed, a
-// signal) one still being written is stopped within a frame and its partial file removed, so
-// the program ends at once. Nothing here calls SDL.
+// program goes on meanwhile; the title says so when it is done. Closing the window waits for one
+// still being written; after a signal it is stopped within a frame (stopWriting) and its partial
+// file removed, so the program ends at once. Nothing here calls SDL.
 #pragma once
 
 #include <atomic>
@@ -31,14 +31,14 @@ struct KeptSession {
   KeptSession() = default;
   KeptSession(const KeptSession&) = delete;
   KeptSession& operator=(const KeptSession&) = delete;
-  ~KeptSession();  // a timelapse being written is stopped, and leaves nothing
+  ~KeptSession();  // waits for a timelapse being written (or stopped)
 
   ScreenHistory history{kTicksPerTimelapseFrameAtRealTime};
   TimelapseOptions options;  // --timelapse-seconds, --timelapse-pointer, --timelapse-shown
   long tick = 0;             // ticks so far
   int nextNumber = 1;        // the timelapse number tried first
   std::future<WrittenTimelapse> writing;  // the one being written
-  std::atomic<bool> stopWriting{false};   // set at the end: the one being written stops
+  std::atomic<bool> stopWriting{false};   // set: the one being written stops, leaving nothing
 };
 
 // At every tick, with the screen as the program left it.
