@@ -38,12 +38,12 @@ const Timelapse = (() => {
       parts.push(buffer.slice(headerLength, writer.end() - 1));
     }
     parts.push(new Uint8Array([0x3b]));  // the trailer
-    return new Blob(parts, {type: 'image/gif'});
+    return new Blob(parts, {type: "image/gif"});
   }
 
   function canShareGif() {
     if (!navigator.share || !navigator.canShare) return false;
-    const probe = new File([new Uint8Array(6)], 'probe.gif', {type: 'image/gif'});
+    const probe = new File([new Uint8Array(6)], "probe.gif", {type: "image/gif"});
     try {
       return navigator.canShare({files: [probe]});
     } catch {
@@ -52,9 +52,9 @@ const Timelapse = (() => {
   }
 
   function button(id, text, title) {
-    const made = document.createElement('button');
+    const made = document.createElement("button");
     made.id = id;
-    made.type = 'button';
+    made.type = "button";
     made.textContent = text;
     made.title = title;
     return made;
@@ -64,47 +64,44 @@ const Timelapse = (() => {
   function connect({page, command, say, handOut}) {
     let frames = null;  // while the program hands a timelapse over
     let sharing = false;
-    const download = button(
-        'export-timelapse', 'Download timelapse',
-        'Download the session so far, sped up, as an animated GIF');
-    const share = button(
-        'share-timelapse', 'Share timelapse',
-        'Share the session so far, sped up, as an animated GIF');
+    const download = button("export-timelapse", "Download timelapse",
+                            "Download the session so far, sped up, as an animated GIF");
+    const share = button("share-timelapse", "Share timelapse",
+                         "Share the session so far, sped up, as an animated GIF");
     share.hidden = !canShareGif();
     const buttons = [download, share];
-    document.getElementById('export-png').after(download, share);
+    document.getElementById("export-png").after(download, share);
 
     async function deliver(blob, name) {
       if (!sharing) return handOut(blob, name);
       try {
-        await navigator.share({files: [new File([blob], name, {type: 'image/gif'})], title: name});
+        await navigator.share({files: [new File([blob], name, {type: "image/gif"})], title: name});
       } catch (error) {
-        if (error.name !== 'AbortError')
-          say(`The timelapse could not be shared: ${error.message}`, 'trouble');
+        if (error.name !== "AbortError") say(`The timelapse could not be shared: ${error.message}`, "trouble");
       }
     }
 
     // The program's calls, which come only after a button asked: the frames, then the end.
     page.timelapseFrame = (left, top, width, height, pixels, centiseconds, transparent) =>
-        frames && frames.push({left, top, width, height, pixels, centiseconds, transparent});
+      frames && frames.push({left, top, width, height, pixels, centiseconds, transparent});
     page.timelapseDone = async (width, height, palette, name) => {
       if (!frames) return;
       const taken = frames;
       try {
         await deliver(gif(taken, width, height, palette), name);
       } catch (error) {
-        say(`The timelapse could not be made: ${error.message || error}`, 'trouble');
+        say(`The timelapse could not be made: ${error.message || error}`, "trouble");
       }
       frames = null;
       for (const b of buttons) b.disabled = false;
     };
     for (const b of buttons) {
-      b.addEventListener('click', () => {
+      b.addEventListener("click", () => {
         if (frames) return;
         frames = [];
         sharing = b === share;
         for (const other of buttons) other.disabled = true;
-        command('timelapse');
+        command("timelapse");
       });
     }
   }
