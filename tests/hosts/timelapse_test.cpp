@@ -6,6 +6,7 @@
 // the kept session's bound.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -329,12 +330,17 @@ TEST(TimelapseGifFile, PutInPlaceOverAFileNeverOverALink) {
   };
   std::string error;
   {
+    // Made as the umask says, read without changing it (Ctrl+F6 writes beside the program).
+    const mode_t mask = ::umask(077);
     WriteFileBytes("out.gif", "the one before");
     TimelapseGif file;
     written(file);
     EXPECT_TRUE(PlaceTimelapseGif(file, "out.gif", error)) << error;
+    EXPECT_EQ(::umask(mask), 077);
     EXPECT_EQ(Read().frames.size(), 1u);
     EXPECT_EQ(names(), std::vector<std::string>{"out.gif"});
+    EXPECT_EQ(std::filesystem::status("out.gif").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   }
   for (const bool folder : {false, true}) {
     SCOPED_TRACE(folder);

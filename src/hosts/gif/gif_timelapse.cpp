@@ -102,6 +102,21 @@ std::string Refusal(const std::string& path) {
   return "";
 }
 
+// The process's umask, read where setting it to look would not touch it: Ctrl+F6 writes on a
+// thread of its own while the program may be creating files. 022 where it cannot be read.
+mode_t ProcessUmask() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  unsigned mask = 022;
+  if (status) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return static_cast<mode_t>(mask);
+}
+
 }  // namespace
 
 bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize size,
@@ -119,12 +134,7 @@ bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize s
     error = std::strerror(errno);
     return false;
   }
-  ::fchmod(
-      fd, 0644 & ~[] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-      }());
+  ::fchmod(fd, 0644 & ~ProcessUmask());
   file.fd = fd;
   file.partial = name;
   int code = 0;
