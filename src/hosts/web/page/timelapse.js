@@ -2,8 +2,9 @@
 // the edition's own palette, planned as the window's Ctrl+F6 plans it (time goes by the work,
 // pauses cut short). The program hands its frames over (page_timelapse.cpp): rectangles of colour
 // numbers, each with its time and the number that leaves a pixel as it was. omggif's GifWriter
-// (omggif.js, from npm) writes them as they are, so every pixel keeps its exact colour. Share
-// appears where the browser can share a GIF file (phones, mostly).
+// (omggif.js, from npm, loaded at the first timelapse asked for, not with the page) writes them
+// as they are, so every pixel keeps its exact colour. Share appears where the browser can share
+// a GIF file (phones, mostly).
 "use strict";
 
 const Timelapse = (() => {
@@ -39,6 +40,23 @@ const Timelapse = (() => {
     }
     parts.push(new Uint8Array([0x3b]));  // the trailer
     return new Blob(parts, {type: "image/gif"});
+  }
+
+  // omggif's writer, loaded once (the service worker keeps it for the page offline).
+  let writerLoaded = null;
+  function loadWriter() {
+    if (typeof GifWriter === "function") return Promise.resolve();
+    writerLoaded ??= new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "omggif.js";
+      script.onload = resolve;
+      script.onerror = () => {
+        writerLoaded = null;
+        reject(new Error("its GIF writer (omggif.js) could not be loaded"));
+      };
+      document.head.append(script);
+    });
+    return writerLoaded;
   }
 
   function canShareGif() {
@@ -88,6 +106,7 @@ const Timelapse = (() => {
       if (!frames) return;
       const taken = frames;
       try {
+        await loadWriter();
         await deliver(gif(taken, width, height, palette), name);
       } catch (error) {
         say(`The timelapse could not be made: ${error.message || error}`, "trouble");
@@ -101,6 +120,7 @@ const Timelapse = (() => {
         frames = [];
         sharing = b === share;
         for (const other of buttons) other.disabled = true;
+        loadWriter().catch(() => {});  // said when the frames have come
         command("timelapse");
       });
     }
