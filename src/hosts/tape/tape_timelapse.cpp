@@ -28,6 +28,25 @@ bool IsTheTape(const std::string& tapePath, const std::string& gifPath) {
          tape.st_dev == gif.st_dev && tape.st_ino == gif.st_ino;
 }
 
+// Stopped from outside (Ctrl+C, SIGTERM, SIGHUP): the GIF is not whole, and a file of that name
+// stays as it was.
+int NotWritten(const EditionProfile& edition, const std::string& gifPath, int status) {
+  std::fprintf(stderr, "%s: the timelapse %s was not written: the run was stopped\n",
+               edition.deliverableName, EscapedTapeText(gifPath).c_str());
+  return status;
+}
+
+// The frames of the kept session, once the tape has played; a signal meanwhile stops them. 0, or
+// the signal's status.
+int WriteFrames(FrameSequence& sequence, const ScreenHistory& history, long endTick) {
+  CatchEndSignals();
+  const bool whole =
+      TimelapseOfHistory(sequence, history, endTick, [] { return PeekEndSignal() != 0; });
+  const int signal = TakeEndSignal();
+  ReleaseEndSignals();
+  return whole ? 0 : 128 + signal;
+}
+
 }  // namespace
 
 int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePath,
@@ -70,21 +89,9 @@ int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePa
   };
   const int status = PlayTapeLines(edition, tapePath, lines, program, 0, &watch);
   if (!sequence) return status;
-  const auto stopped = [&](int signal) {
-    // Stopped from outside (Ctrl+C, SIGTERM, SIGHUP): the GIF is not whole, and a file of that
-    // name stays as it was.
-    std::fprintf(stderr, "%s: the timelapse %s was not written: the run was stopped\n",
-                 edition.deliverableName, EscapedTapeText(gifPath).c_str());
-    return signal;
-  };
-  if (status > 128 || status == kUnsavedWorkLost) return stopped(status);
-  // A signal while the frames are written stops them, and the partial file goes.
-  CatchEndSignals();
-  const bool whole =
-      TimelapseOfHistory(*sequence, history, endTick, [] { return PeekEndSignal() != 0; });
-  const int signal = TakeEndSignal();
-  ReleaseEndSignals();
-  if (!whole) return stopped(128 + signal);
+  if (status > 128 || status == kUnsavedWorkLost) return NotWritten(edition, gifPath, status);
+  if (const int signal = WriteFrames(*sequence, history, endTick); signal != 0)
+    return NotWritten(edition, gifPath, signal);
   if (!PlaceTimelapseGif(file, gifPath, error)) {
     cannotWrite();
     return status != 0 ? status : kCannotWrite;
