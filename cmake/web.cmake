@@ -48,6 +48,26 @@ foreach(FILE ${TINTWELL_PAGE_FILES})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
 
+# What the page takes from npm, pinned by page/packages/package-lock.json and installed into the
+# build folder (again only when the lock changes): omggif's GIF writer, which makes the page's
+# timelapse from the program's frames in the edition's colour numbers.
+find_program(TINTWELL_NPM npm REQUIRED)
+set(TINTWELL_PAGE_PACKAGES ${CMAKE_BINARY_DIR}/page-packages)
+set(TINTWELL_OMGGIF ${TINTWELL_PAGE_PACKAGES}/node_modules/omggif/omggif.js)
+add_custom_command(OUTPUT ${TINTWELL_OMGGIF}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TINTWELL_PAGE_PACKAGES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${TINTWELL_PAGE}/packages/package.json
+    ${TINTWELL_PAGE}/packages/package-lock.json ${TINTWELL_PAGE_PACKAGES}/
+  COMMAND ${CMAKE_COMMAND} -E chdir ${TINTWELL_PAGE_PACKAGES}
+    ${TINTWELL_NPM} ci --ignore-scripts --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${TINTWELL_OMGGIF}
+  DEPENDS ${TINTWELL_PAGE}/packages/package.json ${TINTWELL_PAGE}/packages/package-lock.json
+  COMMENT "Installing the page's npm packages")
+add_custom_command(OUTPUT ${TINTWELL_SITE}/omggif.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${TINTWELL_OMGGIF} ${TINTWELL_SITE}/omggif.js
+  DEPENDS ${TINTWELL_OMGGIF})
+list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/omggif.js)
+
 # The page's numbers for its commands and the calls the program makes into it, from the
 # program's own list.
 add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js

@@ -27,8 +27,9 @@ package_packages=(
 test_packages=(
   # the unit tests and the benchmarks
   libgtest-dev libbenchmark-dev
-  # the benchmarks' peers: OpenCV's flood fill, which the fill is measured against
-  libopencv-dev
+  # the benchmarks' peers: OpenCV's flood fill, which the fill is measured against, and
+  # gifsicle, which the timelapse's size is measured against
+  libopencv-dev gifsicle
   # the tests in a real window: a virtual display, a window manager, input from outside
   xvfb openbox xdotool x11-utils
   # the close guard's test sends a window manager's close request through Xlib

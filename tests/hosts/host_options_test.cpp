@@ -78,6 +78,8 @@ TEST(HostOptions, GoodValuesReachTheOptions) {
   EXPECT_TRUE(look.shown);
   // The look alone is for the window's Ctrl+F6.
   EXPECT_FALSE(Parse({"--timelapse-pointer"}).endNow);
+  // The 4:3 shape is the default; --timelapse-raw gives the screen's own size.
+  EXPECT_FALSE(TimelapseOptionsOf(Parse({"--timelapse-raw"}).options).shown);
 
   const ParsedOptions none = Parse({});
   ASSERT_FALSE(none.endNow);
@@ -88,6 +90,7 @@ TEST(HostOptions, GoodValuesReachTheOptions) {
   EXPECT_TRUE(none.options.playPath.empty());
   EXPECT_TRUE(none.options.timelapsePath.empty());
   EXPECT_EQ(TimelapseOptionsOf(none.options).seconds, 0);
+  EXPECT_TRUE(TimelapseOptionsOf(none.options).shown);
 }
 
 TEST(HostOptions, APictureFileAndTheDesktopsFlags) {

@@ -1,5 +1,6 @@
 // An animated GIF read back through giflib for the tests: its size, colour table and loop, and
-// each frame's rectangle and time, with the picture the frames make up to the last one.
+// each frame's rectangle, time and transparent colour, with the picture the frames make up to
+// the last one (a transparent pixel leaves the one before), and, when asked for, after each.
 #pragma once
 
 #include <gif_lib.h>
@@ -16,7 +17,9 @@ struct GifFrameRead {
   int left = 0, top = 0, width = 0, height = 0;
   int centiseconds = 0;
   int disposal = 0;
-  bool local = false;  // a colour table of its own
+  bool local = false;            // a colour table of its own
+  int transparent = -1;          // the colour number that leaves the pixel before, or -1
+  bool usesTransparent = false;  // some pixel is transparent
   // Each edge of the rectangle holds a pixel the frame changes (the frame before it shown).
   bool tight = false;
 };
@@ -27,6 +30,7 @@ struct GifRead {
   bool loopsForever = false;
   std::vector<GifFrameRead> frames;
   std::vector<uint8_t> last;  // the picture after the last frame, width x height
+  std::vector<std::vector<uint8_t>> steps;  // the picture after each frame, when asked for
   int TotalCentiseconds() const {
     int total = 0;
     for (const GifFrameRead& f : frames) total += f.centiseconds;
@@ -34,7 +38,8 @@ struct GifRead {
   }
 };
 
-inline bool ReadGif(const std::string& path, GifRead& out, std::string& error) {
+inline bool ReadGif(const std::string& path, GifRead& out, std::string& error,
+                    bool keepSteps = false) {
   int code = 0;
   GifFileType* gif = DGifOpenFileName(path.c_str(), &code);
   if (!gif) {
@@ -78,12 +83,17 @@ inline bool ReadGif(const std::string& path, GifRead& out, std::string& error) {
     if (DGifSavedExtensionToGCB(gif, i, &control) == GIF_OK) {
       frame.centiseconds = control.DelayTime;
       frame.disposal = control.DisposalMode;
+      frame.transparent = control.TransparentColor;
     }
     bool top = false, bottom = false, leftEdge = false, rightEdge = false;
     for (int y = 0; y < d.Height; ++y) {
       for (int x = 0; x < d.Width; ++x) {
         const uint8_t p = image.RasterBits[static_cast<size_t>(y) * d.Width + x];
         uint8_t& q = out.last[static_cast<size_t>(d.Top + y) * out.width + d.Left + x];
+        if (p == frame.transparent) {
+          frame.usesTransparent = true;
+          continue;
+        }
         if (p != q || i == 0) {
           top = top || y == 0;
           bottom = bottom || y == d.Height - 1;
@@ -95,6 +105,7 @@ inline bool ReadGif(const std::string& path, GifRead& out, std::string& error) {
     }
     frame.tight = top && bottom && leftEdge && rightEdge;
     out.frames.push_back(frame);
+    if (keepSteps) out.steps.push_back(out.last);
   }
   DGifCloseFile(gif, &code);
   return true;

@@ -4,7 +4,8 @@
 # says so, the key never reaches the program, --record still writes the tape, and the GIF's last
 # frame is the screen at the key (a screenshot taken right after it). A timelapse that cannot be
 # written (a file size limit standing for a full disk) says so in the title and on standard error,
-# leaves no file, and the program goes on.
+# leaves no file, and the program goes on. SIGTERM right after Ctrl+F6 (a timelapse of an hour)
+# ends the program at once, the unsaved picture recovered, and leaves no partial file.
 #   tests/window/timelapse_key_test.sh TINT12 GIF_FRAMES PNG_SAME WORKDIR
 set -euo pipefail
 tint12=$1
@@ -108,4 +109,28 @@ grep -qF "TINT12: cannot save TINT12-timelapse-0001.gif: File too large" err.txt
 xdotool key Escape
 eventually title_has "Tintwell 12" || fail "the program stopped"
 end_run
+cd ..
+
+mkdir -p "$work/signal"
+cd "$work/signal"
+start "$tint12" --scale 1 --timelapse-seconds 3600 --timelapse-pointer
+draw
+xdotool key ctrl+F6
+kill -TERM "$pid"
+ended=
+for _ in $(seq 40); do  # two seconds
+  kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
+  sleep 0.05
+done
+[ -n "$ended" ] || { kill -9 "$pid"; fail "SIGTERM during a timelapse: the program did not end within 2 s"; }
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 143 ] || fail "SIGTERM during a timelapse: status $status: $(cat err.txt)"
+[ -s lapse-recovered.SSF ] || fail "SIGTERM during a timelapse: nothing recovered: $(ls -A)"
+! ls -A | grep -q partial || fail "SIGTERM during a timelapse left: $(ls -A)"
+# A timelapse done before the signal is whole.
+for gif in TINT12-timelapse-*.gif; do
+  [ -e "$gif" ] || continue
+  "$gif_frames" "$gif" >/dev/null || fail "$gif is not whole"
+done
 echo "timelapse_key_test: all held"

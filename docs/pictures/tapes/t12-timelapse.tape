@@ -1,7 +1,7 @@
 # A small picture drawn at a person's pace, for the guide's timelapse: a house with a
 # roof, a door and a window, a sun, grass and a path. `make docs-pictures` plays it with the
 # options below and keeps the GIF in docs/pictures/.
-# timelapse: t12-timelapse.gif --timelapse-shown --timelapse-pointer
+# timelapse: t12-timelapse.gif --timelapse-pointer
 wait 3
 mouse 320 240
 wait 1500

@@ -53,8 +53,7 @@ std::string FolderOf(const std::string& path) {
 
 // The colour table holds a power of two of colours: the palette, then black to fill it.
 ColorMapObject* ColourTable(std::span<const Rgb> palette) {
-  int count = 2;
-  while (count < static_cast<int>(palette.size())) count *= 2;
+  const int count = TimelapseTableColours(palette.size());
   std::vector<GifColorType> colours(static_cast<size_t>(count), GifColorType{0, 0, 0});
   for (size_t i = 0; i < palette.size(); ++i)
     colours[i] = GifColorType{palette[i][0], palette[i][1], palette[i][2]};
@@ -103,6 +102,21 @@ std::string Refusal(const std::string& path) {
   return "";
 }
 
+// The process's umask, read where setting it to look would not touch it: Ctrl+F6 writes on a
+// thread of its own while the program may be creating files. 022 where it cannot be read.
+mode_t ProcessUmask() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  unsigned mask = 022;
+  if (status) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+    }
+    std::fclose(status);
+  }
+  return static_cast<mode_t>(mask);
+}
+
 }  // namespace
 
 bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize size,
@@ -120,12 +134,7 @@ bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize s
     error = std::strerror(errno);
     return false;
   }
-  ::fchmod(
-      fd, 0644 & ~[] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-      }());
+  ::fchmod(fd, 0644 & ~ProcessUmask());
   file.fd = fd;
   file.partial = name;
   int code = 0;
@@ -161,7 +170,8 @@ bool OpenTimelapseGif(TimelapseGif& file, const std::string& target, ImageSize s
 void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
   if (!file.gif || !file.error.empty()) return;
   GifFileType* gif = Gif(file);
-  GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.centiseconds, NO_TRANSPARENT_COLOR};
+  GraphicsControlBlock control{DISPOSE_DO_NOT, false, frame.centiseconds,
+                               frame.transparent >= 0 ? frame.transparent : NO_TRANSPARENT_COLOR};
   GifByteType extension[4];
   const size_t length = EGifGCBToExtension(&control, extension);
   if (!Holds(file,
@@ -170,12 +180,48 @@ void PutGifFrame(TimelapseGif& file, const TimelapseFrame& frame) {
                                     nullptr))) {
     return;
   }
-  std::vector<GifPixelType> row(static_cast<size_t>(frame.width));
-  for (int y = 0; y < frame.height; ++y) {
-    std::memcpy(row.data(), &frame.pixels[static_cast<size_t>(y) * frame.width], row.size());
-    if (!Holds(file, EGifPutLine(gif, row.data(), frame.width))) return;
-  }
+  // The whole rectangle in one call, so that its code runs on from row to row.
+  std::vector<GifPixelType> pixels(frame.pixels.begin(), frame.pixels.end());
+  Holds(file, EGifPutLine(gif, pixels.data(), frame.width * frame.height));
 }
+
+namespace {
+
+// Puts the partial file at `path` in one step: a new name, or in exchange for a regular file
+// there, which then goes; what stands there that may not be replaced (a link put there since it
+// was looked at, a folder) is exchanged back and stays. Where the file system cannot exchange,
+// a plain rename after the look.
+// `exchanged` says that the old file is now under the partial name.
+bool PutInPlace(const std::string& partial, const std::string& path, std::string& error,
+                bool& exchanged) {
+  const char* from = partial.c_str();
+  exchanged = false;
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EEXIST &&
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    // What stood at `path` is now under the partial name.
+    if (std::string why = Refusal(partial); !why.empty()) {
+      ::renameat2(AT_FDCWD, from, AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
+      error = std::move(why);
+      return false;
+    }
+    exchanged = true;
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS && errno != EEXIST) {
+    error = std::strerror(errno);
+    return false;
+  }
+  if (std::string why = Refusal(path); !why.empty()) {
+    error = std::move(why);
+    return false;
+  }
+  if (::rename(from, path.c_str()) == 0) return true;
+  error = std::strerror(errno);
+  return false;
+}
+
+}  // namespace
 
 bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string& error) {
   bool ok = CloseFile(file);
@@ -184,20 +230,19 @@ bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string&
   } else if (std::string why = Refusal(path); !why.empty()) {
     error = std::move(why);
     ok = false;
-  } else if (::rename(file.partial.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
+  } else if (bool exchanged = false; !PutInPlace(file.partial, path, error, exchanged)) {
     ok = false;
-  } else {
+  } else if (!exchanged) {
     file.partial.clear();
   }
-  RemovePartial(file);
+  RemovePartial(file);  // the partial file, or the old one it was exchanged for
   return ok;
 }
 
 ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<const Rgb> palette,
                                    const ScreenHistory& history, long endTick,
                                    const TimelapseOptions& options, int firstNumber,
-                                   std::string& error) {
+                                   std::string& error, const std::function<bool()>& stop) {
   const auto nameOf = [&](int number) { return TimelapseName(edition, number); };
   TimelapseGif file;
   if (!OpenTimelapseGif(file, nameOf(firstNumber), TimelapseImageSize(edition, options.shown),
@@ -206,7 +251,10 @@ ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<cons
   }
   FrameSequence sequence(edition, std::vector<Rgb>(palette.begin(), palette.end()), options,
                          [&](const TimelapseFrame& frame) { PutGifFrame(file, frame); });
-  TimelapseOfHistory(sequence, history, endTick);
+  if (!TimelapseOfHistory(sequence, history, endTick, stop)) {
+    error = "stopped before it was whole";
+    return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};
+  }
   if (!CloseFile(file)) {
     error = file.error;
     return ShotOutcome{false, firstNumber, nameOf(firstNumber), error};

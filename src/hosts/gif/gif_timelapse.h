@@ -1,10 +1,11 @@
 // Timelapses as animated GIF files, through giflib: the edition's palette as the file's colour
-// table, each frame only the rectangle that changed, left in place for the next, and the whole
-// looping. The file is written beside where it goes under a name of its own and put in place only
-// once it is whole, so a failure (a folder that cannot be written, a full disk) leaves no part of
-// it and replaces nothing.
+// table, each frame only the rectangle that changed, left in place for the next, its unchanged
+// pixels transparent, and the whole looping. The file is written beside where it goes under a name
+// of its own and put in place only once it is whole, so a failure (a folder that cannot be written,
+// a full disk) leaves no part of it and replaces nothing.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -40,10 +41,11 @@ bool PlaceTimelapseGif(TimelapseGif& file, const std::string& path, std::string&
 
 // The kept session up to `endTick` as a GIF in the edition's palette, under the first free name
 // TINT12-timelapse-0001.gif, TINT12-timelapse-0002.gif, ... from `firstNumber` on, never
-// replacing a file. It needs no device, so it may run beside the program.
+// replacing a file. It needs no device, so it may run beside the program. `stop`, asked before
+// each frame, ends it early: nothing is then written.
 ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<const Rgb> palette,
                                    const ScreenHistory& history, long endTick,
                                    const TimelapseOptions& options, int firstNumber,
-                                   std::string& error);
+                                   std::string& error, const std::function<bool()>& stop = nullptr);
 
 }  // namespace tw

@@ -1,5 +1,5 @@
-// The tape player with a timelapse watching: a frame at each of the plan's ticks, the end screen
-// last, written as they come.
+// The tape player with a timelapse watching: the session kept as the window keeps it, then
+// written as a GIF once the tape has played.
 #include "hosts/tape/tape_timelapse.h"
 
 #include <sys/stat.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "hosts/common/session/end_signals.h"
 #include "hosts/common/session/host_session.h"
 #include "hosts/gif/gif_timelapse.h"
 #include "hosts/tape/tape_parser.h"
@@ -19,22 +20,31 @@ namespace {
 
 constexpr int kCannotWrite = 2;
 
-// The tick the run ends at when the program does not end by itself first: the first tick, then
-// every wait.
-long TicksOfTape(const std::vector<TapeLine>& lines) {
-  long ticks = 1;
-  for (const TapeLine& line : lines) {
-    if (line.command == TapeCommand::Wait) ticks += line.ticks;
-  }
-  return ticks;
-}
-
 // The timelapse would take the place of the tape it is made from (the same name, another path to
 // it or a hard link): the recorded session would be lost for its GIF.
 bool IsTheTape(const std::string& tapePath, const std::string& gifPath) {
   struct stat tape, gif;
   return ::stat(tapePath.c_str(), &tape) == 0 && ::stat(gifPath.c_str(), &gif) == 0 &&
          tape.st_dev == gif.st_dev && tape.st_ino == gif.st_ino;
+}
+
+// Stopped from outside (Ctrl+C, SIGTERM, SIGHUP): the GIF is not whole, and a file of that name
+// stays as it was.
+int NotWritten(const EditionProfile& edition, const std::string& gifPath, int status) {
+  std::fprintf(stderr, "%s: the timelapse %s was not written: the run was stopped\n",
+               edition.deliverableName, EscapedTapeText(gifPath).c_str());
+  return status;
+}
+
+// The frames of the kept session, once the tape has played; a signal meanwhile stops them. 0, or
+// the signal's status.
+int WriteFrames(FrameSequence& sequence, const ScreenHistory& history, long endTick) {
+  CatchEndSignals();
+  const bool whole =
+      TimelapseOfHistory(sequence, history, endTick, [] { return PeekEndSignal() != 0; });
+  const int signal = TakeEndSignal();
+  ReleaseEndSignals();
+  return whole ? 0 : 128 + signal;
 }
 
 }  // namespace
@@ -49,10 +59,10 @@ int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePa
   }
   std::vector<TapeLine> lines;
   if (!ReadTape(edition, tapePath, lines)) return kCannotWrite;
-  const TimelapsePlan plan = PlanTimelapse(1, TicksOfTape(lines), options.seconds);
   TimelapseGif file;
   std::optional<FrameSequence> sequence;
-  long nextFrame = 0;
+  ScreenHistory history(kTicksPerTimelapseFrameAtRealTime);
+  long endTick = 0;
   std::string error;
   const auto cannotWrite = [&] {
     std::fprintf(stderr, "%s: cannot write the timelapse %s: %s\n", edition.deliverableName,
@@ -70,23 +80,18 @@ int PlayTapeToTimelapse(const EditionProfile& edition, const std::string& tapePa
       sequence.emplace(edition, palette, options,
                        [&](const TimelapseFrame& frame) { PutGifFrame(file, frame); });
     }
-    for (; nextFrame < plan.frames && SampleTick(plan, nextFrame) <= tick; ++nextFrame)
-      AddTimelapseScreen(*sequence, dev.pixels, PointerOf(dev), kTimelapseFrameCentiseconds);
+    if (history.startTick < 0 || KeepsAt(history, tick)) KeepScreen(history, dev, tick);
   };
-  watch.atEnd = [&](const Device& dev, long) {
+  watch.atEnd = [&](const Device& dev, long tick) {
     if (!sequence) return;
-    AddTimelapseScreen(*sequence, dev.pixels, PointerOf(dev), kTimelapseLastFrameCentiseconds);
-    FinishTimelapse(*sequence);
+    KeepScreen(history, dev, tick);  // the last frame is the screen at the end
+    endTick = tick;
   };
   const int status = PlayTapeLines(edition, tapePath, lines, program, 0, &watch);
   if (!sequence) return status;
-  if (status > 128 || status == kUnsavedWorkLost) {
-    // Stopped from outside (Ctrl+C, SIGTERM, SIGHUP): the GIF is not whole, and a file of that
-    // name stays as it was.
-    std::fprintf(stderr, "%s: the timelapse %s was not written: the run was stopped\n",
-                 edition.deliverableName, EscapedTapeText(gifPath).c_str());
-    return status;
-  }
+  if (status > 128 || status == kUnsavedWorkLost) return NotWritten(edition, gifPath, status);
+  if (const int signal = WriteFrames(*sequence, history, endTick); signal != 0)
+    return NotWritten(edition, gifPath, signal);
   if (!PlaceTimelapseGif(file, gifPath, error)) {
     cannotWrite();
     return status != 0 ? status : kCannotWrite;

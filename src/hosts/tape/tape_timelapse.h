@@ -1,6 +1,7 @@
 // Playing a tape into a timelapse (--play FILE --timelapse OUT.gif): the tape is played as
-// always, with no window, and the screen is looked at the timelapse's steady rate of frames over
-// the run, which the tape's waits tell beforehand; at the end the GIF is put at OUT.gif.
+// always, with no window, and the screen is kept as the window keeps it (a look every 50 ticks);
+// once the tape has played, the GIF is planned from the work (timelapse_plan.h), written and put
+// at OUT.gif.
 #pragma once
 
 #include <string>

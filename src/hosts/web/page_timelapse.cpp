@@ -16,10 +16,10 @@ namespace {
 
 // clang-format off
 EM_JS(void, JsTimelapseFrame, (int left, int top, int width, int height, const uint8_t* pixels,
-                               int centiseconds), {
+                               int centiseconds, int transparent), {
   Module["tintwellPage"].timelapseFrame(left, top, width, height,
                                         HEAPU8.slice(pixels, pixels + width * height),
-                                        centiseconds);
+                                        centiseconds, transparent);
 });
 
 EM_JS(void, JsTimelapseDone, (int width, int height, const uint8_t* palette, int colours,
@@ -35,17 +35,17 @@ EM_JS(void, JsTimelapseDone, (int width, int height, const uint8_t* palette, int
 void HandOutTimelapse(const Device& dev, ScreenHistory& kept, long tick) {
   KeepScreen(kept, dev, tick);  // the last frame is the screen now
   const std::vector<Rgb> palette = EditionPalette(dev);
-  const TimelapseOptions options{0, false, true};
+  const TimelapseOptions options;  // the window's 4:3 shape, no pointer, as Ctrl+F6 by default
   FrameSequence sequence(dev.edition, palette, options, [](const TimelapseFrame& frame) {
     JsTimelapseFrame(frame.left, frame.top, frame.width, frame.height, frame.pixels.data(),
-                     frame.centiseconds);
+                     frame.centiseconds, frame.transparent);
   });
   TimelapseOfHistory(sequence, kept, tick);
   std::vector<uint8_t> colours;
   for (const Rgb& c : palette) colours.insert(colours.end(), c.begin(), c.end());
   const ImageSize size = TimelapseImageSize(dev.edition, options.shown);
   std::string name = TimelapseName(dev.edition, 1);
-  name = name.substr(0, name.find("-0001")) + ".webm";
+  name = name.substr(0, name.find("-0001")) + ".gif";
   JsTimelapseDone(size.width, size.height, colours.data(), static_cast<int>(palette.size()),
                   name.c_str());
 }

@@ -160,6 +160,8 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       } catch (const HostStop& stop) {
         status = stop.status;
       }
+      // Ended by a signal: a timelapse being written is not waited for.
+      if (status > 128) host.desktop.kept.stopWriting = true;
       window::WhenDisplayLost(nullptr);
       recorder.Finish();
     }

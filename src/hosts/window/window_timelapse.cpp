@@ -12,6 +12,10 @@
 
 namespace tw::window {
 
+KeptSession::~KeptSession() {
+  if (writing.valid()) writing.wait();
+}
+
 void KeepSessionTick(KeptSession& kept, const Device& dev) {
   if (KeepsAt(kept.history, kept.tick)) KeepScreen(kept.history, dev, kept.tick);
   ++kept.tick;
@@ -22,12 +26,12 @@ std::string StartKeptTimelapse(KeptSession& kept, const Device& dev) {
   KeepScreen(kept.history, dev, kept.tick);  // the last frame is the screen now
   // The thread has copies of all it reads; the edition's profile never changes.
   kept.writing = std::async(
-      std::launch::async, [&edition = dev.edition, palette = EditionPalette(dev),
-                           history = kept.history, end = kept.tick, options = kept.options,
-                           first = kept.nextNumber] {
+      std::launch::async,
+      [&edition = dev.edition, palette = EditionPalette(dev), history = kept.history,
+       end = kept.tick, options = kept.options, first = kept.nextNumber, &stop = kept.stopWriting] {
         std::string error;
-        const ShotOutcome outcome =
-            SaveTimelapseOfHistory(edition, palette, history, end, options, first, error);
+        const ShotOutcome outcome = SaveTimelapseOfHistory(
+            edition, palette, history, end, options, first, error, [&stop] { return stop.load(); });
         if (outcome.saved) return WrittenTimelapse{"saved " + outcome.name, outcome.number + 1};
         const std::string message = "cannot save " + outcome.name + ": " + error;
         std::fprintf(stderr, "%s: %s\n", edition.deliverableName, message.c_str());

@@ -3,9 +3,12 @@
 // bound (64 MB: the looks are thinned as the session grows, and a session that still does not
 // fit keeps its most recent part). Ctrl+F6 writes it as TINT12-timelapse-0001.gif (the next free
 // number) beside the screenshots, on a thread of its own from a copy of what is kept, so the
-// program goes on meanwhile; the title says so when it is done. Nothing here calls SDL.
+// program goes on meanwhile; the title says so when it is done. Closing the window waits for one
+// still being written; after a signal it is stopped within a frame (stopWriting) and its partial
+// file removed, so the program ends at once. Nothing here calls SDL.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <string>
 
@@ -25,11 +28,17 @@ struct WrittenTimelapse {
 };
 
 struct KeptSession {
+  KeptSession() = default;
+  KeptSession(const KeptSession&) = delete;
+  KeptSession& operator=(const KeptSession&) = delete;
+  ~KeptSession();  // waits for a timelapse being written (or stopped)
+
   ScreenHistory history{kTicksPerTimelapseFrameAtRealTime};
   TimelapseOptions options;  // --timelapse-seconds, --timelapse-pointer, --timelapse-shown
   long tick = 0;             // ticks so far
   int nextNumber = 1;        // the timelapse number tried first
-  std::future<WrittenTimelapse> writing;  // the one being written (waited for at the end)
+  std::future<WrittenTimelapse> writing;  // the one being written
+  std::atomic<bool> stopWriting{false};   // set: the one being written stops, leaving nothing
 };
 
 // At every tick, with the screen as the program left it.

@@ -22,12 +22,13 @@ struct FlagOption {
   bool HostOptions::*field;
 };
 
-constexpr std::array<FlagOption, 6> kFlagOptions{{
+constexpr std::array<FlagOption, 7> kFlagOptions{{
     {"--square-pixels", &HostOptions::squarePixels},
     {"--whole-pixels", &HostOptions::wholePixels},
     {"--fullscreen", &HostOptions::fullscreen},
     {"--timelapse-pointer", &HostOptions::timelapsePointer},
     {"--timelapse-shown", &HostOptions::timelapseShown},
+    {"--timelapse-raw", &HostOptions::timelapseRaw},
     {"--pictures-folder", &HostOptions::picturesFolder},
 }};
 
@@ -91,10 +92,12 @@ std::string Help(const EditionProfile& edition, const char* program, const std::
       "  --timelapse GIF   with --play: write the run to GIF as an animated timelapse\n"
       "                    (in the window Ctrl+F6 writes one of the session so far)\n"
       "  --timelapse-seconds N\n"
-      "                    the timelapse's length, N from 1 to %d (default: the\n"
-      "                    session's own, sped up to at most %d seconds)\n"
+      "                    the length of the drawing in the timelapse, N from 1 to\n"
+      "                    %d (default: its own, sped up to at most %d seconds;\n"
+      "                    pauses are cut short)\n"
       "  --timelapse-pointer  draw the mouse pointer in the timelapse\n"
-      "  --timelapse-shown    the timelapse in the window's 4:3 shape, 640x480\n"
+      "  --timelapse-raw      the timelapse at the screen's own size (default: the\n"
+      "                    window's 4:3 shape, 640x480, as --timelapse-shown)\n"
       "  --pictures-folder work in the pictures folder ($XDG_PICTURES_DIR/Tintwell or\n"
       "                    ~/Pictures/Tintwell), as the desktop's menu starts it\n"
       "  --help            show this help and exit\n"
@@ -178,7 +181,7 @@ ParsedOptions ParseHostOptions(const EditionProfile& edition, int argc, const ch
 }
 
 TimelapseOptions TimelapseOptionsOf(const HostOptions& options) {
-  return {options.timelapseSeconds, options.timelapsePointer, options.timelapseShown};
+  return {options.timelapseSeconds, options.timelapsePointer, !options.timelapseRaw};
 }
 
 }  // namespace tw

@@ -1,7 +1,7 @@
 // The host options every deliverable takes: the window's (--scale, --square-pixels,
 // --whole-pixels, --fullscreen, --pass-rate, --record, --pictures-folder and a picture file to
 // open), the tape player's (--play, --timelapse) and the timelapse's look (--timelapse-seconds,
-// --timelapse-pointer, --timelapse-shown, for the tape player and the window's Ctrl+F6 alike),
+// --timelapse-pointer, --timelapse-raw, for the tape player and the window's Ctrl+F6 alike),
 // with --help and --version.
 #pragma once
 
@@ -22,9 +22,10 @@ struct HostOptions {
   std::string recordPath;          // when set, the session in the window is written there
   std::string playPath;            // when set, the tape to play with no window
   std::string timelapsePath;       // with playPath: the GIF the run is written to as a timelapse
-  int timelapseSeconds = 0;        // 0: the session's own length, sped up to at most 20 s
+  int timelapseSeconds = 0;        // 0: the work's own length, sped up to at most 20 s
   bool timelapsePointer = false;
-  bool timelapseShown = false;
+  bool timelapseShown = false;  // the default, which --timelapse-shown still names
+  bool timelapseRaw = false;    // the screen's own size, not the window's 4:3 shape
   std::string openPath;         // when set, the picture file to open in the window
   bool picturesFolder = false;  // work in the pictures folder (a start from the menu)
 };

@@ -185,13 +185,28 @@ size_t HistoryBytes(const ScreenHistory& history) {
 }
 
 HistoryCursor StartOfHistory(const ScreenHistory& history) {
-  return HistoryCursor{&history, 0, history.start, history.startPointer};
+  return HistoryCursor{&history, 0, history.start, history.startPointer, {}};
+}
+
+void ScreenBox::Add(const ScreenBox& other) {
+  if (other.Empty()) return;
+  if (Empty()) {
+    *this = other;
+    return;
+  }
+  left = std::min(left, other.left);
+  top = std::min(top, other.top);
+  right = std::max(right, other.right);
+  bottom = std::max(bottom, other.bottom);
 }
 
 void AdvanceTo(HistoryCursor& cursor, long tick) {
   const ScreenHistory& history = *cursor.history;
   while (cursor.next < history.changes.size() && history.changes[cursor.next].tick <= tick) {
-    Apply(history.changes[cursor.next], history.width, cursor.pixels, cursor.pointer);
+    const ScreenChange& change = history.changes[cursor.next];
+    for (const ScreenRun& run : change.runs)
+      cursor.changed.Add({run.x, run.y, run.x + run.length - 1, run.y});
+    Apply(change, history.width, cursor.pixels, cursor.pointer);
     ++cursor.next;
   }
 }

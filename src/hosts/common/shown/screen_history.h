@@ -36,6 +36,13 @@ struct ScreenRun {
   int y = 0, x = 0, length = 0;
 };
 
+// A rectangle of the screen, its edges included; empty while right < left.
+struct ScreenBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool Empty() const { return right < left || bottom < top; }
+  void Add(const ScreenBox& other);
+};
+
 struct ScreenChange {
   long tick = 0;
   PointerAt pointer;
@@ -80,6 +87,7 @@ struct HistoryCursor {
   size_t next = 0;  // the next change to apply
   std::vector<uint8_t> pixels;
   PointerAt pointer;
+  ScreenBox changed;  // what the changes applied touched, until the cursor's user empties it
 };
 
 HistoryCursor StartOfHistory(const ScreenHistory& history);

@@ -1,4 +1,5 @@
-// Making a timelapse's frames: the image of each look at the screen, compared with the last frame.
+// Making a timelapse's frames: the rectangle of each look at the screen that differs from the
+// last frame, scaled alone, its unchanged pixels transparent where a colour number is free.
 #include "hosts/common/shown/timelapse_frames.h"
 
 #include <algorithm>
@@ -12,10 +13,17 @@ namespace tw {
 namespace {
 
 constexpr int kShownWidth = 640;
+// The status bar's pointer read-out: the top text row's first cells (x, y and the colour, five
+// cells each at the most).
+constexpr int kReadoutCells = 16;
 
 Rgb Inverse(const Rgb& c) {
   return {static_cast<uint8_t>(255 - c[0]), static_cast<uint8_t>(255 - c[1]),
           static_cast<uint8_t>(255 - c[2])};
+}
+
+ScreenBox ArrowBox(const PointerAt& pointer) {
+  return {pointer.x, pointer.y, pointer.x + kArrowSize - 1, pointer.y + kArrowSize - 1};
 }
 
 // The arrow over the screen at its hot spot, in the colours the arrow's masks make of those
@@ -40,61 +48,121 @@ void DrawArrow(const FrameSequence& s, const PointerAt& pointer, int width, int 
   }
 }
 
-// The image of the screen (with the pointer, when asked for) at the sequence's size.
-void MakeImage(FrameSequence& s, std::span<const uint8_t> screen, const PointerAt& pointer) {
-  const int w = s.edition.width, h = s.edition.height;
-  std::span<const uint8_t> source = screen;
-  if (s.options.pointer && pointer.shown) {
-    s.screen.assign(screen.begin(), screen.end());
-    DrawArrow(s, pointer, w, h, s.screen);
-    source = s.screen;
-  }
-  s.image.resize(static_cast<size_t>(s.size.width) * s.size.height);
-  if (!s.options.shown) {
-    std::copy(source.begin(), source.end(), s.image.begin());
-    return;
-  }
-  // Whole rows repeated: shown row y is screen row y * h / height; each pixel repeated across.
-  const int factor = s.size.width / w;
-  for (int y = 0; y < s.size.height; ++y) {
-    const uint8_t* from = &source[static_cast<size_t>(y) * h / s.size.height * w];
-    uint8_t* out = &s.image[static_cast<size_t>(y) * s.size.width];
-    for (int x = 0; x < w; ++x) std::fill_n(out + static_cast<size_t>(x) * factor, factor, from[x]);
-  }
+// The screen to frame: as it is, or with the pointer over it.
+std::span<const uint8_t> WithPointer(FrameSequence& s, std::span<const uint8_t> screen,
+                                     const PointerAt& pointer) {
+  if (!s.options.pointer || !pointer.shown) return screen;
+  s.next.assign(screen.begin(), screen.end());
+  DrawArrow(s, pointer, s.edition.width, s.edition.height, s.next);
+  return s.next;
 }
 
-// The smallest rectangle holding every pixel where a and b differ; false when none does.
-bool ChangedRectangle(std::span<const uint8_t> a, std::span<const uint8_t> b, ImageSize size,
-                      TimelapseFrame& frame) {
-  int top = -1, bottom = -1, left = size.width, right = -1;
-  for (int y = 0; y < size.height; ++y) {
-    const uint8_t* ra = &a[static_cast<size_t>(y) * size.width];
-    const uint8_t* rb = &b[static_cast<size_t>(y) * size.width];
-    if (std::memcmp(ra, rb, static_cast<size_t>(size.width)) == 0) continue;
-    if (top < 0) top = y;
-    bottom = y;
-    int l = 0;
+// The smallest box inside `region` holding every pixel where a and b differ (empty when none).
+ScreenBox ChangedBox(std::span<const uint8_t> a, std::span<const uint8_t> b, int width, int height,
+                     ScreenBox region) {
+  region.left = std::max(region.left, 0);
+  region.top = std::max(region.top, 0);
+  region.right = std::min(region.right, width - 1);
+  region.bottom = std::min(region.bottom, height - 1);
+  ScreenBox box;
+  if (region.Empty()) return box;
+  const size_t length = static_cast<size_t>(region.right - region.left + 1);
+  for (int y = region.top; y <= region.bottom; ++y) {
+    const uint8_t* ra = &a[static_cast<size_t>(y) * width];
+    const uint8_t* rb = &b[static_cast<size_t>(y) * width];
+    if (std::memcmp(ra + region.left, rb + region.left, length) == 0) continue;
+    int l = region.left;
     while (ra[l] == rb[l]) ++l;
-    int r = size.width - 1;
+    int r = region.right;
     while (ra[r] == rb[r]) --r;
-    left = std::min(left, l);
-    right = std::max(right, r);
+    box.Add({l, y, r, y});
   }
-  if (top < 0) return false;
-  frame.left = left;
-  frame.top = top;
-  frame.width = right - left + 1;
-  frame.height = bottom - top + 1;
-  return true;
+  return box;
 }
 
-void CutOut(std::span<const uint8_t> image, ImageSize size, TimelapseFrame& frame) {
-  frame.pixels.resize(static_cast<size_t>(frame.width) * frame.height);
-  for (int y = 0; y < frame.height; ++y) {
-    std::memcpy(&frame.pixels[static_cast<size_t>(y) * frame.width],
-                &image[static_cast<size_t>(frame.top + y) * size.width + frame.left],
-                static_cast<size_t>(frame.width));
+// The image's rows made from the screen rows top to bottom: shown row oy is screen row
+// oy * height / shown height.
+std::pair<int, int> ImageRows(const FrameSequence& s, int top, int bottom) {
+  const long h = s.edition.height, shown = s.size.height;
+  return {static_cast<int>((top * shown + h - 1) / h),
+          static_cast<int>(((bottom + 1) * shown - 1) / h)};
+}
+
+// The lowest colour number the frame's changed pixels do not use, or -1.
+int FreeColour(const std::array<bool, 256>& used, int tableColours) {
+  for (int i = 0; i < tableColours; ++i)
+    if (!used[static_cast<size_t>(i)]) return i;
+  return -1;
+}
+
+// The colour numbers that the box's changed pixels take, and whether any pixel stays.
+bool ColoursOfChange(const FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box,
+                     std::array<bool, 256>& used) {
+  bool anySame = false;
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const size_t at = static_cast<size_t>(y) * s.edition.width;
+    for (int x = box.left; x <= box.right; ++x) {
+      const uint8_t v = source[at + x];
+      const bool same = s.framed[at + x] == v;
+      anySame |= same;
+      used[v] |= !same;
+    }
   }
+  return anySame;
+}
+
+// The frame's pixels for screen row y of the box, each repeated `factor` times across: the new
+// colour, or the transparent one where the pixel stays as it was.
+void FrameRow(FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box, int y,
+              int factor, int transparent) {
+  const size_t at = static_cast<size_t>(y) * s.edition.width + box.left;
+  const uint8_t* from = &source[at];
+  const uint8_t* before = &s.framed[at];
+  const int pixels = box.right - box.left + 1;
+  s.row.resize(static_cast<size_t>(pixels) * factor);
+  uint8_t* out = s.row.data();
+  const auto t = static_cast<uint8_t>(transparent);
+  for (int x = 0; x < pixels; ++x) {
+    const uint8_t v = transparent >= 0 && before[x] == from[x] ? t : from[x];
+    if (factor == 1)
+      out[x] = v;
+    else
+      std::fill_n(out + static_cast<size_t>(x) * factor, factor, v);
+  }
+}
+
+// The frame of the box of the screen: its image rectangle scaled from `source`, each screen row
+// once, the pixels that stay as they were transparent when a colour number is free for it; the
+// framed screen takes the new pixels.
+TimelapseFrame FrameOf(FrameSequence& s, std::span<const uint8_t> source, const ScreenBox& box,
+                       bool transparency = true) {
+  const int w = s.edition.width, factor = s.size.width / w;
+  const auto [firstRow, lastRow] = ImageRows(s, box.top, box.bottom);
+  TimelapseFrame frame{box.left * factor,
+                       firstRow,
+                       (box.right - box.left + 1) * factor,
+                       lastRow - firstRow + 1,
+                       {},
+                       0,
+                       -1};
+  std::array<bool, 256> used{};
+  if (transparency && ColoursOfChange(s, source, box, used))
+    frame.transparent = FreeColour(used, s.tableColours);
+  const size_t rowLength = static_cast<size_t>(frame.width);
+  frame.pixels.resize(rowLength * frame.height);
+  int made = -1;  // the screen row in s.row
+  for (int row = 0; row < frame.height; ++row) {
+    const int y =
+        static_cast<int>(static_cast<long>(firstRow + row) * s.edition.height / s.size.height);
+    if (y != made) FrameRow(s, source, box, y, factor, frame.transparent);
+    made = y;
+    std::memcpy(&frame.pixels[static_cast<size_t>(row) * rowLength], s.row.data(), rowLength);
+  }
+  for (int y = box.top; y <= box.bottom; ++y) {
+    const size_t at = static_cast<size_t>(y) * w + box.left;
+    std::memcpy(&s.framed[at], &source[at], static_cast<size_t>(box.right - box.left + 1));
+  }
+  return frame;
 }
 
 void PutPending(FrameSequence& s) {
@@ -102,6 +170,25 @@ void PutPending(FrameSequence& s) {
   s.put(*s.pending);
   ++s.framesPut;
   s.pending.reset();
+}
+
+// A new frame, after the one before is put out.
+void Begin(FrameSequence& s, TimelapseFrame frame, int centiseconds) {
+  PutPending(s);
+  frame.centiseconds = centiseconds;
+  s.pending = std::move(frame);
+}
+
+// The first frame: the whole image, every pixel given.
+void FirstFrame(FrameSequence& s, std::span<const uint8_t> source, int centiseconds) {
+  s.framed.assign(source.begin(), source.end());
+  Begin(s, FrameOf(s, source, {0, 0, s.edition.width - 1, s.edition.height - 1}, false),
+        centiseconds);
+}
+
+// The image's top left pixel, as the last frame left it.
+uint8_t UnchangedPixel(const FrameSequence& s) {
+  return s.framed[0];
 }
 
 }  // namespace
@@ -113,55 +200,102 @@ ImageSize TimelapseImageSize(const EditionProfile& edition, bool shown) {
   return {size.width, size.height};
 }
 
+int TimelapseTableColours(size_t paletteColours) {
+  int count = 2;
+  while (static_cast<size_t>(count) < paletteColours) count *= 2;
+  return count;
+}
+
 FrameSequence::FrameSequence(const EditionProfile& e, std::vector<Rgb> colours,
                              const TimelapseOptions& o, PutFrame p)
     : edition(e),
       palette(std::move(colours)),
       options(o),
       put(std::move(p)),
-      size(TimelapseImageSize(e, o.shown)) {
+      size(TimelapseImageSize(e, o.shown)),
+      tableColours(std::min(256, TimelapseTableColours(palette.size()))) {
   black = NearestColour(palette, Rgb{0, 0, 0});
   white = NearestColour(palette, Rgb{255, 255, 255});
   for (size_t i = 0; i < palette.size(); ++i)
     inverted[i] = static_cast<uint8_t>(NearestColour(palette, Inverse(palette[i])));
 }
 
+void AddTimelapseTime(FrameSequence& s, int centiseconds) {
+  if (!s.pending) return;
+  // The time grows, up to what one frame can hold; then a frame of one unchanged pixel.
+  const int room = kLongestFrameCentiseconds - s.pending->centiseconds;
+  s.pending->centiseconds += std::min(room, centiseconds);
+  centiseconds -= std::min(room, centiseconds);
+  if (centiseconds == 0) return;
+  Begin(s, TimelapseFrame{0, 0, 1, 1, {UnchangedPixel(s)}, 0, -1}, 0);
+  AddTimelapseTime(s, centiseconds);
+}
+
 void AddTimelapseScreen(FrameSequence& s, std::span<const uint8_t> screen, const PointerAt& pointer,
-                        int centiseconds) {
-  MakeImage(s, screen, pointer);
-  TimelapseFrame frame;
-  if (s.shown.empty()) {
-    frame = {0, 0, s.size.width, s.size.height, {}, 0};
-  } else if (!ChangedRectangle(s.shown, s.image, s.size, frame)) {
-    // The same as the last frame: its time grows, up to what one frame can hold.
-    const int room = kLongestFrameCentiseconds - s.pending->centiseconds;
-    s.pending->centiseconds += std::min(room, centiseconds);
-    centiseconds -= std::min(room, centiseconds);
-    if (centiseconds == 0) return;
-    frame = {0, 0, 1, 1, {}, 0};
+                        int centiseconds, const ScreenBox* changed) {
+  const std::span<const uint8_t> source = WithPointer(s, screen, pointer);
+  if (s.framed.empty()) {
+    FirstFrame(s, source, centiseconds);
+    s.framedPointer = pointer;
+    return;
   }
-  PutPending(s);
-  CutOut(s.image, s.size, frame);
-  frame.centiseconds = centiseconds;
-  s.pending = std::move(frame);
-  std::swap(s.shown, s.image);
+  ScreenBox region =
+      changed ? *changed : ScreenBox{0, 0, s.edition.width - 1, s.edition.height - 1};
+  if (s.options.pointer && !(pointer == s.framedPointer)) {
+    if (s.framedPointer.shown) region.Add(ArrowBox(s.framedPointer));
+    if (pointer.shown) region.Add(ArrowBox(pointer));
+  }
+  s.framedPointer = pointer;
+  const ScreenBox box = ChangedBox(s.framed, source, s.edition.width, s.edition.height, region);
+  if (box.Empty()) {
+    AddTimelapseTime(s, centiseconds);
+    return;
+  }
+  Begin(s, FrameOf(s, source, box), centiseconds);
 }
 
 void FinishTimelapse(FrameSequence& s) {
   PutPending(s);
 }
 
-void TimelapseOfHistory(FrameSequence& sequence, const ScreenHistory& history, long endTick) {
-  if (history.startTick < 0) return;
-  const TimelapsePlan plan = PlanTimelapse(history.startTick, endTick, sequence.options.seconds);
-  HistoryCursor cursor = StartOfHistory(history);
-  for (long i = 0; i < plan.frames; ++i) {
-    AdvanceTo(cursor, SampleTick(plan, i));
-    AddTimelapseScreen(sequence, cursor.pixels, cursor.pointer, kTimelapseFrameCentiseconds);
+std::vector<long> TicksOfWork(const ScreenHistory& history, const EditionProfile& edition,
+                              bool pointer) {
+  const int readoutRight = kReadoutCells * edition.cellWidth;
+  std::vector<long> ticks;
+  PointerAt before = history.startPointer;
+  for (const ScreenChange& change : history.changes) {
+    bool work = pointer && !(change.pointer == before) && (change.pointer.shown || before.shown);
+    for (size_t i = 0; i < change.runs.size() && !work; ++i) {
+      const ScreenRun& run = change.runs[i];
+      work = run.y >= edition.cellHeight || run.x + run.length > readoutRight;
+    }
+    before = change.pointer;
+    if (work) ticks.push_back(change.tick);
   }
-  AdvanceTo(cursor, endTick);
-  AddTimelapseScreen(sequence, cursor.pixels, cursor.pointer, kTimelapseLastFrameCentiseconds);
+  return ticks;
+}
+
+bool TimelapseOfHistory(FrameSequence& sequence, const ScreenHistory& history, long endTick,
+                        const std::function<bool()>& stop) {
+  if (history.startTick < 0) return true;
+  const std::vector<long> work = TicksOfWork(history, sequence.edition, sequence.options.pointer);
+  const std::vector<PlannedFrame> plan =
+      PlanTimelapse(history.startTick, endTick, work, history.keepEvery, sequence.options.seconds);
+  HistoryCursor cursor = StartOfHistory(history);
+  for (const PlannedFrame& planned : plan) {
+    if (stop && stop()) return false;
+    const size_t before = cursor.next;
+    AdvanceTo(cursor, planned.tick);
+    if (sequence.framed.empty() || cursor.next != before) {
+      AddTimelapseScreen(sequence, cursor.pixels, cursor.pointer, planned.centiseconds,
+                         &cursor.changed);
+      cursor.changed = {};
+    } else {
+      AddTimelapseTime(sequence, planned.centiseconds);
+    }
+  }
   FinishTimelapse(sequence);
+  return true;
 }
 
 }  // namespace tw

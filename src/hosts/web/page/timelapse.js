@@ -1,90 +1,130 @@
-// The page's "Download timelapse": the session so far, sped up as the window's Ctrl+F6 speeds it
-// up, as a WebM video. The program hands its frames over (page_timelapse.cpp); they are played
-// onto a canvas of their own at their times and recorded with the browser's MediaRecorder, so
-// the download comes when the timelapse has played (at most 23 seconds). A browser without
-// MediaRecorder, a canvas's stream or WebM gets no button.
+// The page's "Download timelapse" and "Share timelapse": the session so far as an animated GIF in
+// the edition's own palette, planned as the window's Ctrl+F6 plans it (time goes by the work,
+// pauses cut short). The program hands its frames over (page_timelapse.cpp): rectangles of colour
+// numbers, each with its time and the number that leaves a pixel as it was. omggif's GifWriter
+// (omggif.js, from npm, loaded at the first timelapse asked for, not with the page) writes them
+// as they are, so every pixel keeps its exact colour. Share appears where the browser can share
+// a GIF file (phones, mostly).
 "use strict";
 
 const Timelapse = (() => {
-  function videoType() {
-    if (typeof MediaRecorder !== "function" || !HTMLCanvasElement.prototype.captureStream) return null;
-    for (const type of ["video/webm;codecs=vp9", "video/webm;codecs=vp8", "video/webm"]) {
-      if (MediaRecorder.isTypeSupported(type)) return type;
+  // The palette's colours as the GIF's colour table: 0xRRGGBB, a power of two of them.
+  function colourTable(palette) {
+    const count = palette.length / 3;
+    let size = 2;
+    while (size < count) size *= 2;
+    const table = new Array(size).fill(0);
+    for (let i = 0; i < count; ++i) {
+      table[i] = (palette[3 * i] << 16) | (palette[3 * i + 1] << 8) | palette[3 * i + 2];
     }
-    return null;
+    return table;
   }
 
-  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-  // Plays the frames (rectangles of colour numbers) onto a canvas and records it.
-  async function record(frames, width, height, palette, type) {
-    const canvas = document.createElement("canvas");
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext("2d", {alpha: false});
-    const image = context.createImageData(width, height);
-    const stream = canvas.captureStream(0);
-    const track = stream.getVideoTracks()[0];
-    const recorder = new MediaRecorder(stream, {mimeType: type});
-    const chunks = [];
-    recorder.ondataavailable = (event) => event.data.size && chunks.push(event.data);
-    const stopped = new Promise((resolve) => (recorder.onstop = resolve));
-    recorder.start();
+  // The GIF of the frames, looping. Each frame is written on its own (a writer makes the header
+  // again each time, which is left out), so no buffer the size of the whole GIF is guessed.
+  function gif(frames, width, height, palette) {
+    const options = {palette: colourTable(palette), loop: 0};
+    const header = new Uint8Array(2048);
+    const headerLength = new GifWriter(header, width, height, options).end() - 1;
+    const parts = [header.slice(0, headerLength)];
     for (const frame of frames) {
-      for (let y = 0; y < frame.height; ++y) {
-        for (let x = 0; x < frame.width; ++x) {
-          const c = frame.pixels[y * frame.width + x];
-          const at = ((frame.top + y) * width + frame.left + x) * 4;
-          image.data[at] = palette[3 * c];
-          image.data[at + 1] = palette[3 * c + 1];
-          image.data[at + 2] = palette[3 * c + 2];
-          image.data[at + 3] = 255;
-        }
-      }
-      context.putImageData(image, 0, 0);
-      track.requestFrame();
-      await sleep(frame.centiseconds * 10);
+      // LZW codes are 12 bits at most, in blocks of 255 bytes.
+      const buffer = new Uint8Array(headerLength + 2 * frame.width * frame.height + 1024);
+      const writer = new GifWriter(buffer, width, height, options);
+      writer.addFrame(frame.left, frame.top, frame.width, frame.height, frame.pixels, {
+        delay: frame.centiseconds,
+        disposal: 1,  // left in place for the next frame
+        transparent: frame.transparent >= 0 ? frame.transparent : null,
+      });
+      parts.push(buffer.slice(headerLength, writer.end() - 1));
     }
-    track.requestFrame();  // the last frame once more, at the end of its time
-    recorder.stop();
-    await stopped;
-    return new Blob(chunks, {type: "video/webm"});
+    parts.push(new Uint8Array([0x3b]));  // the trailer
+    return new Blob(parts, {type: "image/gif"});
   }
 
-  // Adds the button after "Download PNG" and gives the page object what the program calls.
+  // omggif's writer, loaded once (the service worker keeps it for the page offline).
+  let writerLoaded = null;
+  function loadWriter() {
+    if (typeof GifWriter === "function") return Promise.resolve();
+    writerLoaded ??= new Promise((resolve, reject) => {
+      const script = document.createElement("script");
+      script.src = "omggif.js";
+      script.onload = resolve;
+      script.onerror = () => {
+        writerLoaded = null;
+        reject(new Error("its GIF writer (omggif.js) could not be loaded"));
+      };
+      document.head.append(script);
+    });
+    return writerLoaded;
+  }
+
+  function canShareGif() {
+    if (!navigator.share || !navigator.canShare) return false;
+    const probe = new File([new Uint8Array(6)], "probe.gif", {type: "image/gif"});
+    try {
+      return navigator.canShare({files: [probe]});
+    } catch {
+      return false;
+    }
+  }
+
+  function button(id, text, title) {
+    const made = document.createElement("button");
+    made.id = id;
+    made.type = "button";
+    made.textContent = text;
+    made.title = title;
+    return made;
+  }
+
+  // Adds the buttons after "Download PNG" and gives the page object what the program calls.
   function connect({page, command, say, handOut}) {
-    const type = videoType();
-    let frames = null;
-    let button = null;
-    // The program's calls, which come only after the button asked: the frames, then the end.
-    page.timelapseFrame = (left, top, width, height, pixels, centiseconds) =>
-      frames && frames.push({left, top, width, height, pixels, centiseconds});
+    let frames = null;  // while the program hands a timelapse over
+    let sharing = false;
+    const download = button("export-timelapse", "Download timelapse",
+                            "Download the session so far, sped up, as an animated GIF");
+    const share = button("share-timelapse", "Share timelapse",
+                         "Share the session so far, sped up, as an animated GIF");
+    share.hidden = !canShareGif();
+    const buttons = [download, share];
+    document.getElementById("export-png").after(download, share);
+
+    async function deliver(blob, name) {
+      if (!sharing) return handOut(blob, name);
+      try {
+        await navigator.share({files: [new File([blob], name, {type: "image/gif"})], title: name});
+      } catch (error) {
+        if (error.name !== "AbortError") say(`The timelapse could not be shared: ${error.message}`, "trouble");
+      }
+    }
+
+    // The program's calls, which come only after a button asked: the frames, then the end.
+    page.timelapseFrame = (left, top, width, height, pixels, centiseconds, transparent) =>
+      frames && frames.push({left, top, width, height, pixels, centiseconds, transparent});
     page.timelapseDone = async (width, height, palette, name) => {
       if (!frames) return;
       const taken = frames;
-      say("Making the timelapse: it plays through once first.");
       try {
-        handOut(await record(taken, width, height, palette, type), name);
+        await loadWriter();
+        await deliver(gif(taken, width, height, palette), name);
       } catch (error) {
-        say(`The browser could not make the timelapse: ${error.message || error}`, "trouble");
+        say(`The timelapse could not be made: ${error.message || error}`, "trouble");
       }
       frames = null;
-      button.disabled = false;
+      for (const b of buttons) b.disabled = false;
     };
-    if (!type) return;
-    button = document.createElement("button");
-    button.id = "export-timelapse";
-    button.type = "button";
-    button.textContent = "Download timelapse";
-    button.title = "Download the session so far, sped up, as a WebM video (it plays first, up to 23 seconds)";
-    document.getElementById("export-png").after(button);
-    button.addEventListener("click", () => {
-      if (frames) return;
-      frames = [];
-      button.disabled = true;
-      command("timelapse");
-    });
+    for (const b of buttons) {
+      b.addEventListener("click", () => {
+        if (frames) return;
+        frames = [];
+        sharing = b === share;
+        for (const other of buttons) other.disabled = true;
+        loadWriter().catch(() => {});  // said when the frames have come
+        command("timelapse");
+      });
+    }
   }
 
-  return {connect};
+  return {connect, gif};
 })();
