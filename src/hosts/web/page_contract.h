@@ -40,6 +40,7 @@
   X(screenshotNameFree)        \
   X(showFrame)                 \
   X(showTitle)                 \
+  X(showTool)                  \
   X(stage)                     \
   X(takeCommand)               \
   X(takeOpenedImage)           \

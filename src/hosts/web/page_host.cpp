@@ -103,6 +103,13 @@ void PageHost::Tick(Device& dev) {
     toldReadingLine = dev.report.readingLine;
     TellPageReadingLine(toldReadingLine);
   }
+  const int tool = dev.report.editing ? dev.report.tool : -1;
+  const bool numpad = dev.report.editing && dev.report.numpad;
+  if (tool != toldTool || numpad != toldNumpad) {
+    toldTool = tool;
+    toldNumpad = numpad;
+    TellPageTool(tool, numpad);
+  }
   if (dev.pixels.data() != publishedScreen) {
     publishedScreen = dev.pixels.data();
     PublishScreen(publishedScreen, dev.width, dev.height);

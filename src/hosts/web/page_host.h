@@ -86,6 +86,8 @@ struct PageHost : Host {
   double pointerX = 0.0, pointerY = 0.0;  // CSS pixels
   int buttonsAsKey = 0;  // buttons pressed as a key on a "press any key" screen, until let go
   bool toldReadingLine = false;
+  int toldTool = -2;  // none told yet
+  bool toldNumpad = false;
 
   // What is shown.
   PageLayout layout;

@@ -68,6 +68,39 @@ const AppInstall = (() => {
     return registration;
   }
 
+  // Installing the app: where the browser offers it (beforeinstallprompt, which it sends once
+  // the site can be installed) the Install button shows its prompt. The offer may come before
+  // the button is there, so it is kept.
+  let installOffer = null;
+  const installButtons = [];
+  const installed = () => window.matchMedia("(display-mode: standalone)").matches || navigator.standalone === true;
+  window.addEventListener("beforeinstallprompt", (event) => {
+    event.preventDefault();
+    installOffer = event;
+    for (const button of installButtons) button.hidden = false;
+  });
+  window.addEventListener("appinstalled", () => {
+    installOffer = null;
+    for (const button of installButtons) button.hidden = true;
+  });
+  function offerInstall(button) {
+    if (!button) return;
+    installButtons.push(button);
+    button.hidden = !installOffer || installed();
+    button.addEventListener("click", async () => {
+      const offer = installOffer;
+      if (!offer) return;
+      installOffer = null;
+      button.hidden = true;
+      await offer.prompt();
+      const {outcome} = await offer.userChoice;
+      if (outcome !== "accepted") console.info("Installing was declined");
+    });
+  }
+  // Safari on an iPhone or iPad offers no prompt: the app is added from its Share menu.
+  const addedFromShareMenu = () => /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+    (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
+
   // The page's file:// message, shown on the index page; an edition's page shows it as its
   // failure (tintwell-page.js).
   function start() {
@@ -81,7 +114,7 @@ const AppInstall = (() => {
     });
   }
 
-  return {servedFromFile, fileMessage, start, registered: Promise.resolve(null)};
+  return {servedFromFile, fileMessage, start, offerInstall, installed, addedFromShareMenu, registered: Promise.resolve(null)};
 })();
 
 AppInstall.start();

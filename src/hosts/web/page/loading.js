@@ -1,21 +1,26 @@
-// While the program comes: a loading screen on the stage with how much of the program file has
+// While the program comes: the loading screen on the stage with how much of the program file has
 // come, and the program file's bytes for the module once they are all here. The bar and its
 // buttons stay uncovered. Also the page's failures in plain words: what went wrong and what to
 // do, never the build's own jargon.
 "use strict";
 
 const Loading = (() => {
+  // The page itself holds the loading screen (#loading, shown from the first paint); a page
+  // without one gets it made here.
   function create(stage, what) {
-    const screen = document.createElement("div");
-    screen.id = "loading";
-    screen.setAttribute("role", "status");
-    const text = document.createElement("p");
-    text.textContent = `Loading ${what}\u2026`;
-    const bar = document.createElement("progress");
+    let screen = document.getElementById("loading");
+    if (!screen) {
+      screen = document.createElement("div");
+      screen.id = "loading";
+      screen.setAttribute("role", "status");
+      screen.append(document.createElement("p"), document.createElement("progress"));
+      screen.firstChild.textContent = `Loading ${what}\u2026`;
+      stage.append(screen);
+    }
+    const text = screen.querySelector("p");
+    const bar = screen.querySelector("progress");
     bar.max = 1;
     bar.removeAttribute("value");  // not known yet
-    screen.append(text, bar);
-    stage.append(screen);
 
     const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
     return {

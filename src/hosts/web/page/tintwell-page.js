@@ -41,10 +41,15 @@
     hook.failure = reason;
   }
 
+  // A notice goes by itself after a few seconds (one about trouble stays longer); a tap on it
+  // puts it away at once.
+  let noticeTimer = null;
   function say(message, kind) {
     notice.textContent = message;
     notice.className = kind || "";
     notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => (notice.hidden = true), kind === "trouble" ? 12000 : 5000);
   }
 
   // ---- the stage and the canvas -------------------------------------------------------------
@@ -298,6 +303,7 @@
       },
       toggleFullScreen,
       readingLine: (on) => line.reading(on),
+      showTool: (tool, numpad) => strip.showTool(tool, numpad),
       listenToPointer: (send) => pointer.listen((...event) => {
         ++hook.pointerEvents;
         send(...event);
