@@ -142,6 +142,11 @@ void PageHost::InputCame() {
 // button until it is let go.
 void PageHost::TakeInput(Device& dev) {
   int pressedNow = 0;
+  if (!pointerEvents.empty()) {
+    const PageStage stage = StageOfPage();
+    if (layout.fit.place.size.width == 0 || std::memcmp(&stage, &shownStage, sizeof stage) != 0)
+      Relayout(stage);
+  }
   while (!pointerEvents.empty()) {
     const PointerEvent event = pointerEvents.front();
     if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
@@ -151,8 +156,11 @@ void PageHost::TakeInput(Device& dev) {
       buttonsAsKey = 0;
       continue;
     }
-    pointerX = event.x;
-    pointerY = event.y;
+    // The pointer's page position to the driver's, through the same scaling as the picture, as
+    // the page stands at the event: a new layout afterwards (the keys, a notice, a turn of the
+    // phone) leaves the pointer on the screen pixel it was on.
+    WindowToDriver(edition, layout.fit.place, event.x * layout.ratio - layout.roomX,
+                   event.y * layout.ratio - layout.roomY, pointerRawX, pointerRawY);
     if (event.kind == PointerEvent::kDown && dev.report.waitingForAnyKey) {
       buttonsAsKey |= event.bit;
       keys.push_back(PageKey{TapeKey{0, " "}, std::nullopt});
@@ -169,12 +177,7 @@ void PageHost::TakeInput(Device& dev) {
     keys.pop_front();
     Press(dev, std::move(key));
   }
-  // The pointer's page position to the driver's, through the same scaling as the picture.
-  if (layout.fit.place.size.width == 0) Relayout(StageOfPage());
-  int rawX = 0, rawY = 0;
-  WindowToDriver(edition, layout.fit.place, pointerX * layout.ratio - layout.roomX,
-                 pointerY * layout.ratio - layout.roomY, rawX, rawY);
-  SessionMouse(session, dev, rawX, rawY, buttons);
+  SessionMouse(session, dev, pointerRawX, pointerRawY, buttons);
 }
 
 // A key into the device: the host's own key to the host, an undo key to the session when it

@@ -269,7 +269,10 @@ const KeyStrip = (() => {
       strip.classList.toggle("paged", tooSmall);
       showPage(page);
     }
-    new ResizeObserver(() => requestAnimationFrame(fit)).observe(document.body);
+    // The stage and the strip change their sizes with the page's and with the notices beside
+    // them.
+    const watch = new ResizeObserver(() => requestAnimationFrame(fit));
+    for (const box of [document.body, stage, strip]) watch.observe(box);
 
     shownSwitch(bar, strip, () => {
       changed();
