@@ -21,6 +21,12 @@ set(TINTWELL_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=FS
   -sINCOMING_MODULE_JS_API=preRun,onAbort,print,printErr,locateFile,instantiateWasm)
 
+# Every file of the site that is text or the program is also written compressed beside itself
+# (NAME.gz, gzip -9), for a server to send as it is to a browser that takes gzip (make serve does;
+# docs/web.md says how other servers do).
+find_program(TINTWELL_GZIP gzip REQUIRED)
+set(TINTWELL_GZIP_COMMAND ${TINTWELL_GZIP} -9 -n -k -f)
+
 foreach(EDITION ${TINTWELL_EDITIONS})
   tintwell_main_program(tint${EDITION}_web ${CMAKE_SOURCE_DIR}/src/main/tint${EDITION}_web.cpp)
   target_link_libraries(tint${EDITION}_web PRIVATE tintwell_web tintwell_program)
@@ -29,10 +35,17 @@ foreach(EDITION ${TINTWELL_EDITIONS})
     OUTPUT_NAME tint${EDITION}
     SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${TINTWELL_SITE})
+  add_custom_command(TARGET tint${EDITION}_web POST_BUILD
+    COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/tint${EDITION}.js ${TINTWELL_SITE}/tint${EDITION}.wasm
+    COMMENT "Compressing the program of TINT${EDITION}")
 
   # The edition's page.
   set(EDITION_NUMBER ${EDITION})
   configure_file(${TINTWELL_PAGE}/edition.html.in ${TINTWELL_SITE}/tint${EDITION}.html @ONLY)
+  add_custom_command(OUTPUT ${TINTWELL_SITE}/tint${EDITION}.html.gz
+    COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/tint${EDITION}.html
+    DEPENDS ${TINTWELL_SITE}/tint${EDITION}.html)
+  list(APPEND TINTWELL_SITE_COMPRESSED ${TINTWELL_SITE}/tint${EDITION}.html.gz)
 endforeach()
 
 # The page files that are the same for every edition.
@@ -42,17 +55,19 @@ file(GLOB TINTWELL_PAGE_FILES CONFIGURE_DEPENDS
 set(TINTWELL_SITE_FILES)
 foreach(FILE ${TINTWELL_PAGE_FILES})
   get_filename_component(NAME ${FILE} NAME)
-  add_custom_command(OUTPUT ${TINTWELL_SITE}/${NAME}
+  add_custom_command(OUTPUT ${TINTWELL_SITE}/${NAME} ${TINTWELL_SITE}/${NAME}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${FILE} ${TINTWELL_SITE}/${NAME}
+    COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/${NAME}
     DEPENDS ${FILE})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
 
 # The page's numbers for its commands and the calls the program makes into it, from the
 # program's own list.
-add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js
+add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js ${TINTWELL_SITE}/page-contract.js.gz
   COMMAND ${CMAKE_COMMAND} -DHEADER=${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h
     -DOUTPUT=${TINTWELL_SITE}/page-contract.js -P ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+  COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/page-contract.js
   DEPENDS ${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
   COMMENT "Writing the page's contract with the program")
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/page-contract.js)
@@ -97,4 +112,4 @@ add_custom_command(OUTPUT ${TINTWELL_SITE}/service-worker.js
     ${TINTWELL_SITE}/tint13.html ${TINTWELL_SITE}/tint12.html ${TINTWELL_SITE}/tint9.html
   COMMENT "Writing the service worker of this build")
 add_custom_target(tintwell_site ALL DEPENDS ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES}
-  ${TINTWELL_SITE}/service-worker.js)
+  ${TINTWELL_SITE}/service-worker.js ${TINTWELL_SITE_COMPRESSED})

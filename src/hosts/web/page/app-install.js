@@ -108,7 +108,11 @@ const AppInstall = (() => {
       if (document.body.classList.contains("choice")) tell(`${fileMessage.reason} ${fileMessage.detail}`).classList.add("trouble");
       return;
     }
-    AppInstall.registered = register().catch((error) => {
+    // An edition's page registers the worker once its first screen is shown, so that the worker's
+    // fetching of the whole site does not share the connection with the program file.
+    const first = document.body.classList.contains("edition")
+      ? new Promise((resolve) => document.addEventListener("tintwell-first-screen", resolve, {once: true})) : Promise.resolve();
+    AppInstall.registered = first.then(register).catch((error) => {
       console.warn(`The site's files cannot be kept for offline use: ${error.message || error}`);
       return null;
     });

@@ -34,7 +34,9 @@ const Loading = (() => {
           throw new Error(`The program file ${url} could not be fetched: the connection failed or the server is not there.`);
         }
         if (!response.ok) throw new Error(`The program file ${url} could not be fetched: the server answered ${response.status} ${response.statusText}.`.replace(" .", "."));
-        const total = Number(response.headers.get("Content-Length")) || 0;
+        // Sent compressed, the length is the compressed one while the body is read decompressed:
+        // then only the bytes that have come are shown.
+        const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length")) || 0;
         if (!response.body || !window.TransformStream) return response;
         let got = 0;
         const counted = response.body.pipeThrough(new TransformStream({

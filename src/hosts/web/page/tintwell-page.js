@@ -89,6 +89,7 @@
       hook.firstScreenMs = performance.now();
       loading.done();
       document.body.classList.add("running");
+      document.dispatchEvent(new Event("tintwell-first-screen"));
       shown();
     }
   }
