@@ -62,6 +62,15 @@ foreach(FILE ${TINTWELL_PAGE_FILES})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
 
+# The index page's picture of each edition, as the guide's tapes draw it (docs/pictures/).
+foreach(EDITION ${TINTWELL_EDITIONS})
+  set(PICTURE ${TINTWELL_SITE}/pictures/t${EDITION}-sampler.png)
+  add_custom_command(OUTPUT ${PICTURE}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/pictures/t${EDITION}-sampler.png ${PICTURE}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/pictures/t${EDITION}-sampler.png)
+  list(APPEND TINTWELL_SITE_FILES ${PICTURE})
+endforeach()
+
 # The page's numbers for its commands and the calls the program makes into it, from the
 # program's own list.
 add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js ${TINTWELL_SITE}/page-contract.js.gz

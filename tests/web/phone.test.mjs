@@ -226,3 +226,59 @@ test("a strip key acts on the finger's release: right after a fast stroke, and n
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
+
+test("the index page says how to draw with a finger and which edition to pick, shows each edition, and offers Install where the browser does", async () => {
+  const context = await browser.newContext(phone(390, 844));
+  const page = await context.newPage();
+  await page.goto(`${server.url}index.html`);
+  const text = await page.locator("main").innerText();
+  for (const words of [/mouse, a finger or a pen/, /strip/, /pick for a phone/, /pick for a computer or a tablet/]) assert.match(text, words);
+  const pictures = await page.$$eval(".editions img", (all) => Promise.all(all.map((img) => img.decode().then(() => [img.getAttribute("src"), img.naturalWidth]))));
+  assert.deepEqual(pictures.map(([src]) => src), t.editions.map((e) => `pictures/t${e}-sampler.png`));
+  assert.ok(pictures.every(([, width]) => width > 0));
+  assert.equal(await page.locator("#install").isVisible(), false, "no Install where the browser offers none");
+  // The browser's offer: the button shows, and its prompt is the browser's.
+  await page.evaluate(() => {
+    const offer = new Event("beforeinstallprompt", {cancelable: true});
+    offer.prompt = () => ((window.prompted = true), Promise.resolve());
+    offer.userChoice = Promise.resolve({outcome: "accepted"});
+    window.dispatchEvent(offer);
+  });
+  await page.locator("#install").tap();
+  assert.equal(await page.evaluate(() => window.prompted), true);
+  assert.equal(await page.locator("#install").isVisible(), false);
+  // Safari on an iPhone has no offer: the words for its Share menu.
+  const iphone = await browser.newContext({...phone(390, 844), userAgent: "Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1"});
+  const ios = await iphone.newPage();
+  await ios.goto(`${server.url}index.html`);
+  assert.match(await ios.locator("#install-ios").innerText(), /Share.*Add to Home Screen/);
+  assert.equal(await ios.locator("#install-other").isVisible(), false);
+  await iphone.close();
+  await context.close();
+});
+
+test("make serve sends the build's compressed files to a browser that takes gzip, and the plain ones otherwise", async () => {
+  const http = await import("node:http");
+  const zlib = await import("node:zlib");
+  const fs = await import("node:fs");
+  const get = (name, encoding) => new Promise((resolve, reject) => {
+    http.get(`${server.url}${name}`, {headers: encoding ? {"Accept-Encoding": encoding} : {}}, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => resolve({headers: response.headers, body: Buffer.concat(chunks)}));
+    }).on("error", reject);
+  });
+  for (const name of ["tint12.wasm", "tint12.js", "tint12.html", "key-strip.js", "index.html"]) {
+    const plain = fs.readFileSync(`${t.site}/${name}`);
+    const packed = await get(name, "gzip, deflate, br");
+    assert.equal(packed.headers["content-encoding"], "gzip", name);
+    assert.equal(Number(packed.headers["content-length"]), packed.body.length);
+    assert.deepEqual(zlib.gunzipSync(packed.body), plain, name);
+    if (name.endsWith(".wasm")) assert.equal(packed.headers["content-type"], "application/wasm");
+    const sent = await get(name, null);
+    assert.equal(sent.headers["content-encoding"], undefined);
+    assert.deepEqual(sent.body, plain);
+  }
+  const root = await get("", "gzip");
+  assert.deepEqual(zlib.gunzipSync(root.body), fs.readFileSync(`${t.site}/index.html`));
+});

@@ -101,6 +101,19 @@ const AppInstall = (() => {
   const addedFromShareMenu = () => /iPhone|iPad|iPod/.test(navigator.userAgent) ||
     (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
 
+  // The words for installing it by hand: Safari's Share menu on an iPhone or iPad, the browser's
+  // own menu elsewhere; none once it is installed or while the Install button offers it.
+  function showInstallWords(ios, other) {
+    const show = () => {
+      const done = installed();
+      ios.hidden = done || !addedFromShareMenu();
+      other.hidden = done || addedFromShareMenu() || !!installOffer;
+    };
+    show();
+    window.addEventListener("beforeinstallprompt", show);
+    window.addEventListener("appinstalled", show);
+  }
+
   // The page's file:// message, shown on the index page; an edition's page shows it as its
   // failure (tintwell-page.js).
   function start() {
@@ -118,7 +131,7 @@ const AppInstall = (() => {
     });
   }
 
-  return {servedFromFile, fileMessage, start, offerInstall, installed, addedFromShareMenu, registered: Promise.resolve(null)};
+  return {servedFromFile, fileMessage, start, offerInstall, showInstallWords, registered: Promise.resolve(null)};
 })();
 
 AppInstall.start();
