@@ -127,13 +127,13 @@ void PageHost::Pace(Device& dev) {
   pacer.Resumed(emscripten_get_now());
 }
 
-// A quiet page's long wait ends at once; a wait within the bursts of a busy one is short anyway.
+// The host's wait ends at once, also within the bursts of a busy page: the ticks that fell due
+// run, the program takes the input, and what it drew is shown, so that ink follows a finger
+// within the frame rather than a frame later.
 void PageHost::InputCame() {
-  const double now = emscripten_get_now();
-  const bool quiet = pacer.Quiet(now);
-  pacer.InputCame(now);
+  pacer.InputCame(emscripten_get_now());
   held.changed = true;
-  if (quiet) WakePage();
+  WakePage();
 }
 
 // Takes the waiting events in order. A button released that went down at this same tick stays
