@@ -10,10 +10,17 @@ set(TINTWELL_PAGE ${CMAKE_SOURCE_DIR}/src/hosts/web/page)
 
 # Asyncify puts the program's stack aside at every yield and takes it up again; C++ exceptions
 # (the program's transfers) are emscripten's JavaScript-based ones, which Asyncify works with.
+# Asyncify must take any function that makes an indirect call to be one that may yield (the
+# function keys' handlers and the host's Tick are indirect calls); web_asyncify_remove.json
+# names the library's functions that never call back into the program, the strings, containers,
+# streams, number formatting and the allocator, which then stay as they are (778 KB of
+# WebAssembly to 648 KB).
+set(TINTWELL_ASYNCIFY_REMOVE ${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.json)
 set(TINTWELL_WEB_LINK_OPTIONS
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_REMOVE=@${TINTWELL_ASYNCIFY_REMOVE}
   -sMODULARIZE
   -sEXPORT_NAME=createTintwell
   -sENVIRONMENT=web
@@ -34,7 +41,8 @@ foreach(EDITION ${TINTWELL_EDITIONS})
   set_target_properties(tint${EDITION}_web PROPERTIES
     OUTPUT_NAME tint${EDITION}
     SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${TINTWELL_SITE})
+    RUNTIME_OUTPUT_DIRECTORY ${TINTWELL_SITE}
+    LINK_DEPENDS ${TINTWELL_ASYNCIFY_REMOVE})
   add_custom_command(TARGET tint${EDITION}_web POST_BUILD
     COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/tint${EDITION}.js ${TINTWELL_SITE}/tint${EDITION}.wasm
     COMMENT "Compressing the program of TINT${EDITION}")

@@ -6,8 +6,8 @@
 Prints the address, then serves until interrupted. Port 0 takes any free port; the address
 printed names it. Files are sent with their types (WebAssembly as application/wasm) and marked
 to be checked again on every load, so a rebuilt page is never taken from the cache. Where the
-build wrote a file compressed beside itself (NAME.gz) and the browser takes gzip, that is sent
-instead, as the same file with Content-Encoding: gzip.
+build wrote a file compressed beside itself (NAME.gz, no older than the file) and the browser
+takes gzip, that is sent instead, as the same file with Content-Encoding: gzip.
 """
 import argparse
 import functools
@@ -57,6 +57,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
         if not os.path.isfile(path) or not os.path.isfile(path + ".gz"):
+            return None
+        # A file changed since it was compressed is sent as it is now.
+        if os.path.getmtime(path + ".gz") < os.path.getmtime(path):
             return None
         return path + ".gz"
 

@@ -281,4 +281,22 @@ test("make serve sends the build's compressed files to a browser that takes gzip
   }
   const root = await get("", "gzip");
   assert.deepEqual(zlib.gunzipSync(root.body), fs.readFileSync(`${t.site}/index.html`));
+  // A file changed after it was compressed is sent as it is now, not as its stale copy.
+  const os = await import("node:os");
+  const folder = fs.mkdtempSync(`${os.tmpdir()}/tintwell-gz-`);
+  fs.writeFileSync(`${folder}/page.html`, "new");
+  fs.writeFileSync(`${folder}/page.html.gz`, zlib.gzipSync("old"));
+  fs.utimesSync(`${folder}/page.html.gz`, Date.now() / 1000 - 60, Date.now() / 1000 - 60);
+  const other = await t.serveSite(folder);
+  try {
+    const fresh = await new Promise((resolve, reject) => http.get(`${other.url}page.html`, {headers: {"Accept-Encoding": "gzip"}}, (response) => {
+      const chunks = [];
+      response.on("data", (chunk) => chunks.push(chunk));
+      response.on("end", () => resolve({headers: response.headers, body: Buffer.concat(chunks).toString()}));
+    }).on("error", reject));
+    assert.deepEqual([fresh.headers["content-encoding"], fresh.body], [undefined, "new"]);
+  } finally {
+    other.stop();
+    fs.rmSync(folder, {recursive: true});
+  }
 });
