@@ -128,6 +128,27 @@ for (const layout of kLayouts) {
   });
 }
 
+test("on a screen too small for all the keys the strip has two pages, the tools first, and the picture keeps the full width", async () => {
+  const page = await openOn(phone(320, 480), "12");
+  await page.waitForFunction(() => document.getElementById("key-strip").classList.contains("paged"));
+  const screen = await page.locator("#screen").boundingBox();
+  assert.ok(screen.width >= 319, JSON.stringify(screen));
+  const shown = async () => page.$$eval("#key-strip button", (all) => all.filter((b) => b.offsetParent !== null).map((b) => b.textContent));
+  const first = await shown();
+  assert.ok(first.includes("F1Pencil") && first.includes("Right button") && !first.includes("SSave"), first.join(" "));
+  await tapKey(page, "More keys \u25b8");
+  const second = await shown();
+  assert.ok(second.includes("SSave") && second.includes("\u2191") && !second.includes("F1Pencil"), second.join(" "));
+  await tapKey(page, "Save");
+  assert.deepEqual(await keysGiven(page), ["s"]);
+  await tapKey(page, "\u25c2 Tools");
+  assert.ok((await shown()).includes("F1Pencil"));
+  for (const r of await page.$$eval("#key-strip button, #bar button", (all) => all.filter((b) => b.offsetParent !== null).map((b) => b.getBoundingClientRect().toJSON()))) {
+    assert.ok(r.bottom <= 480.5 && r.right <= 320.5 && r.width >= 40 && r.height >= 40, JSON.stringify(r));
+  }
+  await page.context().close();
+});
+
 test("on a phone, the menu holds the page's commands within the screen, and goes at a choice or a tap elsewhere", async () => {
   const page = await openOn(phone(360, 640), "12");
   assert.equal(await page.locator("#show-help").isVisible(), false);
