@@ -54,8 +54,8 @@ const KeyStrip = (() => {
   const kSize = {Up: ["Size +", "a larger size"], Down: ["Size \u2212", "a smaller size"]};
   const kArrowsOf = {
     2: {Up: ["Size +", "a larger circle (radius up to 300)"], Down: ["Size \u2212", "a smaller circle"],
-        Right: ["Aspect +", "the ellipse's aspect up by 0.1: from the round default, 0.1 is a flat ellipse, 1 a circle, 2.9 a tall one"],
-        Left: ["Aspect \u2212", "the ellipse's aspect down by 0.1; below 0.1 the round default again"]},
+        Right: ["Aspect +", "the ellipse's height over its width up by 0.1: from the round default, 0.1 is a flat ellipse, 1 as tall as wide in pixels, 2.9 a tall one"],
+        Left: ["Aspect \u2212", "the ellipse's aspect down by 0.1; pressed once more than Aspect +, the round default again"]},
     6: kSize, 7: kSize, 9: kSize,
   };
 
