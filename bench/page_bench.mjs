@@ -1,8 +1,8 @@
 // The web page's benchmark: what one edition's page weighs and what a first visit fetches, how
 // soon its first screen is shown after the page starts loading (also on a slow connection, and
 // offline from the service worker's cache), how much of a core the tab takes while the editor
-// waits for input (also laid out for a phone), and what a pass of the program costs in
-// WebAssembly against the native program. The baselines come from the same run: the index page's
+// waits for input (also laid out for a phone), what a pass of the program costs in WebAssembly
+// against the native program, and how soon a finger's stroke shows on the canvas. The baselines come from the same run: the index page's
 // own load, the first visit's load, a tab showing a still page for the same time, and the native
 // tape player.
 import {spawnSync} from "node:child_process";
@@ -198,6 +198,48 @@ async function idleCpu(browser, url, layout) {
   console.log(`baseline: the index page, still  ${base.main.toFixed(4)}  ${base.all.toFixed(4)}`);
 }
 
+// Ink: how long a finger's move on the canvas takes to show on it, in a Pencil stroke on the
+// emulated phone: from the page's pointer event to the first frame put on the canvas after it
+// (the frame the host shows once it has taken the event and the program has painted).
+async function inkLatency(browser, url) {
+  console.log("== ink in a finger stroke on the phone (390 x 844 at 3): pointer event to the frame on the canvas, ms");
+  const page = await (await browser.newContext(kPhone)).newPage();
+  await t.openEdition(page, url, "12");
+  await t.playInPage(page, "12", t.newPicture("12", "ink"));
+  await page.evaluate(() => {
+    window.ink = {moves: [], handled: [], frames: [], drawMs: []};
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+      const start = performance.now();
+      put.apply(this, args);
+      window.ink.frames.push(performance.now());
+      window.ink.drawMs.push(performance.now() - start);
+    };
+    document.getElementById("screen").addEventListener("pointermove", (event) => {
+      window.ink.moves.push(event.timeStamp);
+      window.ink.handled.push(performance.now());
+    });
+  });
+  const box = await page.locator("#screen").boundingBox();
+  const cdp = await page.context().newCDPSession(page);
+  const at = (i) => ({x: box.x + box.width * (0.2 + 0.6 * ((i % 200) / 200)), y: box.y + box.height * (0.3 + 0.4 * Math.floor(i / 200) / 3)});
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [at(0)]});
+  for (let i = 1; i < 600; ++i) {
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [at(i)]});
+    await new Promise((resolve) => setTimeout(resolve, 8));
+  }
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  await t.afterTicks(page, 50);
+  const {moves, handled, frames, drawMs} = await page.evaluate(() => window.ink);
+  await page.context().close();
+  // From the page's handler of each move (the browser gives a touch's moves to the page at its
+  // own pace; their timeStamps are of another clock under the driver) to the first frame after it.
+  const sorted = handled.map((m) => frames.find((f) => f >= m) - m).filter((d) => Number.isFinite(d)).sort((a, b) => a - b);
+  const pick = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
+  console.log(`tint12: median ${pick(0.5)}  95th percentile ${pick(0.95)}  worst ${pick(1)}  ` +
+              `(${moves.length} moves, ${frames.length} frames; a frame's putImageData ${median(drawMs).toFixed(2)} ms)`);
+}
+
 const server = await t.serveSite();
 const browser = await t.launchBrowser();
 try {
@@ -208,6 +250,7 @@ try {
   await offlineStarts(browser, server.url);
   await slowFirstScreens(browser, server.url);
   await passCost(browser, server.url);
+  await inkLatency(browser, server.url);
 } finally {
   await browser.close();
   server.stop();

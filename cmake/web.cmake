@@ -10,16 +10,29 @@ set(TINTWELL_PAGE ${CMAKE_SOURCE_DIR}/src/hosts/web/page)
 
 # Asyncify puts the program's stack aside at every yield and takes it up again; C++ exceptions
 # (the program's transfers) are emscripten's JavaScript-based ones, which Asyncify works with.
+# Asyncify must take any function that makes an indirect call to be one that may yield (the
+# function keys' handlers and the host's Tick are indirect calls); web_asyncify_remove.json
+# names the library's functions that never call back into the program, the strings, containers,
+# streams, number formatting and the allocator, which then stay as they are (778 KB of
+# WebAssembly to 648 KB).
+set(TINTWELL_ASYNCIFY_REMOVE ${CMAKE_SOURCE_DIR}/cmake/web_asyncify_remove.json)
 set(TINTWELL_WEB_LINK_OPTIONS
   -fexceptions
   -sASYNCIFY
   -sASYNCIFY_STACK_SIZE=65536
+  -sASYNCIFY_REMOVE=@${TINTWELL_ASYNCIFY_REMOVE}
   -sMODULARIZE
   -sEXPORT_NAME=createTintwell
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH
   -sEXPORTED_RUNTIME_METHODS=FS
   -sINCOMING_MODULE_JS_API=preRun,onAbort,print,printErr,locateFile,instantiateWasm)
+
+# Every file of the site that is text or the program is also written compressed beside itself
+# (NAME.gz, gzip -9), for a server to send as it is to a browser that takes gzip (make serve does;
+# docs/web.md says how other servers do).
+find_program(TINTWELL_GZIP gzip REQUIRED)
+set(TINTWELL_GZIP_COMMAND ${TINTWELL_GZIP} -9 -n -k -f)
 
 foreach(EDITION ${TINTWELL_EDITIONS})
   tintwell_main_program(tint${EDITION}_web ${CMAKE_SOURCE_DIR}/src/main/tint${EDITION}_web.cpp)
@@ -28,11 +41,19 @@ foreach(EDITION ${TINTWELL_EDITIONS})
   set_target_properties(tint${EDITION}_web PROPERTIES
     OUTPUT_NAME tint${EDITION}
     SUFFIX .js
-    RUNTIME_OUTPUT_DIRECTORY ${TINTWELL_SITE})
+    RUNTIME_OUTPUT_DIRECTORY ${TINTWELL_SITE}
+    LINK_DEPENDS ${TINTWELL_ASYNCIFY_REMOVE})
+  add_custom_command(TARGET tint${EDITION}_web POST_BUILD
+    COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/tint${EDITION}.js ${TINTWELL_SITE}/tint${EDITION}.wasm
+    COMMENT "Compressing the program of TINT${EDITION}")
 
   # The edition's page.
   set(EDITION_NUMBER ${EDITION})
   configure_file(${TINTWELL_PAGE}/edition.html.in ${TINTWELL_SITE}/tint${EDITION}.html @ONLY)
+  add_custom_command(OUTPUT ${TINTWELL_SITE}/tint${EDITION}.html.gz
+    COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/tint${EDITION}.html
+    DEPENDS ${TINTWELL_SITE}/tint${EDITION}.html)
+  list(APPEND TINTWELL_SITE_COMPRESSED ${TINTWELL_SITE}/tint${EDITION}.html.gz)
 endforeach()
 
 # The page files that are the same for every edition.
@@ -42,8 +63,9 @@ file(GLOB TINTWELL_PAGE_FILES CONFIGURE_DEPENDS
 set(TINTWELL_SITE_FILES)
 foreach(FILE ${TINTWELL_PAGE_FILES})
   get_filename_component(NAME ${FILE} NAME)
-  add_custom_command(OUTPUT ${TINTWELL_SITE}/${NAME}
+  add_custom_command(OUTPUT ${TINTWELL_SITE}/${NAME} ${TINTWELL_SITE}/${NAME}.gz
     COMMAND ${CMAKE_COMMAND} -E copy ${FILE} ${TINTWELL_SITE}/${NAME}
+    COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/${NAME}
     DEPENDS ${FILE})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
@@ -68,11 +90,21 @@ add_custom_command(OUTPUT ${TINTWELL_SITE}/omggif.js
   DEPENDS ${TINTWELL_OMGGIF})
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/omggif.js)
 
+# The index page's picture of each edition, as the guide's tapes draw it (docs/pictures/).
+foreach(EDITION ${TINTWELL_EDITIONS})
+  set(PICTURE ${TINTWELL_SITE}/pictures/t${EDITION}-sampler.png)
+  add_custom_command(OUTPUT ${PICTURE}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/pictures/t${EDITION}-sampler.png ${PICTURE}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/pictures/t${EDITION}-sampler.png)
+  list(APPEND TINTWELL_SITE_FILES ${PICTURE})
+endforeach()
+
 # The page's numbers for its commands and the calls the program makes into it, from the
 # program's own list.
-add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js
+add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js ${TINTWELL_SITE}/page-contract.js.gz
   COMMAND ${CMAKE_COMMAND} -DHEADER=${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h
     -DOUTPUT=${TINTWELL_SITE}/page-contract.js -P ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+  COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/page-contract.js
   DEPENDS ${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
   COMMENT "Writing the page's contract with the program")
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/page-contract.js)
@@ -130,4 +162,4 @@ add_custom_command(OUTPUT ${TINTWELL_SITE}/service-worker.js
     ${TINTWELL_SITE}/tint13.html ${TINTWELL_SITE}/tint12.html ${TINTWELL_SITE}/tint9.html
   COMMENT "Writing the service worker of this build")
 add_custom_target(tintwell_site ALL DEPENDS ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES}
-  ${TINTWELL_SITE}/service-worker.js)
+  ${TINTWELL_SITE}/service-worker.js ${TINTWELL_SITE_COMPRESSED})

@@ -63,6 +63,8 @@ struct ProgramReport {
   bool readingLine = false;  // ReadLine is waiting for a line
   bool waitingForAnyKey = false;  // a "press any key" screen waits for a key
   bool titleMenu = false;    // the title menu is waiting for a choice
+  int tool = 0;              // the editor's current tool code, while editing
+  bool numpad = false;       // numpad mode runs its passes
   int titleLoadX = 0;        // a point inside the menu's Load item, in the columns and rows the
   int titleLoadY = 0;        // program reads the mouse in: where a host clicks to open a picture
   // The picture as it stood when it stopped being edited: the whole screen, before the clear
@@ -167,6 +169,9 @@ void ReportEditing(Device& dev, bool editing, const std::string& pictureName);
 void ReportPictureFiled(Device& dev);
 // Whether the title menu waits for a choice, and a point inside its Load item.
 void ReportTitleMenu(Device& dev, bool waiting, int loadX, int loadY);
+// The editor's current tool code, and whether numpad mode runs (a host's on-screen keys follow
+// them).
+void ReportTool(Device& dev, int tool, bool numpad);
 // The program is about to end: true at once unless the host holds the end (HoldProgramEnd);
 // then the host's ticks run, with report.endWaiting set, until it answers, and its answer is
 // returned (false: the program goes on).

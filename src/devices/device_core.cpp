@@ -77,6 +77,11 @@ void ReportTitleMenu(Device& dev, bool waiting, int loadX, int loadY) {
   dev.report.titleLoadY = loadY;
 }
 
+void ReportTool(Device& dev, int tool, bool numpad) {
+  dev.report.tool = tool;
+  dev.report.numpad = numpad;
+}
+
 void HoldProgramEnd(Device& dev, bool held) {
   dev.end.held = held;
 }

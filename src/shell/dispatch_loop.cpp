@@ -85,6 +85,7 @@ void DispatchLoop(Editor& ed, Device& dev, Entry first) {
     ReportEditing(dev, EditsPicture(entry) && !loadFromTitle, ed.pictureName);
     const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
     ReportTitleMenu(dev, entry == Entry::RunTitleMenu, load.x, load.y);
+    ReportTool(dev, ed.currentTool, entry == Entry::NumpadPass);
     try {
       entry = RunEntry(ed, dev, entry);
     } catch (const Transfer& transfer) {

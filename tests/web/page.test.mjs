@@ -137,7 +137,7 @@ test("the screen follows the size of the window and of full screen, and the mous
   assert.equal(inside(screen), 1);
 
   // Whole pixels only: the largest whole factor that fits, and the mouse follows it.
-  await page.click("#show-help");
+  await t.menuItem(page, "#show-help");
   await page.check("#whole-pixels");
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => document.getElementById("screen").width === 640);
@@ -148,11 +148,11 @@ test("the screen follows the size of the window and of full screen, and the mous
   screen = await t.screenOf(page);
   assert.equal(screen.pixels[302 * 640 + 401], 1);
   assert.equal(inside(screen), 2);
-  await page.click("#show-help");
+  await t.menuItem(page, "#show-help");
   await page.uncheck("#whole-pixels");
   await page.keyboard.press("Escape");
 
-  await page.click("#fullscreen");
+  await t.menuItem(page, "#fullscreen");
   await page.waitForFunction(() => document.fullscreenElement === document.getElementById("stage"));
   const screenSize = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
   await page.waitForFunction(([w, h]) => {

@@ -279,3 +279,12 @@ export async function answerQuestion(page, label) {
   await dialog.waitFor({state: "hidden"});
   return question;
 }
+
+// Clicks an item of the bar's menu (#open, #export-png, #show-help ...), opening the menu first
+// where the screen is narrow enough to hold it behind its button.
+export async function menuItem(page, id) {
+  if (await page.locator("#menu-button").isVisible() && !(await page.locator("#menu.open").count())) {
+    await page.click("#menu-button");
+  }
+  await page.click(id);
+}

@@ -333,7 +333,7 @@ test("while the program comes a loading screen shows its progress and leaves the
 
 test("Help opens at its top and names the tools on the keys, Fill's border and the touch use", async () => {
   const page = await openOn({viewport: {width: 700, height: 500}}, "12");
-  await page.click("#show-help");
+  await t.menuItem(page, "#show-help");
   assert.equal(await page.evaluate(() => document.getElementById("help").scrollTop), 0);
   assert.equal(await page.evaluate(() => document.activeElement?.id), "help-top");
   const text = await page.locator("#help").innerText();

@@ -148,6 +148,10 @@ EM_JS(void, JsReadingLine, (bool reading), {
   Module["tintwellPage"].readingLine(reading);
 });
 
+EM_JS(void, JsShowTool, (int tool, bool numpad), {
+  Module["tintwellPage"].showTool(tool, numpad);
+});
+
 EM_JS(void, JsToggleFullScreen, (), {
   Module["tintwellPage"].toggleFullScreen();
 });
@@ -282,6 +286,10 @@ void PublishTickCount(const uint32_t* ticks) {
 
 void TellPageReadingLine(bool reading) {
   JsReadingLine(reading);
+}
+
+void TellPageTool(int tool, bool numpad) {
+  JsShowTool(tool, numpad);
 }
 
 void ToggleFullScreen() {

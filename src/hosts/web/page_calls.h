@@ -93,6 +93,11 @@ void PublishTickCount(const uint32_t* ticks);
 // changes.
 void TellPageReadingLine(bool reading);
 
+// The editor's current tool code (-1 away from the editor) and whether numpad mode runs: the
+// page's on-screen keys follow them (numpad mode's digits, the size and shape keys' names).
+// Told when they change.
+void TellPageTool(int tool, bool numpad);
+
 // Switches the page's full screen on or off, as its button does.
 void ToggleFullScreen();
 

@@ -45,6 +45,7 @@
   X(showBand)                  \
   X(showFrame)                 \
   X(showTitle)                 \
+  X(showTool)                  \
   X(stage)                     \
   X(takeCommand)               \
   X(takeOpenedImage)           \

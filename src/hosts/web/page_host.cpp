@@ -154,6 +154,13 @@ void PageHost::Tick(Device& dev) {
     toldReadingLine = dev.report.readingLine;
     TellPageReadingLine(toldReadingLine);
   }
+  const int tool = dev.report.editing ? dev.report.tool : -1;
+  const bool numpad = dev.report.editing && dev.report.numpad;
+  if (tool != toldTool || numpad != toldNumpad) {
+    toldTool = tool;
+    toldNumpad = numpad;
+    TellPageTool(tool, numpad);
+  }
   if (dev.pixels.data() != publishedScreen) {
     publishedScreen = dev.pixels.data();
     PublishScreen(publishedScreen, dev.width, dev.height);
@@ -171,13 +178,13 @@ void PageHost::Pace(Device& dev) {
   pacer.Resumed(emscripten_get_now());
 }
 
-// A quiet page's long wait ends at once; a wait within the bursts of a busy one is short anyway.
+// The host's wait ends at once, also within the bursts of a busy page: the ticks that fell due
+// run, the program takes the input, and what it drew is shown, so that ink follows a finger
+// within the frame rather than a frame later.
 void PageHost::InputCame() {
-  const double now = emscripten_get_now();
-  const bool quiet = pacer.Quiet(now);
-  pacer.InputCame(now);
+  pacer.InputCame(emscripten_get_now());
   held.changed = true;
-  if (quiet) WakePage();
+  WakePage();
 }
 
 // Takes the waiting events in order. A button released that went down at this same tick stays
@@ -185,8 +192,12 @@ void PageHost::InputCame() {
 // key" screen a press is a key (a tap is all a phone has), and the program never sees that
 // button until it is let go.
 void PageHost::TakeInput(Device& dev) {
-  if (layout.fit.place.size.width == 0) Relayout(StageOfPage());
   int pressedNow = 0;
+  if (layout.fit.place.size.width == 0 || !pointerEvents.empty()) {
+    const PageStage stage = StageOfPage();
+    if (layout.fit.place.size.width == 0 || std::memcmp(&stage, &shownStage, sizeof stage) != 0)
+      Relayout(stage);
+  }
   while (!pointerEvents.empty()) {
     const PointerEvent event = pointerEvents.front();
     if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
@@ -214,18 +225,18 @@ void PageHost::TakeInput(Device& dev) {
       buttons &= ~event.bit;
       buttonsAsKey &= ~event.bit;
     }
+    // The pointer's page position to the driver's, through the same scaling as the picture or
+    // through the zoomed view, as the page stands at the event: a new layout afterwards (the
+    // keys, a notice, a turn of the phone) leaves the pointer on the screen pixel it was on.
+    PointerToDriver(edition, view, room, event.x * layout.ratio - layout.roomX,
+                    event.y * layout.ratio - layout.roomY, buttons, pointerRawX, pointerRawY);
   }
   while (!keys.empty()) {
     PageKey key = std::move(keys.front());
     keys.pop_front();
     Press(dev, std::move(key));
   }
-  // The pointer's page position to the driver's, through the same scaling as the picture, or
-  // through the zoomed view.
-  int rawX = 0, rawY = 0;
-  PointerToDriver(edition, view, room, pointerX * layout.ratio - layout.roomX,
-                  pointerY * layout.ratio - layout.roomY, buttons, rawX, rawY);
-  SessionMouse(session, dev, rawX, rawY, buttons);
+  SessionMouse(session, dev, pointerRawX, pointerRawY, buttons);
 }
 
 // A key into the device: the host's own key to the host, an undo key to the session when it

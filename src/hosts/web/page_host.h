@@ -91,9 +91,12 @@ struct PageHost : Host {
   std::deque<PageKey> keys;
   std::deque<PointerEvent> pointerEvents;
   int buttons = 0;
-  double pointerX = 0.0, pointerY = 0.0;  // CSS pixels
+  double pointerX = 0.0, pointerY = 0.0;  // CSS pixels, at the last event
+  int pointerRawX = 0, pointerRawY = 0;  // in the driver's range, as mapped at the last event
   int buttonsAsKey = 0;  // buttons pressed as a key on a "press any key" screen, until let go
   bool toldReadingLine = false;
+  int toldTool = -2;  // none told yet
+  bool toldNumpad = false;
 
   // What is shown.
   PageLayout layout;

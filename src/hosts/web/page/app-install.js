@@ -68,6 +68,52 @@ const AppInstall = (() => {
     return registration;
   }
 
+  // Installing the app: where the browser offers it (beforeinstallprompt, which it sends once
+  // the site can be installed) the Install button shows its prompt. The offer may come before
+  // the button is there, so it is kept.
+  let installOffer = null;
+  const installButtons = [];
+  const installed = () => window.matchMedia("(display-mode: standalone)").matches || navigator.standalone === true;
+  window.addEventListener("beforeinstallprompt", (event) => {
+    event.preventDefault();
+    installOffer = event;
+    for (const button of installButtons) button.hidden = false;
+  });
+  window.addEventListener("appinstalled", () => {
+    installOffer = null;
+    for (const button of installButtons) button.hidden = true;
+  });
+  function offerInstall(button) {
+    if (!button) return;
+    installButtons.push(button);
+    button.hidden = !installOffer || installed();
+    button.addEventListener("click", async () => {
+      const offer = installOffer;
+      if (!offer) return;
+      installOffer = null;
+      button.hidden = true;
+      await offer.prompt();
+      const {outcome} = await offer.userChoice;
+      if (outcome !== "accepted") console.info("Installing was declined");
+    });
+  }
+  // Safari on an iPhone or iPad offers no prompt: the app is added from its Share menu.
+  const addedFromShareMenu = () => /iPhone|iPad|iPod/.test(navigator.userAgent) ||
+    (navigator.platform === "MacIntel" && navigator.maxTouchPoints > 1);
+
+  // The words for installing it by hand: Safari's Share menu on an iPhone or iPad, the browser's
+  // own menu elsewhere; none once it is installed or while the Install button offers it.
+  function showInstallWords(ios, other) {
+    const show = () => {
+      const done = installed();
+      ios.hidden = done || !addedFromShareMenu();
+      other.hidden = done || addedFromShareMenu() || !!installOffer;
+    };
+    show();
+    window.addEventListener("beforeinstallprompt", show);
+    window.addEventListener("appinstalled", show);
+  }
+
   // The page's file:// message, shown on the index page; an edition's page shows it as its
   // failure (tintwell-page.js).
   function start() {
@@ -75,13 +121,17 @@ const AppInstall = (() => {
       if (document.body.classList.contains("choice")) tell(`${fileMessage.reason} ${fileMessage.detail}`).classList.add("trouble");
       return;
     }
-    AppInstall.registered = register().catch((error) => {
+    // An edition's page registers the worker once its first screen is shown, so that the worker's
+    // fetching of the whole site does not share the connection with the program file.
+    const first = document.body.classList.contains("edition")
+      ? new Promise((resolve) => document.addEventListener("tintwell-first-screen", resolve, {once: true})) : Promise.resolve();
+    AppInstall.registered = first.then(register).catch((error) => {
       console.warn(`The site's files cannot be kept for offline use: ${error.message || error}`);
       return null;
     });
   }
 
-  return {servedFromFile, fileMessage, start, registered: Promise.resolve(null)};
+  return {servedFromFile, fileMessage, start, offerInstall, showInstallWords, registered: Promise.resolve(null)};
 })();
 
 AppInstall.start();

@@ -1,21 +1,26 @@
-// While the program comes: a loading screen on the stage with how much of the program file has
+// While the program comes: the loading screen on the stage with how much of the program file has
 // come, and the program file's bytes for the module once they are all here. The bar and its
 // buttons stay uncovered. Also the page's failures in plain words: what went wrong and what to
 // do, never the build's own jargon.
 "use strict";
 
 const Loading = (() => {
+  // The page itself holds the loading screen (#loading, shown from the first paint); a page
+  // without one gets it made here.
   function create(stage, what) {
-    const screen = document.createElement("div");
-    screen.id = "loading";
-    screen.setAttribute("role", "status");
-    const text = document.createElement("p");
-    text.textContent = `Loading ${what}\u2026`;
-    const bar = document.createElement("progress");
+    let screen = document.getElementById("loading");
+    if (!screen) {
+      screen = document.createElement("div");
+      screen.id = "loading";
+      screen.setAttribute("role", "status");
+      screen.append(document.createElement("p"), document.createElement("progress"));
+      screen.firstChild.textContent = `Loading ${what}\u2026`;
+      stage.append(screen);
+    }
+    const text = screen.querySelector("p");
+    const bar = screen.querySelector("progress");
     bar.max = 1;
     bar.removeAttribute("value");  // not known yet
-    screen.append(text, bar);
-    stage.append(screen);
 
     const kb = (bytes) => `${Math.round(bytes / 1024)} KB`;
     return {
@@ -29,7 +34,9 @@ const Loading = (() => {
           throw new Error(`The program file ${url} could not be fetched: the connection failed or the server is not there.`);
         }
         if (!response.ok) throw new Error(`The program file ${url} could not be fetched: the server answered ${response.status} ${response.statusText}.`.replace(" .", "."));
-        const total = Number(response.headers.get("Content-Length")) || 0;
+        // Sent compressed, the length is the compressed one while the body is read decompressed:
+        // then only the bytes that have come are shown.
+        const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length")) || 0;
         if (!response.body || !window.TransformStream) return response;
         let got = 0;
         const counted = response.body.pipeThrough(new TransformStream({

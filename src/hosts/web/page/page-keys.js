@@ -10,7 +10,7 @@ const PageKeys = (() => {
   function keptByPage(event) {
     const target = event.target;
     if (!(target instanceof Element)) return false;
-    if (target.closest("dialog[open]")) return true;
+    if (target.closest("dialog[open], #menu.open")) return true;
     if (target.closest("input, textarea, select, [contenteditable=''], [contenteditable='true']")) return true;
     if (target.closest("button, a[href], summary") && (event.key === "Enter" || event.key === " ")) return true;
     return false;

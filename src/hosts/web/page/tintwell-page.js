@@ -62,10 +62,15 @@
          download);
   }
 
+  // A notice goes by itself after a few seconds (one about trouble stays longer); a tap on it
+  // puts it away at once.
+  let noticeTimer = null;
   function say(message, kind) {
     notice.textContent = message;
     notice.className = kind || "";
     notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => (notice.hidden = true), kind === "trouble" ? 12000 : 5000);
   }
 
   // ---- the stage and the canvas -------------------------------------------------------------
@@ -122,6 +127,7 @@
       hook.firstScreenMs = performance.now();
       loading.done();
       document.body.classList.add("running");
+      document.dispatchEvent(new Event("tintwell-first-screen"));
       shown();
     }
   }
@@ -347,6 +353,7 @@
       },
       toggleFullScreen,
       readingLine: (on) => line.reading(on),
+      showTool: (tool, numpad) => strip.showTool(tool, numpad),
       listenToPointer: (send) => pointer.listen((...event) => {
         ++hook.pointerEvents;
         send(...event);
