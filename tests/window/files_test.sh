@@ -26,6 +26,7 @@ trap cleanup EXIT
 
 fail() {
   echo "files_test: $*" >&2
+  show_failure files err.txt
   exit 1
 }
 
@@ -35,7 +36,6 @@ picture() {
   printf ' 100  100  4 \n 101  100  4 \n 102  101  2 \n' >"$1"
 }
 
-window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
 title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
 exists() { [ -s "$1" ]; }
 said() { grep -qF -- "$2" "$1" 2>/dev/null; }
@@ -45,7 +45,7 @@ box_shown() { [ -n "$(box_id "$1")" ]; }
 no_box() { ! box_shown "$1"; }
 
 # Waits for the program's window: sets win.
-wait_window() { eventually window_titled "$1" || fail "no window titled '$1'"; }
+wait_window() { window_of "$pid" "^$1" || fail "no window titled '$1'"; }
 
 # Ctrl+F5 writes the screen beside the pictures: the shot, read back as a picture file, holds the
 # picture's dots where the picture has them.
