@@ -142,7 +142,11 @@ printf 'not a picture\n' >"$work/elsewhere/notes.txt"
 drop "$work/elsewhere/notes.txt"
 eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
   fail "for a dropped notes.txt standard error said: $(cat err.txt)"
-title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
+# The title says it too for a while, after the message on standard error.
+case "$(xdotool getwindowname "$win")" in
+  "Tintwell 12 - DOG" | "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF") ;;
+  *) fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")" ;;
+esac
 stop_drop_host
 
 # ---- a start from the menu: the pictures folder -----------------------------------------------
