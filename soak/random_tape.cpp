@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "shell/program.h"
+
 namespace tw::soak {
 namespace {
 
@@ -40,14 +42,6 @@ constexpr std::array<std::string_view, 21> kNames = {"soak",
                                                      "y",
                                                      "Y",
                                                      "n"};
-
-// The middle of each title-menu item (New, Load, List, Exit) on the screen.
-struct MenuItems {
-  std::array<std::array<int, 2>, 4> centre;
-};
-constexpr MenuItems kMenu13{{{{154, 66}, {158, 82}, {158, 98}, {158, 114}}}};
-constexpr MenuItems kMenu12{{{{315, 182}, {319, 214}, {319, 246}, {319, 278}}}};
-constexpr MenuItems kMenu9{{{{314, 117}, {319, 145}, {319, 172}, {319, 201}}}};
 
 }  // namespace
 
@@ -90,11 +84,13 @@ void RandomTape::Mouse(std::vector<std::string>& lines) {
 }
 
 void RandomTape::MenuClick(std::vector<std::string>& lines) {
-  const MenuItems& menu = PerEdition(edition_, kMenu13, kMenu12, kMenu9);
   // New most often, Exit seldom: an exit starts the program again.
   const int pick = Below(20);
-  const int item = pick < 9 ? 0 : pick < 14 ? 1 : pick < 19 ? 2 : 3;
-  const auto [x, y] = menu.centre[static_cast<size_t>(item)];
+  const TitleItem item = pick < 9    ? TitleItem::kNew
+                         : pick < 14 ? TitleItem::kLoad
+                         : pick < 19 ? TitleItem::kList
+                                     : TitleItem::kExit;
+  const auto [x, y] = TitleMenuPoint(edition_, item);
   const std::string at = "mouse " + std::to_string(x) + " " + std::to_string(y);
   lines.push_back(at + " 1");
   lines.push_back("wait 1");

@@ -80,7 +80,7 @@ void DispatchLoop(Editor& ed, Device& dev, Entry first) {
       entry = Entry::ShowTitle;
     }
     ReportEditing(dev, EditsPicture(entry), ed.pictureName);
-    const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
+    const ScreenPoint load = TitleMenuPoint(dev.edition, TitleItem::kLoad);
     ReportTitleMenu(dev, entry == Entry::RunTitleMenu, load.x, load.y);
     try {
       entry = RunEntry(ed, dev, entry);
