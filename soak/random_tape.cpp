@@ -6,12 +6,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "devices/device.h"
 #include "shell/program.h"
 
 namespace tw::soak {
 namespace {
 
-// The named keys of the tape format besides F1..F12 and the printable characters.
+// The named keys of the tape format besides the function keys and the printable characters.
 constexpr std::array<std::string_view, 15> kNamedKeys = {
     "Esc",   "Enter", "Backspace", "Tab",  "Space", "Up",  "Down", "Left",
     "Right", "Home",  "End",       "PgUp", "PgDn",  "Ins", "Del"};
@@ -67,7 +68,7 @@ std::string RandomTape::Point() {
 std::string RandomTape::AnyKeyName() {
   switch (Below(4)) {
     case 0:
-      return "F" + std::to_string(Between(1, 12));
+      return "F" + std::to_string(Between(1, kFunctionKeyCount));
     case 1:
       return std::string(kNamedKeys[static_cast<size_t>(Below(kNamedKeys.size()))]);
     case 2:
