@@ -75,16 +75,12 @@ BENCHMARK_CAPTURE(Passes, paste_largest, "paste",
 }  // namespace
 }  // namespace tw
 
-int main(int argc, char** argv) {
-  using tw::bench::Figure;
-  return tw::bench::RunWithFigures(
-      argc, argv,
-      {
-          Figure{"editor passes a second in the player, 640x480, Pencil", "Passes/pencil", "",
-                 ">= 1000000 /s"},
-          Figure{"the same, Circle held (the slowest tool)", "Passes/circle_held", "",
-                 ">= 500000 /s"},
-          Figure{"passes a second, left button held in Copy's paste, largest block",
-                 "Passes/paste_largest", "", ">= 100000 /s"},
-      });
+std::vector<tw::bench::Figure> tw::bench::BenchFigures() {
+  return {
+      Figure{"editor passes a second in the player, 640x480, Pencil", "Passes/pencil", "",
+             ">= 1000000 /s"},
+      Figure{"the same, Circle held (the slowest tool)", "Passes/circle_held", "", ">= 500000 /s"},
+      Figure{"passes a second, left button held in Copy's paste, largest block",
+             "Passes/paste_largest", "", ">= 100000 /s"},
+  };
 }

@@ -20,4 +20,7 @@ struct Figure {
 // Runs the benchmarks of the program (with the command line's options) and prints the figures.
 int RunWithFigures(int argc, char** argv, const std::vector<Figure>& figures);
 
+// The figures of a benchmark program, given by its own source; bench_main.cpp runs them.
+std::vector<Figure> BenchFigures();
+
 }  // namespace tw::bench

@@ -126,17 +126,13 @@ BENCHMARK_CAPTURE(OpenCvFill, comb, Comb)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace tw
 
-int main(int argc, char** argv) {
-  using tw::bench::Figure;
-  return tw::bench::RunWithFigures(
-      argc, argv,
-      {
-          Figure{"flood fill / cv::floodFill, empty screen", "Fill/empty", "OpenCvFill/empty",
-                 "<= 0.8x"},
-          Figure{"flood fill / cv::floodFill, 30% random border pixels", "Fill/random30",
-                 "OpenCvFill/random30", "<= 0.6x"},
-          Figure{"flood fill / cv::floodFill, 1-pixel maze", "Fill/maze", "OpenCvFill/maze",
-                 "<= 0.6x"},
-          Figure{"flood fill / cv::floodFill, comb", "Fill/comb", "OpenCvFill/comb", "<= 0.6x"},
-      });
+std::vector<tw::bench::Figure> tw::bench::BenchFigures() {
+  return {
+      Figure{"flood fill / cv::floodFill, empty screen", "Fill/empty", "OpenCvFill/empty",
+             "<= 0.8x"},
+      Figure{"flood fill / cv::floodFill, 30% random border pixels", "Fill/random30",
+             "OpenCvFill/random30", "<= 0.6x"},
+      Figure{"flood fill / cv::floodFill, 1-pixel maze", "Fill/maze", "OpenCvFill/maze", "<= 0.6x"},
+      Figure{"flood fill / cv::floodFill, comb", "Fill/comb", "OpenCvFill/comb", "<= 0.6x"},
+  };
 }

@@ -82,9 +82,7 @@ BENCHMARK(LsColumns)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 }  // namespace tw
 
-int main(int argc, char** argv) {
-  using tw::bench::Figure;
-  return tw::bench::RunWithFigures(argc, argv,
-                                   {Figure{"List of 10,000 pictures / ls -C of the same folder",
-                                           "List", "LsColumns", "<= 1.5x"}});
+std::vector<tw::bench::Figure> tw::bench::BenchFigures() {
+  return {
+      Figure{"List of 10,000 pictures / ls -C of the same folder", "List", "LsColumns", "<= 1.5x"}};
 }

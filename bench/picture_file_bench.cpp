@@ -193,21 +193,17 @@ BENCHMARK_CAPTURE(LoadPlain, mode9, &kEdition9)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tw
 
-int main(int argc, char** argv) {
-  using tw::bench::Figure;
-  return tw::bench::RunWithFigures(
-      argc, argv,
-      {
-          Figure{"load / a raw read of the same bytes", "Load/mode12", "LoadBaseline/mode12",
-                 "<= 3x"},
-          Figure{"load / a plain reader of the same file (from_chars, pixels stored)",
-                 "Load/mode12", "LoadPlain/mode12", "<= 0.5x"},
-          Figure{"save / one buffered write of the same bytes", "Save/mode12",
-                 "SaveBaseline/mode12", "<= 1.3x"},
-          Figure{"  the same in processor time", "Save/mode12", "SaveBaseline/mode12", "", true},
-          Figure{"save / the same write to a temporary file renamed over the old one",
-                 "Save/mode12", "SaveBaselineReplacing/mode12", ""},
-          Figure{"save / that write made durable as the save makes it", "Save/mode12",
-                 "SaveBaselineDurable/mode12", ""},
-      });
+std::vector<tw::bench::Figure> tw::bench::BenchFigures() {
+  return {
+      Figure{"load / a raw read of the same bytes", "Load/mode12", "LoadBaseline/mode12", "<= 3x"},
+      Figure{"load / a plain reader of the same file (from_chars, pixels stored)", "Load/mode12",
+             "LoadPlain/mode12", "<= 0.5x"},
+      Figure{"save / one buffered write of the same bytes", "Save/mode12", "SaveBaseline/mode12",
+             "<= 1.3x"},
+      Figure{"  the same in processor time", "Save/mode12", "SaveBaseline/mode12", "", true},
+      Figure{"save / the same write to a temporary file renamed over the old one", "Save/mode12",
+             "SaveBaselineReplacing/mode12", ""},
+      Figure{"save / that write made durable as the save makes it", "Save/mode12",
+             "SaveBaselineDurable/mode12", ""},
+  };
 }

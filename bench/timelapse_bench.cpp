@@ -281,20 +281,17 @@ BENCHMARK(BM_ThinTheKeptHour)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace tw
 
-int main(int argc, char** argv) {
-  using tw::bench::Figure;
-  return tw::bench::RunWithFigures(
-      argc, argv,
-      {
-          Figure{"an hour's tape played into a timelapse, against played alone",
-                 "BM_PlayHourToTimelapse", "BM_PlayHour", "<= 1.5x"},
-          Figure{"a light TINT13 session into an hour's timelapse, 4:3 against raw",
-                 "BM_Tape13ToLongTimelapseShown", "BM_Tape13ToLongTimelapseRaw", "<= 2x"},
-          Figure{"the hour played keeping the window's session, against without",
-                 "BM_PlayHourKeepingTheSession", "BM_PlayHourInProcess", "<= 1.2x"},
-          Figure{"Ctrl+F6 on the kept hour, against a screenshot", "BM_CtrlF6OfTheKeptHour",
-                 "BM_ScreenshotOfTheHour", "<= 500x"},
-          Figure{"thinning the kept hour once, against a screenshot", "BM_ThinTheKeptHour",
-                 "BM_ScreenshotOfTheHour", "<= 30x"},
-      });
+std::vector<tw::bench::Figure> tw::bench::BenchFigures() {
+  return {
+      Figure{"an hour's tape played into a timelapse, against played alone",
+             "BM_PlayHourToTimelapse", "BM_PlayHour", "<= 1.5x"},
+      Figure{"a light TINT13 session into an hour's timelapse, 4:3 against raw",
+             "BM_Tape13ToLongTimelapseShown", "BM_Tape13ToLongTimelapseRaw", "<= 2x"},
+      Figure{"the hour played keeping the window's session, against without",
+             "BM_PlayHourKeepingTheSession", "BM_PlayHourInProcess", "<= 1.2x"},
+      Figure{"Ctrl+F6 on the kept hour, against a screenshot", "BM_CtrlF6OfTheKeptHour",
+             "BM_ScreenshotOfTheHour", "<= 500x"},
+      Figure{"thinning the kept hour once, against a screenshot", "BM_ThinTheKeptHour",
+             "BM_ScreenshotOfTheHour", "<= 30x"},
+  };
 }

@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "devices/device.h"
+#include "shell/program.h"
+
 namespace tw::soak {
 namespace {
 
-// The named keys of the tape format besides F1..F12 and the printable characters.
+// The named keys of the tape format besides the function keys and the printable characters.
 constexpr std::array<std::string_view, 15> kNamedKeys = {
     "Esc",   "Enter", "Backspace", "Tab",  "Space", "Up",  "Down", "Left",
     "Right", "Home",  "End",       "PgUp", "PgDn",  "Ins", "Del"};
@@ -41,14 +44,6 @@ constexpr std::array<std::string_view, 21> kNames = {"soak",
                                                      "Y",
                                                      "n"};
 
-// The middle of each title-menu item (New, Load, List, Exit) on the screen.
-struct MenuItems {
-  std::array<std::array<int, 2>, 4> centre;
-};
-constexpr MenuItems kMenu13{{{{154, 66}, {158, 82}, {158, 98}, {158, 114}}}};
-constexpr MenuItems kMenu12{{{{315, 182}, {319, 214}, {319, 246}, {319, 278}}}};
-constexpr MenuItems kMenu9{{{{314, 117}, {319, 145}, {319, 172}, {319, 201}}}};
-
 }  // namespace
 
 RandomTape::RandomTape(const EditionProfile& edition, uint64_t seed)
@@ -73,7 +68,7 @@ std::string RandomTape::Point() {
 std::string RandomTape::AnyKeyName() {
   switch (Below(4)) {
     case 0:
-      return "F" + std::to_string(Between(1, 12));
+      return "F" + std::to_string(Between(1, kFunctionKeyCount));
     case 1:
       return std::string(kNamedKeys[static_cast<size_t>(Below(kNamedKeys.size()))]);
     case 2:
@@ -90,11 +85,13 @@ void RandomTape::Mouse(std::vector<std::string>& lines) {
 }
 
 void RandomTape::MenuClick(std::vector<std::string>& lines) {
-  const MenuItems& menu = PerEdition(edition_, kMenu13, kMenu12, kMenu9);
   // New most often, Exit seldom: an exit starts the program again.
   const int pick = Below(20);
-  const int item = pick < 9 ? 0 : pick < 14 ? 1 : pick < 19 ? 2 : 3;
-  const auto [x, y] = menu.centre[static_cast<size_t>(item)];
+  const TitleItem item = pick < 9    ? TitleItem::kNew
+                         : pick < 14 ? TitleItem::kLoad
+                         : pick < 19 ? TitleItem::kList
+                                     : TitleItem::kExit;
+  const auto [x, y] = TitleMenuPoint(edition_, item);
   const std::string at = "mouse " + std::to_string(x) + " " + std::to_string(y);
   lines.push_back(at + " 1");
   lines.push_back("wait 1");

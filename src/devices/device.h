@@ -92,7 +92,10 @@ inline constexpr int kFileNotFound = 53;
 inline constexpr int kKeyboardBufferSize = 256;
 std::string ExtendedKey(int scanCode);  // character 0 followed by the scan code
 
-// Function-key number (1..12) to its scan code: F1..F10 59..68, F11 133, F12 134.
+// The function keys, F1..F12: what can be trapped, pressed and recorded.
+inline constexpr int kFunctionKeyCount = 12;
+
+// Function-key number (1..kFunctionKeyCount) to its scan code: F1..F10 59..68, F11 133, F12 134.
 int FunctionKeyScanCode(int key);
 
 struct Device {
@@ -113,7 +116,7 @@ struct Device {
 
   // Keyboard and traps.
   std::deque<std::string> keys;
-  std::array<Trap, 12> traps;  // F1..F12
+  std::array<Trap, kFunctionKeyCount> traps;  // F1..F12
   bool anyTrapPending = false;
 
   // The random generator's 24-bit state.

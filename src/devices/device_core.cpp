@@ -29,7 +29,7 @@ void PressKey(Device& dev, std::string key) {
 }
 
 void PressFunctionKey(Device& dev, int key) {
-  if (key < 1 || key > 12) return;
+  if (key < 1 || key > kFunctionKeyCount) return;
   Trap& trap = dev.traps[key - 1];
   if (trap.armed) {
     trap.pending = true;
@@ -176,7 +176,7 @@ void RunPendingTraps(Device& dev) {
 
 void TrapFunctionKey(Device& dev, int key, std::function<void()> handler) {
   StepBoundary(dev);
-  if (key < 1 || key > 12) {
+  if (key < 1 || key > kFunctionKeyCount) {
     RaiseError(dev, kIllegalFunctionCall);
     return;
   }

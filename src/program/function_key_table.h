@@ -18,7 +18,7 @@ struct FunctionKey {
   const char* name;
 };
 
-inline constexpr std::array<FunctionKey, 12> kFunctionKeys = {{
+inline constexpr std::array<FunctionKey, kFunctionKeyCount> kFunctionKeys = {{
     {1, kToolPencil, "Pencil"},
     {2, kToolLine, "Line"},
     {3, kToolCircle, "Circle"},

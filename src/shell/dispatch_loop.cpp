@@ -83,7 +83,7 @@ void DispatchLoop(Editor& ed, Device& dev, Entry first) {
     // leaves no picture behind, only the screens that asked for it.
     const bool loadFromTitle = entry == Entry::LoadPicture && !dev.report.editing;
     ReportEditing(dev, EditsPicture(entry) && !loadFromTitle, ed.pictureName);
-    const ScreenPoint load = TitleMenuLoadPoint(dev.edition);
+    const ScreenPoint load = TitleMenuPoint(dev.edition, TitleItem::kLoad);
     ReportTitleMenu(dev, entry == Entry::RunTitleMenu, load.x, load.y);
     ReportTool(dev, ed.currentTool, entry == Entry::NumpadPass);
     try {

@@ -25,11 +25,13 @@ void OnRuntimeError(Device& dev, int code);
 // Reads keys until one is pressed; the key is consumed.
 void WaitForAnyKey(Device& dev);
 
-// A point inside the title menu's Load item, in the columns and rows the program reads the mouse
-// in: where a host clicks to open a picture as a user would (ReportTitleMenu tells it).
+// The middle of a title menu item, in the columns and rows the program reads the mouse in: where
+// a host clicks Load to open a picture as a user would (ReportTitleMenu tells it), and where the
+// soak and the browser tests click.
 struct ScreenPoint {
   int x, y;
 };
-ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition);
+enum class TitleItem { kNew, kLoad, kList, kExit };
+ScreenPoint TitleMenuPoint(const EditionProfile& edition, TitleItem item);
 
 }  // namespace tw

@@ -67,9 +67,13 @@ void SetEditorDefaults(Editor& ed) {
 
 }  // namespace
 
-ScreenPoint TitleMenuLoadPoint(const EditionProfile& edition) {
-  const Hit& load = LayoutFor(edition).loadItem;
-  return {(load.xLow + load.xHigh) / 2, (load.yLow + load.yHigh) / 2};
+ScreenPoint TitleMenuPoint(const EditionProfile& edition, TitleItem item) {
+  const TitleLayout& layout = LayoutFor(edition);
+  const Hit& hit = item == TitleItem::kNew    ? layout.newItem
+                   : item == TitleItem::kLoad ? layout.loadItem
+                   : item == TitleItem::kList ? layout.listItem
+                                              : layout.exitItem;
+  return {(hit.xLow + hit.xHigh) / 2, (hit.yLow + hit.yHigh) / 2};
 }
 
 Entry ShowTitle(Editor& ed, Device& dev) {

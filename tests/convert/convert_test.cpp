@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "edition_printer.h"
 #include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"

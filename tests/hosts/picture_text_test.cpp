@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devices/device.h"
+#include "edition_printer.h"
 #include "pictures/pictures.h"
 #include "program/editor_state.h"
 #include "scratch_directory.h"

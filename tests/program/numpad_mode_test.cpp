@@ -8,6 +8,7 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "edition_printer.h"
 #include "extras/extras.h"
 #include "program/editor_state.h"
 #include "test_host.h"

@@ -14,6 +14,7 @@
 
 #include "devices/device.h"
 #include "devices/files.h"
+#include "edition_printer.h"
 #include "picture_format/picture_records.h"
 #include "pictures/pictures.h"
 #include "program/editor_state.h"

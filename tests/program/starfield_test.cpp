@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "devices/device.h"
+#include "edition_printer.h"
 #include "program/editor_state.h"
 #include "test_host.h"
 #include "tools/tools.h"

@@ -27,11 +27,18 @@ const {chromium} = createRequire(path.join(nodeModules, "/"))("playwright-core")
 export const editions = fs.readFileSync(path.join(root, "cmake/editions.cmake"), "utf8")
   .match(/^set\(TINTWELL_EDITIONS ([0-9 ]+)\)$/m)[1].split(" ");
 
-// The screens, and where the title menu's items are (inside their hit rectangles).
+// The screens, and where the title menu's items are: the middles the program itself gives
+// (newItem, loadItem, listItem, exitItem), printed by the native build's tintwell_title_menu.
+const titleMenu = (() => {
+  const tool = path.join(native, "tests/support/tintwell_title_menu");
+  const run = spawnSync(tool, {encoding: "utf8"});
+  if (run.status !== 0) throw new Error(`${tool} did not run (is the native build made?): ${run.error ?? run.stderr}`);
+  return JSON.parse(run.stdout);
+})();
 export const screens = {
-  13: {width: 320, height: 200, newItem: [150, 66], loadItem: [150, 82], listItem: [150, 98]},
-  12: {width: 640, height: 480, newItem: [310, 182], loadItem: [310, 214], listItem: [310, 246]},
-  9: {width: 640, height: 350, newItem: [310, 116], loadItem: [310, 145], listItem: [310, 172]},
+  13: {width: 320, height: 200, ...titleMenu[13]},
+  12: {width: 640, height: 480, ...titleMenu[12]},
+  9: {width: 640, height: 350, ...titleMenu[9]},
 };
 
 function findChromium() {

@@ -19,7 +19,14 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 
-fail() { echo "FAIL: $*" >&2; [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null; exit 1; }
+# shellcheck source=tests/window/waits.sh
+. "$here/waits.sh"
+fail() {
+  echo "FAIL: $*" >&2
+  show_failure close_guard said.txt
+  [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null
+  exit 1
+}
 
 # Polls a condition for up to a minute, a ceiling only a hang reaches.
 until_true() {
@@ -52,7 +59,8 @@ no_box() { until_true '[ -z "$(box_id)" ]' || fail "the message box stayed"; }
 start() {
   "$program" --scale 1 "$@" 2>said.txt &
   pid=$!
-  until_true '[ -n "$(xdotool search --name "^Tintwell 12" 2>/dev/null)" ]' || fail "no window"
+  until_true '[ -n "$(xdotool search --name "^Tintwell 12" 2>/dev/null)" ] || ! alive' || fail "no window"
+  alive || fail "the program ended without a window"
   wid=$(xdotool search --name "^Tintwell 12" | awk 'NR == 1')
   sleep 0.3
 }

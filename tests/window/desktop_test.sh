@@ -7,21 +7,22 @@
 # laptop screen filled at 4:3 and crisp, the window and its frame fitting a 1600x1000 desktop, the
 # window's class that of its desktop entry, the help key, a window destroyed from outside ending
 # cleanly (keeping unsaved work in a recovery file), the connection to the display lost (the same,
-# with status 1), and no display.
-#   tests/window/desktop_test.sh BUILD_DIR
+# with status 1), and no display. Each case runs on a display of its own (the cases table at the
+# end), so that ctest runs them side by side:
+#   tests/window/desktop_test.sh BUILD_DIR CASE
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/window/waits.sh
 . "$here/waits.sh"
 
+# Says what failed, with the program's standard error and a picture of the display.
 fail() {
-  echo "desktop_test: $*" >&2
+  echo "desktop_test: $part: $*" >&2
+  show_failure "desktop-$part" err.txt
+  [ -z "${pid:-}" ] || kill -9 "$pid" 2>/dev/null || true
   exit 1
 }
-
-# The window titled so, when there is one: sets win.
-window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
 
 # Starts a program in the background in the current folder and waits for its window: sets pid
 # and win. Standard error goes to err.txt.
@@ -30,8 +31,10 @@ start() {
   shift
   "$@" 2>err.txt &
   pid=$!
-  win=
-  eventually window_titled "$title" || fail "no window titled '$title' for: $*"
+  window_of "$pid" "^$title" || {
+    process_running "$pid" || fail "the program ended without a window: $*"
+    fail "no window titled '$title' for: $*"
+  }
   sleep 0.3
 }
 
@@ -261,30 +264,48 @@ no_display() {
     fail "with an X display that is not there it said: $err"
 }
 
-case "${1:-}" in
-  --inside-bare)
-    build=$2 && cd "$3" && screenshots && display_lost
-    ;;
-  --inside-wm)
-    build=$2 && cd "$3" && sizes_and_fullscreen && fullscreen_paint_under_the_pointer
-    ;;
-  --inside-laptop)
-    build=$2 && cd "$3" && fullscreen_crisp 12 640 480 && fullscreen_crisp 9 640 350 &&
-      fullscreen_crisp 13 320 200 && help_key
-    ;;
-  --inside-tall)
-    build=$2 && cd "$3" && fit_with_frame
-    ;;
-  *)
-    [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
-    build=$(cd "$1" && pwd)
-    work=$(mktemp -d /tmp/tintwell-desktop-XXXXXX)
-    trap 'rm -rf "$work"' EXIT
-    no_display
-    "$here/with_xvfb.sh" --size 1280x1024 "$0" --inside-bare "$build" "$work"
-    "$here/with_xvfb.sh" --wm --size 1280x1024 "$0" --inside-wm "$build" "$work"
-    "$here/with_xvfb.sh" --wm --size 1366x768 "$0" --inside-laptop "$build" "$work"
-    "$here/with_xvfb.sh" --wm --size 1600x1000 "$0" --inside-tall "$build" "$work"
-    echo "desktop_test: all held"
-    ;;
+# The cases: the display each needs (none, bare: without a window manager, or wm: with one, and
+# its size), and what it runs.
+display_of() {
+  case $1 in
+    no_display) echo none ;;
+    screenshots | display_lost) echo "bare 1280x1024" ;;
+    sizes | paint) echo "wm 1280x1024" ;;
+    crisp12 | crisp9 | crisp13 | help) echo "wm 1366x768" ;;
+    frame) echo "wm 1600x1000" ;;
+    *) return 1 ;;
+  esac
+}
+run_case() {
+  case $1 in
+    no_display) no_display ;;
+    screenshots) screenshots ;;
+    display_lost) display_lost ;;
+    sizes) sizes_and_fullscreen ;;
+    paint) fullscreen_paint_under_the_pointer ;;
+    crisp12) fullscreen_crisp 12 640 480 ;;
+    crisp9) fullscreen_crisp 9 640 350 ;;
+    crisp13) fullscreen_crisp 13 320 200 ;;
+    help) help_key ;;
+    frame) fit_with_frame ;;
+  esac
+}
+
+if [ "${1:-}" = --inside ]; then
+  part=$2 build=$3
+  cd "$4"
+  run_case "$part"
+  exit
+fi
+[ $# -eq 2 ] && display=$(display_of "$2") || { echo "usage: $0 BUILD_DIR CASE" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+part=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/tintwell-desktop-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+read -r kind size <<<"$display"
+case $kind in
+  none) cd "$work" && run_case "$part" ;;
+  bare) "$here/with_xvfb.sh" --size "$size" "$0" --inside "$part" "$build" "$work" ;;
+  wm) "$here/with_xvfb.sh" --wm --size "$size" "$0" --inside "$part" "$build" "$work" ;;
 esac
+echo "desktop_test: $part held"

@@ -26,6 +26,7 @@ trap cleanup EXIT
 
 fail() {
   echo "files_test: $*" >&2
+  show_failure files err.txt
   exit 1
 }
 
@@ -35,7 +36,6 @@ picture() {
   printf ' 100  100  4 \n 101  100  4 \n 102  101  2 \n' >"$1"
 }
 
-window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
 title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
 exists() { [ -s "$1" ]; }
 said() { grep -qF -- "$2" "$1" 2>/dev/null; }
@@ -45,7 +45,7 @@ box_shown() { [ -n "$(box_id "$1")" ]; }
 no_box() { ! box_shown "$1"; }
 
 # Waits for the program's window: sets win.
-wait_window() { eventually window_titled "$1" || fail "no window titled '$1'"; }
+wait_window() { window_of "$pid" "^$1" || fail "no window titled '$1'"; }
 
 # Ctrl+F5 writes the screen beside the pictures: the shot, read back as a picture file, holds the
 # picture's dots where the picture has them.
@@ -157,7 +157,11 @@ printf 'not a picture\n' >"$work/elsewhere/notes.txt"
 drop "$work/elsewhere/notes.txt"
 eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
   fail "for a dropped notes.txt standard error said: $(cat err.txt)"
-title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
+# The title says it too for a while, after the message on standard error.
+case "$(xdotool getwindowname "$win")" in
+  "Tintwell 12 - DOG" | "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF") ;;
+  *) fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")" ;;
+esac
 stop_drop_host
 
 # ---- a start from the menu: the pictures folder -----------------------------------------------

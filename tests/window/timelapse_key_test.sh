@@ -13,8 +13,13 @@ gif_frames=$2
 png_same=$3
 work=$4
 
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/window/waits.sh
+. "$here/waits.sh"
+
 fail() {
   echo "timelapse_key_test: $*" >&2
+  show_failure timelapse_key err.txt
   exit 1
 }
 
@@ -33,6 +38,7 @@ start() {
   for _ in $(seq 1200); do  # a minute: a ceiling only a hang reaches
     win=$(xdotool search --name "^Tintwell 12" 2>/dev/null | head -1) || true
     [ -n "$win" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended without a window: $*"
     sleep 0.05
   done
   [ -n "$win" ] || fail "no window for: $*"

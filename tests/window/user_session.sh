@@ -22,6 +22,7 @@ trap cleanup EXIT
 
 fail() {
   echo "user_session: TINT$edition: $*" >&2
+  show_failure "user_session-$edition" "$work/$edition.log"
   exit 1
 }
 # Milliseconds: now, and since a moment.
@@ -53,7 +54,6 @@ clickAt() {
 
 running() { process_running "$pid"; }
 gone() { process_gone "$pid"; }
-shown() { window=$(xdotool search --onlyvisible --name "^Tintwell $edition( |\$)" 2>/dev/null | head -1) && [ -n "$window" ]; }
 saved() { [ -s "$name.SSF" ]; }
 
 # The edition: its screen, and the middle of New and Exit on its title screen.
@@ -71,7 +71,8 @@ session() {
   start=$(now)
   "$build/tint$edition" 2>"$work/$edition.log" &
   pid=$!
-  eventually shown || fail "no window within $wait_seconds s"
+  window_of "$pid" "^Tintwell $edition( |\$)" || fail "no window within $wait_seconds s"
+  window=$win
   local opened
   opened=$(since "$start")
   timeout "$wait_seconds" xdotool windowactivate --sync "$window" >/dev/null 2>&1 ||
@@ -109,7 +110,7 @@ session() {
   eventually gone || fail "the process is still there $wait_seconds s after Exit"
   local goneAfter
   goneAfter=$(since "$start")
-  wait "$pid" || fail "exit status $? (see $(cat "$work/$edition.log"))"
+  wait "$pid" || fail "exit status $?"
   pid=
 
   # Every record is a Pencil dot of colour 1 on the stroke, and the stroke is there from end to

@@ -17,16 +17,21 @@ done
 
 pids=()
 numbered=$(mktemp)
+said=$(mktemp)
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
-  rm -f "$numbered"
+  rm -f "$numbered" "$said"
 }
 trap cleanup EXIT
 
 # The server takes the first free display number itself and writes it to fd 3, so that displays
-# started at the same moment by tests run side by side never take the same number.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
+# started at the same moment by tests run side by side never take the same number. It never
+# resets: by default an X server resets when its last client leaves, and drops a client that
+# connects during the reset, so that on a display without a window manager a program started just
+# after a check (xdpyinfo here, xdotool in the tests) could not open its window, one start in
+# tens on a busy machine.
+Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$numbered" >"$said" 2>&1 &
 pids+=($!)
 display=
 for _ in $(seq 400); do
@@ -34,17 +39,29 @@ for _ in $(seq 400); do
   [ -n "$display" ] && break
   sleep 0.05
 done
-[ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+# What the server and the window manager said, for a display that did not come.
+gave_up() {
+  echo "$1; the server and the window manager said:" >&2
+  cat "$said" >&2
+  exit 1
+}
+[ -n "$display" ] || gave_up "Xvfb did not start"
 export DISPLAY=":$display"
-for _ in $(seq 400); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on :$display" >&2; exit 1; }
+up=0
+for _ in $(seq 400); do xdpyinfo >/dev/null 2>&1 && up=1 && break; sleep 0.05; done
+[ "$up" -eq 1 ] || gave_up "Xvfb did not start on :$display"
 if [ "$wm" -eq 1 ]; then
-  openbox >/dev/null 2>&1 &
+  openbox >>"$said" 2>&1 &
   pids+=($!)
-  # A loaded machine may take a while to start it; the tests need it there.
+  # A loaded machine may take a while to start it; the tests need it there. One that has ended
+  # is not waited for.
   managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  for _ in $(seq 1200); do managed && break; sleep 0.05; done
-  managed || { echo "openbox did not start on :$display" >&2; exit 1; }
+  for _ in $(seq 1200); do
+    managed && break
+    kill -0 "${pids[1]}" 2>/dev/null || gave_up "openbox ended on :$display"
+    sleep 0.05
+  done
+  managed || gave_up "openbox did not start on :$display"
 fi
 status=0
 "$@" || status=$?

@@ -41,7 +41,7 @@ std::optional<int> FunctionKeyNumber(std::string_view key) {
     if (c < '0' || c > '9') return std::nullopt;
     n = n * 10 + (c - '0');
   }
-  if (n < 1 || n > 12) return std::nullopt;
+  if (n < 1 || n > kFunctionKeyCount) return std::nullopt;
   return n;
 }
 

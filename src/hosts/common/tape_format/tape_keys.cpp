@@ -47,7 +47,7 @@ std::optional<TapeKey> KeyFromName(std::string_view name) {
   if (IsPlainCharacter(name)) return TapeKey{0, std::string(name)};
   if (name.size() >= 2 && name[0] == 'F' && name[1] != '0') {
     std::optional<int> number = ParseTapeCount(name.substr(1));
-    if (number && *number >= 1 && *number <= 12) return TapeKey{*number, {}};
+    if (number && *number >= 1 && *number <= kFunctionKeyCount) return TapeKey{*number, {}};
   }
   for (const NamedKey& named : kNamedKeys) {
     if (named.name == name) return TapeKey{0, KeyOf(named)};
@@ -56,7 +56,8 @@ std::optional<TapeKey> KeyFromName(std::string_view name) {
 }
 
 std::optional<std::string> TapeKeyName(const TapeKey& key) {
-  if (key.functionKey >= 1 && key.functionKey <= 12) return "F" + std::to_string(key.functionKey);
+  if (key.functionKey >= 1 && key.functionKey <= kFunctionKeyCount)
+    return "F" + std::to_string(key.functionKey);
   if (key.functionKey != 0) return std::nullopt;
   for (const NamedKey& named : kNamedKeys) {
     if (key.key == KeyOf(named)) return std::string(named.name);
@@ -66,7 +67,7 @@ std::optional<std::string> TapeKeyName(const TapeKey& key) {
 }
 
 std::string KnownKeyNames() {
-  std::string names = "F1..F12";
+  std::string names = "F1..F" + std::to_string(kFunctionKeyCount);
   for (const NamedKey& named : kNamedKeys) names += ", " + std::string(named.name);
   return names + " or one printable character";
 }
