@@ -6,7 +6,8 @@
 # loaded the same way; with unsaved work, the question comes first (Cancel keeps the work, Save
 # writes it and opens the dropped file), and a dropped file that is no picture changes nothing. A
 # start from the menu (--pictures-folder) works in ~/Pictures/Tintwell, or
-# $XDG_PICTURES_DIR/Tintwell, made when missing.
+# $XDG_PICTURES_DIR/Tintwell, made when missing. A picture of another edition is asked about
+# first, on the command line and dropped.
 #   tests/window/files_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -85,10 +86,44 @@ cd "$work/terminal12"
 printf 'not a picture\n' >notes.txt
 "$build/tint12" notes.txt 2>err.txt &
 pid=$!
-wait_window "Tintwell 12"
-eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotool getwindowname "$win")"
+# Said in a box over the window too: a file manager shows no standard error.
+eventually box_shown 12 || fail "notes.txt: no box says why it was not opened"
 eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
   fail "for notes.txt standard error said: $(cat err.txt)"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+eventually no_box 12 || fail "Return did not close the box about notes.txt"
+wait_window "Tintwell 12 - "
+eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotool getwindowname "$win")"
+end_program
+
+# ---- a picture of another edition ---------------------------------------------------------
+# LAND13.SSF has colours above 15: TINT12 asks first. Return opens it in TINT13, which takes
+# TINT12's place; Escape leaves it, and TINT12 starts at the title screen.
+land13() {
+  mkdir -p "$(dirname "$1")"
+  printf ' 100  100  141 \n 101  100  4 \n 102  101  2 \n' >"$1"
+}
+land13 "$work/other/LAND13.SSF"
+cd "$work/terminal12"
+"$build/tint12" ../other/LAND13.SSF 2>err.txt &
+pid=$!
+eventually box_shown 12 || fail "TINT12 opened a TINT13 picture without asking"
+said err.txt "TINT12: LAND13.SSF is a TINT13 picture (3 colours)" || fail "the question said: $(cat err.txt)"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+wait_window "Tintwell 13 - LAND13"
+end_program
+"$build/tint12" ../other/LAND13.SSF 2>err.txt &
+pid=$!
+eventually box_shown 12 || fail "TINT12 did not ask the second time"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+wait_window "Tintwell 12 - "
+eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "Cancel opened it: $(xdotool getwindowname "$win")"
 end_program
 
 # ---- a picture file dropped on the window ---------------------------------------------------
@@ -97,7 +132,8 @@ mkfifo "$drops"
 start_drop_host() {
   local e=$1
   mkdir -p "$work/drop-start$e" && cd "$work/drop-start$e"
-  "$build/tests/window/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
+  # (The editions it starts are found beside a program, or on the PATH: the drop host is not beside them.)
+  PATH="$build:$PATH" "$build/tests/window/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
   pid=$!
   exec 3>"$drops"
   wait_window "Tintwell $e"
@@ -137,12 +173,35 @@ sleep 0.2
 xdotool key Return
 eventually title_is "Tintwell 12 - DOG" || fail "Save did not go on to DOG: $(xdotool getwindowname "$win")"
 [ "$(wc -l <"$work/dropped12/CAT.SSF")" -gt 3 ] || fail "Save did not write the dot into CAT.SSF"
+# A dropped TINT13 picture: asked about; Escape changes nothing, Return opens it in a TINT13 of
+# its own beside this window.
+drop "$work/other/LAND13.SSF"
+eventually box_shown 12 || fail "a dropped TINT13 picture was not asked about"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+eventually no_box 12 || fail "Escape did not answer the edition question"
+sleep 0.5
+title_is "Tintwell 12 - DOG" || fail "Cancel changed the window: $(xdotool getwindowname "$win")"
+drop "$work/other/LAND13.SSF"
+eventually box_shown 12 || fail "a dropped TINT13 picture was not asked about the second time"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+eventually window_titled "Tintwell 13 - LAND13" || fail "the dropped LAND13.SSF did not open in TINT13"
+xdotool windowclose "$win"
+tint13_gone() { ! window_titled "Tintwell 13 - LAND13"; }
+eventually tint13_gone || fail "TINT13 did not end"
+wait_window "Tintwell 12 - DOG"
 # A dropped file that is no picture: said, and nothing changes.
 printf 'not a picture\n' >"$work/elsewhere/notes.txt"
 drop "$work/elsewhere/notes.txt"
 eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
   fail "for a dropped notes.txt standard error said: $(cat err.txt)"
-title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
+# The reason shows after the title for a while, and then the title is as it was.
+eventually title_is "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF" ||
+  fail "the window does not say why notes.txt was not opened: $(xdotool getwindowname "$win")"
+eventually title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
 stop_drop_host
 
 # ---- a start from the menu: the pictures folder -----------------------------------------------

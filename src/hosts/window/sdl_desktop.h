@@ -90,6 +90,23 @@ void PostDesktopNotice(Desktop& desktop, std::string text);
 void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session, Device& dev,
                      const std::string& path);
 
+// A picture this edition cannot hold whole (more colours, or a larger picture) is asked about
+// first (sdl_edition_question.cpp): open it in the edition it belongs to (`belongsTo`), open it
+// here anyway, or Cancel. kOpenHere at once for a picture it holds, and for a file that is no
+// picture file.
+enum class EditionAnswer { kOpenThere, kOpenHere, kCancel };
+EditionAnswer AskEditionFor(SDL_Window* window, const EditionProfile& edition,
+                            const std::string& path, int& belongsTo);
+// This program becomes the edition with that mode, opening the picture; returns only when it
+// cannot be started.
+void BecomeEdition(int mode, const HostOptions& options, const std::string& path);
+// Starts the edition with the picture beside this window; false with the reason.
+bool StartEdition(int mode, const HostOptions& options, const std::string& path, std::string& why);
+
+// Why a picture or a file could not be opened, in a message box over the window (and the caller
+// has said it on standard error).
+void ShowRefusal(SDL_Window* window, const EditionProfile& edition, const std::string& why);
+
 // An event of the window system: notes a window destroyed from outside, which KeepDesktop
 // then tells.
 void NoteWindowSystemEvent(const SDL_Event& event);

@@ -1,5 +1,6 @@
 // A picture file dropped on the window: loaded through the program's own Load, in the file's
-// folder, after the question about unsaved work.
+// folder, after the question about the edition (when this one cannot hold it whole) and the one
+// about unsaved work.
 #include <SDL.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 
 #include "devices/device.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/common/shown/picture_edition.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/start_folder.h"
 #include "hosts/window/window_session.h"
@@ -29,6 +31,21 @@ void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session,
   if (!picture.usable) {
     Tell(desktop, dev, "cannot open " + shown + ": " + picture.why);
     return;
+  }
+  int belongsTo = 0;
+  switch (AskEditionFor(window, dev.edition, path, belongsTo)) {
+    case EditionAnswer::kOpenThere: {
+      std::string why;
+      if (StartEdition(belongsTo, HostOptions{}, path, why))
+        PostDesktopNotice(desktop, "opening " + shown + " in " + RoomOf(belongsTo).name);
+      else
+        Tell(desktop, dev, "cannot start " + std::string(RoomOf(belongsTo).name) + ": " + why);
+      return;
+    }
+    case EditionAnswer::kCancel:
+      return;
+    case EditionAnswer::kOpenHere:
+      break;
   }
   if (!MayEnd(window, session, dev, ("opening " + picture.name).c_str())) return;
   std::string why;

@@ -90,13 +90,14 @@ bool EnterFolder(const fs::path& folder, std::string& why) {
   return true;
 }
 
-std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options) {
+std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options,
+                             std::string& refusal) {
   std::string why;
   if (!options.openPath.empty()) {
     const PictureToOpen picture = CheckPictureFile(options.openPath);
     if (picture.usable && EnterFolder(picture.folder, why)) return picture.name;
-    std::fprintf(stderr, "%s: cannot open %s: %s\n", edition.deliverableName,
-                 options.openPath.c_str(), picture.usable ? why.c_str() : picture.why.c_str());
+    refusal = "cannot open " + options.openPath + ": " + (picture.usable ? why : picture.why);
+    std::fprintf(stderr, "%s: %s\n", edition.deliverableName, refusal.c_str());
   }
   if (!options.picturesFolder) return {};
   const fs::path folder = PicturesFolder(std::getenv("XDG_PICTURES_DIR"),

@@ -36,8 +36,10 @@ bool EnterFolder(const std::filesystem::path& folder, std::string& why);
 // Before the window opens: works in the folder of the picture named on the command line, or in
 // the pictures folder with --pictures-folder, or stays in the current folder. Returns the name to
 // open through the program's Load, or nothing; a picture the program cannot take, or a folder
-// that cannot be used, is said in one line on standard error, and the program starts at the title
-// screen (in the folder it would have had without the picture).
-std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options);
+// that cannot be used, is said in one line on standard error and in `refusal` (for the window to
+// show), and the program starts at the title screen (in the folder it would have had without the
+// picture).
+std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options,
+                             std::string& refusal);
 
 }  // namespace tw::window
