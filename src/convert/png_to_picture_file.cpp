@@ -1,7 +1,9 @@
-// A PNG to a picture file: its colours are mapped to the edition's (a PNG in the edition's own
-// palette keeps its colour numbers, other colours are dithered unless told not to), a PNG larger
-// than the screen is scaled down when --fit asks, the picture is drawn on a screen of the edition
-// from its top-left corner, and the program's own writer saves it, keeping what a save keeps.
+// A PNG or a JPEG to a picture file: its colours are mapped to the edition's (a PNG in the
+// edition's own palette keeps its colour numbers, other colours are dithered unless told not to),
+// a picture larger than the screen is scaled down when --fit asks, the picture is drawn on a
+// screen of the edition (one of the screen's size from its corner, any other whole inside the
+// frame, below the status bar, fitted into it when larger), and the program's own writer saves
+// it, keeping what a save keeps.
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include "convert/convert_steps.h"
 #include "convert/fit_picture.h"
 #include "hosts/common/shown/colour_numbers.h"
+#include "hosts/png/jpeg_read.h"
 #include "hosts/png/png_read.h"
 #include "picture_format/picture_file.h"
 
@@ -103,18 +106,24 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   PngPicture png;
   std::string why;
   bool sizeRefused = false;
-  if (!ReadPng(options.in, sizeFits, png, why, &sizeRefused)) {
+  if (!ReadPhoto(options.in, sizeFits, png, why, &sizeRefused)) {
     error = sizeRefused ? why : "cannot read " + options.in + ": " + why;
     return false;
   }
-  if (png.width > edition->width || png.height > edition->height) FitToScreen(*edition, png);
+  // One of the screen's size is drawn as it is; any other whole inside the frame, fitted into it
+  // when it is larger.
+  PicturePlace place = PlaceForPicture(*edition, png.width, png.height);
+  if (!place.fits) {
+    FitToRoom(*edition, png);
+    place = PlaceForPicture(*edition, png.width, png.height);
+  }
   ConvertScreen screen(*edition);
   const std::vector<Rgb> palette = EditionPalette(screen.dev);
   const std::vector<uint8_t> numbers =
       png.indexed
           ? MappedIndexedColours(palette, png.palette, png.indices, png.width, options.dithering)
           : MappedColours(palette, png.pixels, png.width, options.dithering);
-  DrawColourNumbers(screen.dev, png.width, png.height, numbers);
+  DrawColourNumbers(screen.dev, png.width, png.height, numbers, place.left, place.top);
   return SavePicture(screen, options, error);
 }
 

@@ -67,7 +67,12 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
       image.indexed ? MappedIndexedColours(palette, image.palette, image.indices, image.width,
                                            Dithering::kWhenNeeded)
                     : MappedColours(palette, image.pixels, image.width, Dithering::kWhenNeeded);
-  DrawColourNumbers(screen, image.width, image.height, numbers);
+  // As the converter places it: the screen's size as it is, any other that fits whole inside the
+  // frame; one larger than that (which the converter scales down) from the screen's corner.
+  const PicturePlace place = PlaceForPicture(edition, image.width, image.height);
+  const bool inside = place.fits;
+  DrawColourNumbers(screen, image.width, image.height, numbers, inside ? place.left : 0,
+                    inside ? place.top : 0);
   text = PictureFileText(screen);
   return true;
 }
