@@ -34,6 +34,10 @@ bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& o
       options.fit = true;
       continue;
     }
+    if (arg == "--shown") {
+      options.shown = true;
+      continue;
+    }
     if (arg == "--edition") {
       if (i + 1 >= args.size()) {
         error = "--edition needs 13, 12 or 9";
@@ -66,7 +70,7 @@ bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& o
 std::string ConvertHelp() {
   return "tintwell-convert - Tintwell pictures to PNG and back.\n"
          "\n"
-         "Usage: tintwell-convert IN.SSF OUT.png --edition 13|12|9\n"
+         "Usage: tintwell-convert IN.SSF OUT.png --edition 13|12|9 [--shown]\n"
          "       tintwell-convert IN.png|IN.jpg OUT.SSF [--edition 13|12|9] [--no-dither] [--fit]\n"
          "\n"
          "A picture file becomes an indexed PNG of the edition's screen (320x200 for 13,\n"
@@ -89,6 +93,9 @@ std::string ConvertHelp() {
          "  --no-dither   take the nearest colour for each pixel\n"
          "  --fit         scale a photo larger than the screen down into the picture frame, its\n"
          "                shape on the 4:3 screen kept (give --edition)\n"
+         "  --shown       write the PNG as the window shows the screen: 640x480 at 4:3, each\n"
+         "                screen pixel whole (a screenshot's shape); such a PNG, and a\n"
+         "                screenshot, read back to the same picture with --edition\n"
          "  --help        show this help and exit\n"
          "  --version     show the version and exit\n"
          "\n"

@@ -9,6 +9,7 @@
 #include "convert/convert_steps.h"
 #include "devices/files.h"
 #include "hosts/png/png_shot.h"
+#include "hosts/png/png_shown.h"
 #include "picture_format/picture_file.h"
 
 namespace tw {
@@ -59,7 +60,10 @@ bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
   const std::string temp =
       FolderOf(options.out) + "/.tintwell-convert-" + std::to_string(::getpid()) + ".png";
   std::string why;
-  if (!WriteScreenPng(screen.dev, temp, why)) {
+  const bool written = options.shown
+                           ? WriteShownScreenPng(screen.dev, temp, why, ShownShotFactor(screen.dev))
+                           : WriteScreenPng(screen.dev, temp, why);
+  if (!written) {
     std::remove(temp.c_str());
     error = "cannot write " + options.out + ": " + why;
     return false;

@@ -14,6 +14,7 @@
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
 #include "convert/fit_picture.h"
+#include "convert/shown_picture.h"
 #include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/jpeg_read.h"
 #include "hosts/png/png_read.h"
@@ -94,6 +95,7 @@ bool SavePicture(ConvertScreen& screen, const ConvertOptions& options, std::stri
 bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   const EditionProfile* edition = options.edition;
   const PngSizeCheck sizeFits = [&](int width, int height, std::string& why) {
+    if (edition && IsShownSize(*edition, width, height)) return true;  // a screenshot
     if (options.fit && edition && width <= kLargestFitSide && height <= kLargestFitSide)
       return true;
     if (!ChooseEdition(options.in, width, height, edition, why)) {
@@ -110,6 +112,13 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
     error = sizeRefused ? why : "cannot read " + options.in + ": " + why;
     return false;
   }
+  ConvertScreen screen(*edition);
+  const std::vector<Rgb> palette = EditionPalette(screen.dev);
+  if (IsShownSize(*edition, png.width, png.height)) {
+    DrawColourNumbers(screen.dev, edition->width, edition->height,
+                      ScreenFromShown(*edition, palette, png));
+    return SavePicture(screen, options, error);
+  }
   // One of the screen's size is drawn as it is; any other whole inside the frame, fitted into it
   // when it is larger.
   PicturePlace place = PlaceForPicture(*edition, png.width, png.height);
@@ -117,8 +126,6 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
     FitToRoom(*edition, png);
     place = PlaceForPicture(*edition, png.width, png.height);
   }
-  ConvertScreen screen(*edition);
-  const std::vector<Rgb> palette = EditionPalette(screen.dev);
   const std::vector<uint8_t> numbers =
       png.indexed
           ? MappedIndexedColours(palette, png.palette, png.indices, png.width, options.dithering)

@@ -218,8 +218,9 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
       {{"big.png", "OUT"},
        "big.png is 641 x 480, too big for every edition; what fits: 320 x 200 for --edition 13, "
        "640 x 480 for --edition 12, 640 x 350 for --edition 9"},
-      {{"good.png", "OUT", "--edition", "13"},
-       "good.png is 640 x 480, larger than the 320 x 200 screen of --edition 13; what fits:"},
+      // (A 640 x 480 PNG is TINT13's screen as shown, which reads back: any other larger size.)
+      {{"big.png", "OUT", "--edition", "13"},
+       "big.png is 641 x 480, larger than the 320 x 200 screen of --edition 13; what fits:"},
       {{"odd.png", "OUT"},
        "odd.png is 100 x 50, no edition's screen size: give the edition it is for (it fits "
        "--edition 13, --edition 12, --edition 9)"},

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "convert/convert.h"
+#include "devices/device.h"
+#include "hosts/common/shown/colour_numbers.h"
 #include "hosts/png/jpeg_read.h"
 #include "hosts/png/png_read.h"
+#include "hosts/png/png_shot.h"
+#include "picture_format/picture_file.h"
 #include "scratch_directory.h"
+#include "test_host.h"
 
 namespace tw {
 namespace {
@@ -205,6 +210,65 @@ TEST_F(PhotoConvert, ABrokenJpegIsSaidInOneLine) {
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   EXPECT_FALSE(std::filesystem::exists("CUT.SSF"));
 }
+
+// A screenshot is 640x480 at 4:3 in every edition, and it, or a picture file written with
+// --shown, reads back to the same picture with --edition.
+class ShownRoundTrip : public ::testing::TestWithParam<const EditionProfile*> {
+ protected:
+  ScratchDirectory scratch_{"tintwell-shown"};
+};
+
+TEST_P(ShownRoundTrip, AScreenshotReadsBackToTheSamePicture) {
+  const EditionProfile& edition = *GetParam();
+  TestHost host;
+  Device dev(edition, host);
+  // The colours whose palette entry is their own (TINT13's greys include black and white again,
+  // and its last eight entries are black), scattered, every other pixel black; rows of one colour
+  // too, so that the mixed rows of the 4:3 stretch meet every pair of neighbours.
+  const std::vector<Rgb> palette = EditionPalette(dev);
+  std::vector<uint8_t> own;
+  for (int c = 1; c < PaletteSize(dev); ++c)
+    if (NearestColour(palette, palette[static_cast<size_t>(c)]) == c)
+      own.push_back(static_cast<uint8_t>(c));
+  uint32_t seed = 7;
+  for (int y = 0; y < dev.height; ++y) {
+    for (int x = 0; x < dev.width; ++x) {
+      seed = seed * 1103515245u + 12345u;
+      const uint32_t r = (seed >> 8) % static_cast<uint32_t>(2 * own.size());
+      dev.pixels[static_cast<size_t>(y) * dev.width + x] =
+          y % 7 == 0       ? own[static_cast<size_t>(y) % own.size()]
+          : r < own.size() ? own[r]
+                           : 0;
+    }
+  }
+  int16_t px = 0, py = 0, pc = 0;
+  ASSERT_TRUE(WritePictureFile(dev, "PIC.SSF", {px, py, pc}));
+  const std::string mode = std::to_string(edition.mode);
+
+  const ShotOutcome shot = SaveShownScreenshot(dev, 1);
+  ASSERT_TRUE(shot.saved) << shot.error;
+  PngPicture png;
+  std::string error;
+  ASSERT_TRUE(ReadPng(shot.name, nullptr, png, error)) << error;
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 480);
+  ConvertRun run = RunConvert({shot.name, "SHOT.SSF", "--edition", mode});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ReadFileBytes("SHOT.SSF") == ReadFileBytes("PIC.SSF")) << "the screenshot";
+
+  run = RunConvert({"PIC.SSF", "shown.png", "--edition", mode, "--shown"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(ReadPng("shown.png", nullptr, png, error)) << error;
+  EXPECT_EQ(png.width, 640);
+  EXPECT_EQ(png.height, 480);
+  run = RunConvert({"shown.png", "BACK.SSF", "--edition", mode});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(ReadFileBytes("BACK.SSF") == ReadFileBytes("PIC.SSF")) << "--shown and back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, ShownRoundTrip,
+                         ::testing::Values(&kEdition13, &kEdition12, &kEdition9),
+                         [](const auto& test) { return std::string(test.param->deliverableName); });
 
 }  // namespace
 }  // namespace tw

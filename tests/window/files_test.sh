@@ -56,7 +56,8 @@ shows_picture() {
   xdotool key ctrl+F5
   eventually exists "$folder/TINT$e-0001.png" || fail "no screenshot in $folder: $(ls "$folder")"
   rm -f "$work/shot.SSF"
-  "$build/tintwell-convert" "$folder/TINT$e-0001.png" "$work/shot.SSF" >/dev/null ||
+  # (The screenshot is 640x480 as shown in every edition: the edition reads it back.)
+  "$build/tintwell-convert" "$folder/TINT$e-0001.png" "$work/shot.SSF" --edition "$e" >/dev/null ||
     fail "the screenshot does not convert"
   for dot in " 100  100  4 " " 101  100  4 " " 102  101  2 "; do
     grep -qF "$dot" "$work/shot.SSF" || fail "TINT$e does not show the picture's dot$dot"

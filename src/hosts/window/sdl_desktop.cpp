@@ -31,9 +31,11 @@ void Notify(Desktop& desktop, std::string text) {
   PostNotice(desktop.notice, std::move(text), Now());
 }
 
-// The screen as an indexed PNG under the first free name, in the current directory.
+// The screen as shown, 640x480 at 4:3 (or as an indexed PNG of the raw screen with --raw-shots),
+// under the first free name, in the current directory.
 void TakeScreenshot(Desktop& desktop, const Device& dev) {
-  const ShotOutcome outcome = SaveScreenshot(dev, desktop.nextShot);
+  const ShotOutcome outcome = desktop.rawShots ? SaveScreenshot(dev, desktop.nextShot)
+                                               : SaveShownScreenshot(dev, desktop.nextShot);
   if (outcome.saved) {
     desktop.nextShot = outcome.number + 1;
     Notify(desktop, "saved " + outcome.name);
@@ -141,6 +143,7 @@ void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& ed
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   WatchX11Window(window);
   desktop.kept.options = TimelapseOptionsOf(options);
+  desktop.rawShots = options.rawShots;
   if (options.fullscreen) ToggleFullscreen(desktop, window);
 }
 
