@@ -7,7 +7,8 @@
 # writes it and opens the dropped file), and a dropped file that is no picture changes nothing. A
 # start from the menu (--pictures-folder) works in ~/Pictures/Tintwell, or
 # $XDG_PICTURES_DIR/Tintwell, made when missing. A picture of another edition is asked about
-# first, on the command line and dropped.
+# first, on the command line and dropped. The window opens at the size and fullscreen state it was
+# closed at, and a damaged settings file is only warned about.
 #   tests/window/files_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -224,4 +225,36 @@ for where in home xdg; do
   [ ! -e TINT12-0001.png ] || fail "the screenshot went to the folder the program was started in"
   end_program
 done
+# ---- remembered: the window's size and fullscreen, each edition its own ---------------------
+size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
+settings=${XDG_CONFIG_HOME:?with_xvfb.sh gives the test a settings folder}/tintwell/settings
+mkdir -p "$work/remember" && cd "$work/remember"
+start9() {
+  "$build/tint9" 2>err.txt &
+  pid=$!
+  wait_window "Tintwell 9"
+}
+start9
+xdotool windowsize "$win" 800 600
+eventually size_is 800x600 || fail "the window was not resized: $(xdotool getwindowgeometry "$win")"
+end_program
+grep -qx "window-9=800x600" "$settings" || fail "the size was not kept: $(cat "$settings")"
+start9
+eventually size_is 800x600 || fail "the kept size was not used: $(xdotool getwindowgeometry "$win")"
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+xdotool key alt+Return
+eventually size_is 1280x1024 || fail "Alt+Enter did not go fullscreen"
+end_program
+grep -qx "fullscreen-9=yes" "$settings" || fail "fullscreen was not kept: $(cat "$settings")"
+grep -qx "window-9=800x600" "$settings" || fail "the windowed size was lost: $(cat "$settings")"
+start9
+eventually size_is 1280x1024 || fail "it did not open fullscreen again: $(xdotool getwindowgeometry "$win")"
+end_program
+# A damaged settings file: a warning, and the window as on a first run.
+printf 'window-9=800x600\nthis is no setting\n' >"$settings"
+start9
+eventually said err.txt "TINT9: ignoring the settings in $settings: line 2 is not name=value" ||
+  fail "a damaged settings file was not warned about: $(cat err.txt)"
+size_is 800x600 && fail "a damaged settings file was used"
+end_program
 echo "files_test: all held"

@@ -10,6 +10,7 @@
 
 #include "devices/device.h"
 #include "hosts/common/options/key_help.h"
+#include "hosts/common/options/settings_file.h"
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/window/sdl_window_parts.h"
@@ -174,6 +175,31 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
       break;
   }
   return true;
+}
+
+std::string RememberedWindow(const EditionProfile& edition, HostOptions& options) {
+  std::string warning;
+  const Settings settings = ReadSettings(SettingsPathHere(), warning);
+  if (!warning.empty()) std::fprintf(stderr, "%s: %s\n", edition.deliverableName, warning.c_str());
+  if (options.scale > 0 || options.fullscreen) return {};
+  const auto full = settings.find(FullscreenSetting(edition.mode));
+  options.fullscreen = full != settings.end() && full->second == "yes";
+  const auto size = settings.find(WindowSizeSetting(edition.mode));
+  return size == settings.end() ? std::string() : size->second;
+}
+
+void RememberWindow(SDL_Window* window, const EditionProfile& edition, const HostOptions& options) {
+  if (!window || options.scale > 0 || options.fullscreen) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  Settings changes{{FullscreenSetting(edition.mode), full ? "yes" : "no"}};
+  if (!full) {
+    Shown size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    changes[WindowSizeSetting(edition.mode)] = SizeText(size);
+  }
+  std::string why;
+  if (!UpdateSettings(SettingsPathHere(), changes, why))
+    std::fprintf(stderr, "%s: %s\n", edition.deliverableName, why.c_str());
 }
 
 void PostDesktopNotice(Desktop& desktop, std::string text) {

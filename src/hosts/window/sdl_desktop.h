@@ -104,6 +104,13 @@ void BecomeEdition(int mode, const HostOptions& options, const std::string& path
 // Starts the edition with the picture beside this window; false with the reason.
 bool StartEdition(int mode, const HostOptions& options, const std::string& path, std::string& why);
 
+// The settings the window keeps (settings_file.h): at the start, the size to open at and whether
+// fullscreen (`options` then asks for it, unless --scale or --fullscreen was given); at the end,
+// the window's size and fullscreen state as they are, unless --scale or --fullscreen chose them.
+// A damaged file is said on standard error and ignored.
+std::string RememberedWindow(const EditionProfile& edition, HostOptions& options);
+void RememberWindow(SDL_Window* window, const EditionProfile& edition, const HostOptions& options);
+
 // Why a picture or a file could not be opened, in a message box over the window (and the caller
 // has said it on standard error).
 void ShowRefusal(SDL_Window* window, const EditionProfile& edition, const std::string& why);

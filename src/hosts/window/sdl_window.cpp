@@ -145,13 +145,17 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
   }
   // The tape's name was taken in the folder the program was started in; from here on it works in
   // the folder of the picture to open, or the pictures folder (start_folder.h).
-  const HostOptions started = OpenOrHandOn(edition, options);
+  const HostOptions asked = OpenOrHandOn(edition, options);
+  // The window as it was last closed; `asked` says what the command line chose.
+  HostOptions started = asked;
+  const std::string rememberedSize = window::RememberedWindow(edition, started);
   std::string refusal;
   const std::string opening = window::EnterStartFolder(edition, started, refusal);
   CatchEndSignals();
   int status = 0;
   {
     WindowHost host(edition, started);
+    host.rememberedSize = rememberedSize;
     if (!options.recordPath.empty()) host.recorder = &recorder;
     if (!host.Open()) {
       std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
@@ -187,6 +191,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
         status = stop.status;
       }
       window::WhenDisplayLost(nullptr);
+      window::RememberWindow(host.window, edition, asked);
       recorder.Finish();
     }
   }
