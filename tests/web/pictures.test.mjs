@@ -266,3 +266,39 @@ test("two tabs of the site keep each other's pictures, and a tab takes in the ot
   assert.deepEqual((await first.evaluate(() => window.tintwell.folder.names())).sort(), ["a1.SSF", "b1.SSF"]);
   await first.context().close();
 });
+
+// A picture of another edition: asked about before it is opened; Cancel takes nothing, Open here
+// anyway opens it as it is, and Open in TINT13 hands it to TINT13's page, which opens it.
+test("a TINT13 picture opened on TINT12's page is asked about, and can go to TINT13's page", async () => {
+  const land = Buffer.from(" 100  100  141 \r\n 101  100  4 \r\n 102  101  2 \r\n");
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  const dialog = page.locator("#unsaved-question");
+  const open = () => page.setInputFiles("#open-file", {name: "LAND13.SSF", mimeType: "application/octet-stream", buffer: land});
+  const answer = async (button) => {
+    await dialog.waitFor({state: "visible"});
+    assert.equal(await dialog.locator("p").innerText(),
+                 "LAND13.SSF is a TINT13 picture (3 colours). TINT12 shows and saves only what it holds.");
+    await dialog.getByRole("button", {name: button, exact: true}).click();
+  };
+  await open();
+  await answer("Cancel");
+  await t.afterTicks(page, 100);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
+  await open();
+  await answer("Open here anyway");
+  await page.waitForFunction(() => document.title === "Tintwell 12 - LAND13");
+  await open();
+  await answer("Open in TINT13");
+  await page.waitForURL(/tint13\.html\?open$/);
+  await page.evaluate(() => window.tintwell.ready);
+  await page.waitForFunction(() => document.title.startsWith("Tintwell 13 - LAND13"));
+  assert.ok((await t.storedPicture(page, "LAND13.SSF")).equals(land));
+  // A picture every edition holds is opened without a question.
+  await page.setInputFiles("#open-file", {name: "SMALL.SSF", mimeType: "application/octet-stream",
+                                          buffer: Buffer.from(" 10  30  4 \r\n")});
+  await page.waitForFunction(() => document.title === "Tintwell 13 - SMALL");
+  assert.equal(await dialog.isVisible(), false);
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
