@@ -13,11 +13,12 @@
 #include "convert/convert_output.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
-#include "convert/fit_picture.h"
-#include "convert/shown_picture.h"
 #include "hosts/common/shown/colour_numbers.h"
+#include "hosts/png/fit_picture.h"
 #include "hosts/png/jpeg_read.h"
+#include "hosts/png/photo_picture.h"
 #include "hosts/png/png_read.h"
+#include "hosts/png/shown_picture.h"
 #include "picture_format/picture_file.h"
 
 namespace tw {
@@ -113,24 +114,7 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
     return false;
   }
   ConvertScreen screen(*edition);
-  const std::vector<Rgb> palette = EditionPalette(screen.dev);
-  if (IsShownSize(*edition, png.width, png.height)) {
-    DrawColourNumbers(screen.dev, edition->width, edition->height,
-                      ScreenFromShown(*edition, palette, png));
-    return SavePicture(screen, options, error);
-  }
-  // One of the screen's size is drawn as it is; any other whole inside the frame, fitted into it
-  // when it is larger.
-  PicturePlace place = PlaceForPicture(*edition, png.width, png.height);
-  if (!place.fits) {
-    FitToRoom(*edition, png);
-    place = PlaceForPicture(*edition, png.width, png.height);
-  }
-  const std::vector<uint8_t> numbers =
-      png.indexed
-          ? MappedIndexedColours(palette, png.palette, png.indices, png.width, options.dithering)
-          : MappedColours(palette, png.pixels, png.width, options.dithering);
-  DrawColourNumbers(screen.dev, png.width, png.height, numbers, place.left, place.top);
+  DrawPhoto(screen.dev, png, options.dithering);
   return SavePicture(screen, options, error);
 }
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/fit_picture.h"
 #include "devices/device.h"
 #include "hosts/common/shown/colour_numbers.h"
+#include "hosts/png/fit_picture.h"
 #include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"
 #include "scratch_directory.h"

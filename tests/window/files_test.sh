@@ -90,7 +90,7 @@ printf 'not a picture\n' >notes.txt
 pid=$!
 # Said in a box over the window too: a file manager shows no standard error.
 eventually box_shown 12 || fail "notes.txt: no box says why it was not opened"
-eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
+eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
   fail "for notes.txt standard error said: $(cat err.txt)"
 xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
 sleep 0.2
@@ -198,10 +198,10 @@ wait_window "Tintwell 12 - DOG"
 # A dropped file that is no picture: said, and nothing changes.
 printf 'not a picture\n' >"$work/elsewhere/notes.txt"
 drop "$work/elsewhere/notes.txt"
-eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
+eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
   fail "for a dropped notes.txt standard error said: $(cat err.txt)"
 # The reason shows after the title for a while, and then the title is as it was.
-eventually title_is "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF" ||
+eventually title_is "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
   fail "the window does not say why notes.txt was not opened: $(xdotool getwindowname "$win")"
 eventually title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
 stop_drop_host
@@ -225,6 +225,36 @@ for where in home xdg; do
   [ ! -e TINT12-0001.png ] || fail "the screenshot went to the folder the program was started in"
   end_program
 done
+# ---- a photo larger than the screen, named and dropped ---------------------------------------
+# 1600 x 1200 of white: made a picture file beside it, PHOTO.SSF, fitted whole below the status
+# bar (its top row on row 19), and opened.
+photo() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+w, h = 1600, 1200
+raw = b"".join(b"\0" + b"\xff" * (3 * w) for _ in range(h))
+def chunk(name, data):
+    return struct.pack(">I", len(data)) + name + data + struct.pack(">I", zlib.crc32(name + data) & 0xFFFFFFFF)
+with open(sys.argv[1], "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+              chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+PY
+}
+mkdir -p "$work/photos" && photo "$work/photos/PHOTO.png"
+cd "$work/terminal12"
+"$build/tint9" ../photos/PHOTO.png 2>err.txt &
+pid=$!
+wait_window "Tintwell 9 - PHOTO"
+grep -qF " 1  19  15 " "$work/photos/PHOTO.SSF" || fail "the photo's top left is not on row 19: $(head -3 "$work/photos/PHOTO.SSF")"
+grep -qF " 603  348  15 " "$work/photos/PHOTO.SSF" || fail "the photo is not whole: $(tail -3 "$work/photos/PHOTO.SSF")"
+end_program
+picture "$work/dropped13/CAT.SSF"
+start_drop_host 13
+drop "$work/photos/PHOTO.png"
+eventually title_is "Tintwell 13 - PHOTO-2" || fail "the dropped photo was not opened: $(xdotool getwindowname "$win")"
+grep -qF " 288  198  15 " "$work/photos/PHOTO-2.SSF" || fail "TINT13's photo is not whole: $(tail -3 "$work/photos/PHOTO-2.SSF")"
+stop_drop_host
+
 # ---- remembered: the window's size and fullscreen, each edition its own ---------------------
 size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
 settings=${XDG_CONFIG_HOME:?with_xvfb.sh gives the test a settings folder}/tintwell/settings

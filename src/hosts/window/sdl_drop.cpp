@@ -9,6 +9,7 @@
 #include "devices/device.h"
 #include "hosts/common/session/host_session.h"
 #include "hosts/common/shown/picture_edition.h"
+#include "hosts/window/photo_open.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/start_folder.h"
 #include "hosts/window/window_session.h"
@@ -47,13 +48,22 @@ void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session,
     case EditionAnswer::kOpenHere:
       break;
   }
-  if (!MayEnd(window, session, dev, ("opening " + picture.name).c_str())) return;
+  const std::string opening = picture.photo ? shown : picture.name;
+  if (!MayEnd(window, session, dev, ("opening " + opening).c_str())) return;
   std::string why;
   if (!EnterFolder(picture.folder, why)) {
     Tell(desktop, dev, "cannot open " + shown + ": " + why);
     return;
   }
-  const OpenStatus status = OpenPictureForHost(session, picture.name);
+  std::string name = picture.name;
+  if (picture.photo) {
+    name = PictureOfPhoto(dev.edition, picture.path, why);
+    if (name.empty()) {
+      Tell(desktop, dev, "cannot open " + shown + ": " + why);
+      return;
+    }
+  }
+  const OpenStatus status = OpenPictureForHost(session, name);
   if (status.state == OpenState::kRefused) Tell(desktop, dev, status.message);
 }
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "hosts/common/session/scripted_open.h"
+#include "hosts/window/photo_open.h"
 
 namespace tw::window {
 namespace fs = std::filesystem;
@@ -53,8 +54,14 @@ PictureToOpen CheckPictureFile(const std::string& path) {
     picture.why = "it is a folder, not a picture file";
   } else if (!fs::is_regular_file(status)) {
     picture.why = "it is not a plain file";
+  } else if (!EndsInSsf(fileName) && LooksLikePhoto(file)) {
+    // A photo: made a picture file beside it when it is opened (photo_open.h).
+    picture.photo = true;
+    picture.usable = true;
+    picture.path = fs::absolute(file, error).string();
+    picture.folder = fs::path(picture.path).parent_path();
   } else if (!EndsInSsf(fileName)) {
-    picture.why = "a picture file's name ends in .SSF";
+    picture.why = "a picture file's name ends in .SSF, and a photo is a PNG or a JPEG";
   } else {
     picture.name = fileName;
     picture.why = OpenRefusal(picture.name);  // the name as Load can be given it, or why not
@@ -95,7 +102,11 @@ std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& o
   std::string why;
   if (!options.openPath.empty()) {
     const PictureToOpen picture = CheckPictureFile(options.openPath);
-    if (picture.usable && EnterFolder(picture.folder, why)) return picture.name;
+    if (picture.usable && EnterFolder(picture.folder, why)) {
+      if (!picture.photo) return picture.name;
+      const std::string name = PictureOfPhoto(edition, picture.path, why);
+      if (!name.empty()) return name;
+    }
     refusal = "cannot open " + options.openPath + ": " + (picture.usable ? why : picture.why);
     std::fprintf(stderr, "%s: %s\n", edition.deliverableName, refusal.c_str());
   }

@@ -16,12 +16,15 @@ namespace tw::window {
 // (the file's name without ".SSF"). When the program cannot take it, `why` says so for the user.
 struct PictureToOpen {
   bool usable = false;
+  bool photo = false;  // a PNG or a JPEG, made a picture file when it is opened (photo_open.h)
+  std::string path;    // the photo's full path
   std::filesystem::path folder;
   std::string name;
   std::string why;
 };
 // Looks at the file: it must be a regular file whose name ends in ".SSF" (in any letter case),
-// with a name before that which the program's Load can be given (scripted_open.h, OpenRefusal).
+// with a name before that which the program's Load can be given (scripted_open.h, OpenRefusal),
+// or a photo.
 PictureToOpen CheckPictureFile(const std::string& path);
 
 // The pictures folder of Tintwell's own: "Tintwell" in the user's pictures folder, which is

@@ -45,7 +45,8 @@ const FileLaunch = (() => {
   // A file for another edition's page (picture-open.js: a picture of that edition), kept as the
   // system's files are, for that page opened with ?open to take.
   async function handOver(name, bytes) {
-    await transact("readwrite", (store) => store.put({name, type: "application/octet-stream", bytes}, "file"));
+    await transact(
+        'readwrite', (store) => store.put({name, type: 'application/octet-stream', bytes}, 'file'));
   }
 
   // The edition's page notes itself as the one last used.

@@ -23,14 +23,19 @@ const PictureOpen = (() => {
   // a 16-bit integer) on a screen as wide, tall and colourful as any edition's, then what the
   // picture inside the frame reaches. Null when the edition `here` holds it whole; otherwise
   // {edition: the one it belongs to (null when none holds it better), why}.
-  const kRooms = {13: {lastX: 318, lastY: 198, colours: 256}, 12: {lastX: 638, lastY: 478, colours: 16}, 9: {lastX: 638, lastY: 348, colours: 16}};
+  const kRooms = {
+    13: {lastX: 318, lastY: 198, colours: 256},
+    12: {lastX: 638, lastY: 478, colours: 16},
+    9: {lastX: 638, lastY: 348, colours: 16}
+  };
   function editionFor(bytes, here) {
     const screen = new Uint8Array(640 * 480);
-    const text = new TextDecoder("latin1").decode(bytes);
+    const text = new TextDecoder('latin1').decode(bytes);
     const numbers = [];
     for (const word of text.split(/[ ,\r\n]+/)) {
-      if (word === "") continue;
-      if (!/^[-+]?[0-9]+$/.test(word) || Math.abs(Number(word)) > 32768 || Number(word) === 32768) break;
+      if (word === '') continue;
+      if (!/^[-+]?[0-9]+$/.test(word) || Math.abs(Number(word)) > 32768 || Number(word) === 32768)
+        break;
       numbers.push(Number(word));
     }
     for (let i = 0; i + 2 < numbers.length; i += 3) {
@@ -49,10 +54,13 @@ const PictureOpen = (() => {
         bottom = Math.max(bottom, y);
       }
     }
-    const holds = (mode) => highest < kRooms[mode].colours && right <= kRooms[mode].lastX && bottom <= kRooms[mode].lastY;
+    const holds = (mode) => highest < kRooms[mode].colours && right <= kRooms[mode].lastX &&
+        bottom <= kRooms[mode].lastY;
     if (holds(here)) return null;
     const best = [12, 13, 9].find(holds) ?? (highest > 15 ? 13 : 12);
-    const why = highest >= kRooms[here].colours ? `${seen.size} colours` : `it reaches ${right + 1} across and ${bottom + 1} down`;
+    const why = highest >= kRooms[here].colours ?
+        `${seen.size} colours` :
+        `it reaches ${right + 1} across and ${bottom + 1} down`;
     return {edition: best === here ? null : best, why};
   }
 
@@ -87,7 +95,9 @@ const PictureOpen = (() => {
     async function place(name, bytes, fileName = name) {
       // (The same bytes again, as a picture handed from another edition's page, replace nothing.)
       const same = folder.has(name) && sameBytes(folder.read(name), bytes);
-      if (folder.has(name) && !same && !window.confirm(`There is a picture ${name} already. Replace it?`)) return false;
+      if (folder.has(name) && !same &&
+          !window.confirm(`There is a picture ${name} already. Replace it?`))
+        return false;
       const {go, saveFirst} = await mayReplaceWork();
       if (!go) return false;
       folder.write(name, bytes);
@@ -107,18 +117,20 @@ const PictureOpen = (() => {
     async function askAboutEdition(file, bytes) {
       const mode = here();
       const belongs = editionFor(bytes, mode);
-      if (!belongs) return "open";
-      const question = belongs.edition
-        ? `${file.name} is a TINT${belongs.edition} picture (${belongs.why}). TINT${mode} shows and saves only what it holds.`
-        : `${file.name} does not fit TINT${mode} whole (${belongs.why}).`;
-      const answer = await UnsavedQuestion.ask(question, belongs.edition
-        ? {save: `Open in TINT${belongs.edition}`, dontSave: "Open here anyway"}
-        : {save: "Open here anyway", dontSave: "Cancel"});
-      if (answer === "cancel" || (!belongs.edition && answer === "dont-save")) return "cancel";
-      if (!belongs.edition || answer === "dont-save") return "open";
+      if (!belongs) return 'open';
+      const question = belongs.edition ?
+          `${file.name} is a TINT${belongs.edition} picture (${belongs.why}). TINT${
+              mode} shows and saves only what it holds.` :
+          `${file.name} does not fit TINT${mode} whole (${belongs.why}).`;
+      const answer = await UnsavedQuestion.ask(
+          question,
+          belongs.edition ? {save: `Open in TINT${belongs.edition}`, dontSave: 'Open here anyway'} :
+                            {save: 'Open here anyway', dontSave: 'Cancel'});
+      if (answer === 'cancel' || (!belongs.edition && answer === 'dont-save')) return 'cancel';
+      if (!belongs.edition || answer === 'dont-save') return 'open';
       await FileLaunch.handOver(file.name, bytes);
       window.location.assign(`tint${belongs.edition}.html?open`);
-      return "moved";
+      return 'moved';
     }
 
     // A file from the user: an SSF picture file as it is, a PNG made one first.
@@ -139,7 +151,7 @@ const PictureOpen = (() => {
       const bytes = new Uint8Array(await file.arrayBuffer());
       if (!png) {
         const asked = await askAboutEdition(file, bytes);
-        return asked === "open" ? place(name, bytes, file.name) : asked === "moved";
+        return asked === 'open' ? place(name, bytes, file.name) : asked === 'moved';
       }
       try {
         const image = await PngImport.read(bytes, page.screenSize());

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-// The largest width and height --fit takes (a PNG of 8192 x 8192 is 192 MB of colours).
+// The largest width and height --fit takes.
 inline constexpr int kLargestFitSide = 8192;
 
 // The size a width x height picture of square pixels takes in the picture's room of the screen

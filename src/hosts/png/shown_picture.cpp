@@ -1,5 +1,5 @@
 // The shown screen read back: the inverse of the rows the shown frame builds (shown_frame.cpp).
-#include "convert/shown_picture.h"
+#include "hosts/png/shown_picture.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Pictures scaled down with stb_image_resize (Debian's libstb-dev).
-#include "convert/fit_picture.h"
+#include "hosts/png/fit_picture.h"
 
 #include <algorithm>
 #include <cmath>
