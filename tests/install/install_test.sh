@@ -39,7 +39,7 @@ expected_files() {
   echo "share/mime/packages/tintwell.xml"
   for p in 16 32 48 64 256; do echo "share/icons/hicolor/${p}x$p/apps/tintwell.png"; done
   echo "share/icons/hicolor/scalable/apps/tintwell.svg"
-  for p in README.md guide.md window.md tape-format.md copyright; do echo "share/doc/tintwell/$p"; done
+  for p in README.md guide.md window.md tape-format.md opening-pictures.md copyright; do echo "share/doc/tintwell/$p"; done
   for p in "$source_dir"/docs/pictures/*.png; do echo "share/doc/tintwell/pictures/$(basename "$p")"; done
 }
 
