@@ -235,15 +235,20 @@ test("a PNG opened from the disk is the picture file the converter makes of it, 
   await page.context().close();
 });
 
-test("a PNG larger than the screen, or a file of another kind, is refused with the reason", async () => {
+test("a PNG larger than the screen is fitted below the status bar; a file of another kind is refused with the reason", async () => {
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "13");
   const folder = nativeDrawing("big");
   assert.match(await t.openFromDisk(page, "big.png", fs.readFileSync(path.join(folder, "drawn.png"))),
-               /big\.png cannot be opened: it is 640 x 480, larger than the 320 x 200 screen/);
+               /big\.png is open as the picture big/);
+  // 640 x 480 into TINT13's 318 x 180 picture at its 4:3 shape: 288 x 180 from (1, 19).
+  const records = (await t.storedPicture(page, "big.SSF")).toString().split("\r\n").filter(Boolean)
+      .map((line) => line.trim().split(/\s+/).map(Number));
+  assert.ok(records.length > 0);
+  assert.ok(records.every(([x, y]) => x >= 1 && x <= 288 && y >= 19 && y <= 198), "inside the fitted room");
   assert.match(await t.openFromDisk(page, "notes.txt", Buffer.from("hello")), /notes\.txt cannot be opened: it is neither/);
   assert.match(await t.openFromDisk(page, "fake.png", Buffer.from("hello")), /fake\.png cannot be opened: it is not a PNG file/);
-  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), ["big.SSF"]);
   await page.context().close();
 });
 
@@ -299,6 +304,30 @@ test("a TINT13 picture opened on TINT12's page is asked about, and can go to TIN
                                           buffer: Buffer.from(" 10  30  4 \r\n")});
   await page.waitForFunction(() => document.title === "Tintwell 13 - SMALL");
   assert.equal(await dialog.isVisible(), false);
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+// A JPEG photo, as a camera gives one (made here by the browser's own encoder): read by the
+// browser, fitted whole below the status bar, its top rows kept.
+test("a JPEG photo larger than the screen opens fitted whole below the status bar", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "9");
+  const jpeg = Buffer.from(await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = 1600;
+    canvas.height = 1200;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, 0, 1600, 1200);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 0.95));
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }));
+  assert.match(await t.openFromDisk(page, "photo.jpg", jpeg), /photo\.jpg is open as the picture photo/);
+  const picture = (await t.storedPicture(page, "photo.SSF")).toString();
+  assert.ok(picture.includes(" 1  19  15 \r\n"), "its top left corner on row 19");
+  assert.ok(picture.includes(" 603  348  15 \r\n"), "its bottom right corner: 603 x 330 from (1, 19)");
+  assert.ok(!picture.includes(" 604  "), "nothing beside it");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });

@@ -10,6 +10,8 @@
 const PictureOpen = (() => {
   const kLongest = 8;  // the longest name New takes, and so the names of the pictures
   const kLargestPictureFile = 64 * 1024 * 1024;
+  // The names of pictures the browser may read when the system gives no type.
+  const kPhotoNames = /\.(jpe?g|webp|avif|gif|heic|heif|bmp)$/i;
 
   // A file name from the user's disk as a picture name the program can be given: plain printable
   // characters with no spaces, no path, at most eight of them, the extension .SSF.
@@ -133,28 +135,30 @@ const PictureOpen = (() => {
       return 'moved';
     }
 
-    // A file from the user: an SSF picture file as it is, a PNG made one first.
+    // A file from the user: an SSF picture file as it is, a PNG or any picture the browser reads
+    // (JPEG, WebP, AVIF, GIF, HEIC where it can) made one first.
     async function openFile(file) {
       const png = /\.png$/i.test(file.name) || file.type === "image/png";
-      if (!png && !/\.ssf$/i.test(file.name)) {
-        refused(file.name, "it is neither an SSF picture file nor a PNG picture");
+      const photo = !png && (/^image\//.test(file.type) || kPhotoNames.test(file.name));
+      if (!png && !photo && !/\.ssf$/i.test(file.name)) {
+        refused(file.name, "it is neither an SSF picture file nor a picture the browser reads");
         return false;
       }
       const name = pictureNameFor(file.name);
       // Looked at before the file is read. A picture file of the largest screen with a record
       // for every pixel is a few MB.
-      const tooLarge = png ? PngImport.refusedSize(file.size) : file.size > kLargestPictureFile ? "it is larger than 64 MB, more than any picture file" : null;
+      const tooLarge = png || photo ? PngImport.refusedSize(file.size) : file.size > kLargestPictureFile ? "it is larger than 64 MB, more than any picture file" : null;
       if (tooLarge) {
         refused(file.name, tooLarge);
         return false;
       }
       const bytes = new Uint8Array(await file.arrayBuffer());
-      if (!png) {
+      if (!png && !photo) {
         const asked = await askAboutEdition(file, bytes);
-        return asked === 'open' ? place(name, bytes, file.name) : asked === 'moved';
+        return asked === "open" ? place(name, bytes, file.name) : asked === "moved";
       }
       try {
-        const image = await PngImport.read(bytes, page.screenSize());
+        const image = png ? await pngImage(bytes) : await PhotoFit.decoded(bytes, file.type, page.screenSize());
         const pictureFile = await new Promise((resolve, reject) =>
           page.openImage(image, (made, error) => (made ? resolve(made) : reject(new Error(error)))));
         return place(name, pictureFile, file.name);
@@ -162,6 +166,16 @@ const PictureOpen = (() => {
         refused(file.name, error.message);
         return false;
       }
+    }
+
+    // A PNG by the PNG rules (png-import.js) up to the largest photo; one larger than the picture
+    // inside the frame (and not of the screen's own size) is then fitted into it by the browser.
+    async function pngImage(bytes) {
+      const screen = page.screenSize();
+      const side = PhotoFit.kLargestSide;
+      const image = await PngImport.read(bytes, {width: side, height: side, what: `a picture is taken (${side} x ${side})`});
+      if (!PhotoFit.mustFit(screen, image.width, image.height)) return image;
+      return PhotoFit.decoded(bytes, "image/png", screen);
     }
 
     const chooser = document.getElementById("open-file");
