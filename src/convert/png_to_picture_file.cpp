@@ -14,11 +14,11 @@
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
 #include "hosts/common/shown/colour_numbers.h"
+#include "hosts/common/shown/shown_picture.h"
 #include "hosts/png/fit_picture.h"
 #include "hosts/png/jpeg_read.h"
 #include "hosts/png/photo_picture.h"
 #include "hosts/png/png_read.h"
-#include "hosts/png/shown_picture.h"
 #include "picture_format/picture_file.h"
 
 namespace tw {

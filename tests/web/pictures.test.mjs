@@ -238,10 +238,19 @@ test("a PNG opened from the disk is the picture file the converter makes of it, 
 test("a PNG larger than the screen is fitted below the status bar; a file of another kind is refused with the reason", async () => {
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "13");
-  const folder = nativeDrawing("big");
-  assert.match(await t.openFromDisk(page, "big.png", fs.readFileSync(path.join(folder, "drawn.png"))),
-               /big\.png is open as the picture big/);
-  // 640 x 480 into TINT13's 318 x 180 picture at its 4:3 shape: 288 x 180 from (1, 19).
+  // 800 x 600 (made by the browser's own encoder) into TINT13's 318 x 180 picture at its 4:3
+  // shape: 288 x 180 from (1, 19).
+  const big = Buffer.from(await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = 800;
+    canvas.height = 600;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#ff5555";
+    context.fillRect(0, 0, 800, 600);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }));
+  assert.match(await t.openFromDisk(page, "big.png", big), /big\.png is open as the picture big/);
   const records = (await t.storedPicture(page, "big.SSF")).toString().split("\r\n").filter(Boolean)
       .map((line) => line.trim().split(/\s+/).map(Number));
   assert.ok(records.length > 0);
@@ -331,3 +340,24 @@ test("a JPEG photo larger than the screen opens fitted whole below the status ba
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
+
+// The page's own PNG download, 4:3 at 640 x 480, opened again: the same picture, in TINT13 and
+// TINT9 (whose shown rows are each one screen row's).
+for (const edition of ["13", "9"]) {
+  test(`TINT${edition}: the page's PNG download opens again as the same picture`, async () => {
+    const {width, height} = t.screens[edition];
+    const at = (fx, fy) => [Math.round(width * fx), Math.round(height * fy)];
+    const page = await t.newPage(browser);
+    await t.openEdition(page, server.url, edition);
+    await t.playInPage(page, edition, [...t.newPicture(edition, "orig"), {key: "F3"}, {click: at(0.5, 0.5)},
+                                        {key: "C"}, {click: at(0.3, 0.6)}, {key: "S"}]);
+    await page.evaluate(() => window.tintwell.folder.idle());
+    const shot = await t.downloaded(page, () => page.click("#export-png"));
+    assert.match(await t.openFromDisk(page, "back.png", shot.bytes), /back\.png is open as the picture back/);
+    const orig = await t.storedPicture(page, "orig.SSF");
+    assert.ok(orig.length > 100);
+    assert.ok((await t.storedPicture(page, "back.SSF")).equals(orig));
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}

@@ -1,8 +1,8 @@
 // A photo placed, fitted and mapped onto the screen.
 #include "hosts/png/photo_picture.h"
 
+#include "hosts/common/shown/shown_picture.h"
 #include "hosts/png/fit_picture.h"
-#include "hosts/png/shown_picture.h"
 
 namespace tw {
 
@@ -10,7 +10,8 @@ void DrawPhoto(Device& dev, PngPicture& photo, Dithering dithering) {
   const EditionProfile& edition = dev.edition;
   const std::vector<Rgb> palette = EditionPalette(dev);
   if (IsShownSize(edition, photo.width, photo.height)) {
-    DrawColourNumbers(dev, edition.width, edition.height, ScreenFromShown(edition, palette, photo));
+    DrawColourNumbers(dev, edition.width, edition.height,
+                      ScreenFromShown(edition, palette, photo.pixels, photo.indexed));
     return;
   }
   PicturePlace place = PlaceForPicture(edition, photo.width, photo.height);

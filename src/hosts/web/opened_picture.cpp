@@ -4,6 +4,7 @@
 
 #include "devices/device.h"
 #include "hosts/common/shown/picture_text.h"
+#include "hosts/common/shown/shown_picture.h"
 
 namespace tw::web {
 namespace {
@@ -45,7 +46,8 @@ bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image) {
 
 bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& image,
                           std::string& text, std::string& error) {
-  if (image.width > edition.width || image.height > edition.height) {
+  const bool shown = IsShownSize(edition, image.width, image.height);  // the page's download
+  if (!shown && (image.width > edition.width || image.height > edition.height)) {
     error = "it is " + Size(image.width, image.height) + ", larger than the " +
             Size(edition.width, edition.height) + " screen of " + edition.titleLine;
     return false;
@@ -63,6 +65,18 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
   NoInputHost host;
   Device screen(edition, host);
   const std::vector<Rgb> palette = EditionPalette(screen);
+  if (shown) {
+    std::vector<Rgb> colours = image.pixels;
+    if (image.indexed) {
+      colours.clear();
+      for (const uint8_t i : image.indices)
+        colours.push_back(i < image.palette.size() ? image.palette[i] : Rgb{});
+    }
+    DrawColourNumbers(screen, edition.width, edition.height,
+                      ScreenFromShown(edition, palette, colours, image.indexed));
+    text = PictureFileText(screen);
+    return true;
+  }
   const std::vector<uint8_t> numbers =
       image.indexed ? MappedIndexedColours(palette, image.palette, image.indices, image.width,
                                            Dithering::kWhenNeeded)

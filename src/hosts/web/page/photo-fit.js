@@ -3,7 +3,7 @@
 // than the picture inside the frame scaled down into it by the browser at the shape the 4:3
 // screen shows it (as the native programs fit one, fit_picture.h). The program then places it
 // whole below the status bar and maps its colours (opened_picture.h).
-"use strict";
+'use strict';
 
 const PhotoFit = (() => {
   const kLargestSide = 8192;
@@ -12,9 +12,11 @@ const PhotoFit = (() => {
   const room = (screen) => ({width: screen.width - 2, height: screen.height - 20});
 
   // Whether a width x height picture must be scaled down first: larger than the room, and not of
-  // the screen's own size (which is taken as it is).
+  // the screen's own size or its shown size (which are taken as they are).
   function mustFit(screen, width, height) {
     if (width === screen.width && height === screen.height) return false;
+    // 640 x 480 is the screen as shown (the page's download), which the program reads back.
+    if (width === 640 && height === 480) return false;
     const r = room(screen);
     return width > r.width || height > r.height;
   }
@@ -25,8 +27,10 @@ const PhotoFit = (() => {
     const pixel = (4 * screen.height) / (3 * screen.width);
     const shape = width / height;
     let w = r.width, h = r.height;
-    if ((shape * h) / pixel <= r.width) w = (shape * h) / pixel;
-    else h = (w * pixel) / shape;
+    if ((shape * h) / pixel <= r.width)
+      w = (shape * h) / pixel;
+    else
+      h = (w * pixel) / shape;
     const clamp = (v, most) => Math.min(Math.max(Math.round(v), 1), most);
     return {width: clamp(w, r.width), height: clamp(h, r.height)};
   }
@@ -38,7 +42,7 @@ const PhotoFit = (() => {
       const image = new Image();
       await new Promise((resolve, reject) => {
         image.onload = resolve;
-        image.onerror = () => reject(new Error("the browser cannot read it as a picture"));
+        image.onerror = () => reject(new Error('the browser cannot read it as a picture'));
         image.src = url;
       });
       return {width: image.naturalWidth, height: image.naturalHeight};
@@ -50,26 +54,35 @@ const PhotoFit = (() => {
   // {width, height, data: red, green, blue a pixel, palette: null}, fitted when it must be;
   // throws the reason.
   async function decoded(bytes, type, screen) {
-    const blob = new Blob([bytes], {type: type || ""});
+    const blob = new Blob([bytes], {type: type || ''});
     const size = await sizeOf(blob);
-    if (size.width < 1 || size.height < 1) throw new Error("the browser cannot read it as a picture");
+    if (size.width < 1 || size.height < 1)
+      throw new Error('the browser cannot read it as a picture');
     if (size.width > kLargestSide || size.height > kLargestSide)
-      throw new Error(`it is ${size.width} x ${size.height}, larger than a picture is taken (${kLargestSide} x ${kLargestSide})`);
-    const {width, height} = mustFit(screen, size.width, size.height) ? fittedSize(screen, size.width, size.height) : size;
+      throw new Error(`it is ${size.width} x ${size.height}, larger than a picture is taken (${
+          kLargestSide} x ${kLargestSide})`);
+    const {width, height} = mustFit(screen, size.width, size.height) ?
+        fittedSize(screen, size.width, size.height) :
+        size;
     let bitmap;
     try {
-      bitmap = await createImageBitmap(blob, {resizeWidth: width, resizeHeight: height, resizeQuality: "high",
-                                              premultiplyAlpha: "none", colorSpaceConversion: "none"});
+      bitmap = await createImageBitmap(blob, {
+        resizeWidth: width,
+        resizeHeight: height,
+        resizeQuality: 'high',
+        premultiplyAlpha: 'none',
+        colorSpaceConversion: 'none'
+      });
     } catch (error) {
-      throw new Error("the browser cannot read it as a picture");
+      throw new Error('the browser cannot read it as a picture');
     }
-    const canvas = document.createElement("canvas");
+    const canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    const context = canvas.getContext("2d");
+    const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
     bitmap.close();
-    const rgba = context.getImageData(0, 0, width, height, {colorSpace: "srgb"}).data;
+    const rgba = context.getImageData(0, 0, width, height, {colorSpace: 'srgb'}).data;
     const data = new Uint8Array(width * height * 3);
     for (let i = 0, o = 0; i < rgba.length; i += 4, o += 3) {
       const alpha = rgba[i + 3];

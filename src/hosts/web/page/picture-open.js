@@ -141,13 +141,15 @@ const PictureOpen = (() => {
       const png = /\.png$/i.test(file.name) || file.type === "image/png";
       const photo = !png && (/^image\//.test(file.type) || kPhotoNames.test(file.name));
       if (!png && !photo && !/\.ssf$/i.test(file.name)) {
-        refused(file.name, "it is neither an SSF picture file nor a picture the browser reads");
+        refused(file.name, 'it is neither an SSF picture file nor a picture the browser reads');
         return false;
       }
       const name = pictureNameFor(file.name);
       // Looked at before the file is read. A picture file of the largest screen with a record
       // for every pixel is a few MB.
-      const tooLarge = png || photo ? PngImport.refusedSize(file.size) : file.size > kLargestPictureFile ? "it is larger than 64 MB, more than any picture file" : null;
+      const tooLarge = png || photo       ? PngImport.refusedSize(file.size) :
+          file.size > kLargestPictureFile ? 'it is larger than 64 MB, more than any picture file' :
+                                            null;
       if (tooLarge) {
         refused(file.name, tooLarge);
         return false;
@@ -155,10 +157,11 @@ const PictureOpen = (() => {
       const bytes = new Uint8Array(await file.arrayBuffer());
       if (!png && !photo) {
         const asked = await askAboutEdition(file, bytes);
-        return asked === "open" ? place(name, bytes, file.name) : asked === "moved";
+        return asked === 'open' ? place(name, bytes, file.name) : asked === 'moved';
       }
       try {
-        const image = png ? await pngImage(bytes) : await PhotoFit.decoded(bytes, file.type, page.screenSize());
+        const image = png ? await pngImage(bytes) :
+                            await PhotoFit.decoded(bytes, file.type, page.screenSize());
         const pictureFile = await new Promise((resolve, reject) =>
           page.openImage(image, (made, error) => (made ? resolve(made) : reject(new Error(error)))));
         return place(name, pictureFile, file.name);
@@ -173,9 +176,10 @@ const PictureOpen = (() => {
     async function pngImage(bytes) {
       const screen = page.screenSize();
       const side = PhotoFit.kLargestSide;
-      const image = await PngImport.read(bytes, {width: side, height: side, what: `a picture is taken (${side} x ${side})`});
+      const image = await PngImport.read(
+          bytes, {width: side, height: side, what: `a picture is taken (${side} x ${side})`});
       if (!PhotoFit.mustFit(screen, image.width, image.height)) return image;
-      return PhotoFit.decoded(bytes, "image/png", screen);
+      return PhotoFit.decoded(bytes, 'image/png', screen);
     }
 
     const chooser = document.getElementById("open-file");

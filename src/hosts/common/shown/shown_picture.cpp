@@ -1,9 +1,8 @@
 // The shown screen read back: the inverse of the rows the shown frame builds (shown_frame.cpp).
-#include "hosts/png/shown_picture.h"
+#include "hosts/common/shown/shown_picture.h"
 
 #include <algorithm>
 
-#include "hosts/common/shown/colour_numbers.h"
 #include "hosts/common/shown/screen_placement.h"
 
 namespace tw {
@@ -33,14 +32,24 @@ bool IsShownSize(const EditionProfile& edition, int width, int height) {
          (edition.width != kShownWidth || edition.height != kShownHeight);
 }
 
-std::vector<uint8_t> ScreenFromShown(const EditionProfile& edition, const std::vector<Rgb>& palette,
-                                     const PngPicture& shown) {
+std::vector<uint8_t> ScreenFromShown(const EditionProfile& edition, std::span<const Rgb> palette,
+                                     std::span<const Rgb> shown, bool sampled) {
   const int w = edition.width, h = edition.height, factor = kShownWidth / w;
   std::vector<Rgb> screen(static_cast<size_t>(w) * h);
   std::vector<bool> done(static_cast<size_t>(h), false);
   const auto shownAt = [&](int oy, int x) {
-    return shown.pixels[static_cast<size_t>(oy) * kShownWidth + static_cast<size_t>(x) * factor];
+    return shown[static_cast<size_t>(oy) * kShownWidth + static_cast<size_t>(x) * factor];
   };
+  if (sampled) {
+    // Shown row oy is screen row (2 oy + 1) h / 960, the one its middle falls in.
+    for (int oy = 0; oy < kShownHeight; ++oy) {
+      const int r = (2 * oy + 1) * h / (2 * kShownHeight);
+      if (done[static_cast<size_t>(r)]) continue;
+      for (int x = 0; x < w; ++x) screen[static_cast<size_t>(r) * w + x] = shownAt(oy, x);
+      done[static_cast<size_t>(r)] = true;
+    }
+    return NearestColours(palette, screen);
+  }
   // The rows that are one screen row alone first, then the rest out of their mix with the row
   // above, which is known by then (the first row always has a row of its own).
   for (int oy = 0; oy < kShownHeight; ++oy) {
