@@ -10,8 +10,12 @@ void DrawPhoto(Device& dev, PngPicture& photo, Dithering dithering) {
   const EditionProfile& edition = dev.edition;
   const std::vector<Rgb> palette = EditionPalette(dev);
   if (IsShownSize(edition, photo.width, photo.height)) {
-    DrawColourNumbers(dev, edition.width, edition.height,
-                      ScreenFromShown(edition, palette, photo.pixels, photo.indexed));
+    const std::vector<uint8_t> numbers =
+        photo.indexed ? ScreenNumbersFromShown(
+                            edition, MappedIndexedColours(palette, photo.palette, photo.indices,
+                                                          photo.width, Dithering::kNever))
+                      : ScreenFromShown(edition, palette, photo.pixels);
+    DrawColourNumbers(dev, edition.width, edition.height, numbers);
     return;
   }
   PicturePlace place = PlaceForPicture(edition, photo.width, photo.height);

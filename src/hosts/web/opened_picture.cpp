@@ -66,14 +66,12 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
   Device screen(edition, host);
   const std::vector<Rgb> palette = EditionPalette(screen);
   if (shown) {
-    std::vector<Rgb> colours = image.pixels;
-    if (image.indexed) {
-      colours.clear();
-      for (const uint8_t i : image.indices)
-        colours.push_back(i < image.palette.size() ? image.palette[i] : Rgb{});
-    }
-    DrawColourNumbers(screen, edition.width, edition.height,
-                      ScreenFromShown(edition, palette, colours, image.indexed));
+    const std::vector<uint8_t> numbers =
+        image.indexed ? ScreenNumbersFromShown(
+                            edition, MappedIndexedColours(palette, image.palette, image.indices,
+                                                          image.width, Dithering::kNever))
+                      : ScreenFromShown(edition, palette, image.pixels);
+    DrawColourNumbers(screen, edition.width, edition.height, numbers);
     text = PictureFileText(screen);
     return true;
   }

@@ -33,23 +33,13 @@ bool IsShownSize(const EditionProfile& edition, int width, int height) {
 }
 
 std::vector<uint8_t> ScreenFromShown(const EditionProfile& edition, std::span<const Rgb> palette,
-                                     std::span<const Rgb> shown, bool sampled) {
+                                     std::span<const Rgb> shown) {
   const int w = edition.width, h = edition.height, factor = kShownWidth / w;
   std::vector<Rgb> screen(static_cast<size_t>(w) * h);
   std::vector<bool> done(static_cast<size_t>(h), false);
   const auto shownAt = [&](int oy, int x) {
     return shown[static_cast<size_t>(oy) * kShownWidth + static_cast<size_t>(x) * factor];
   };
-  if (sampled) {
-    // Shown row oy is screen row (2 oy + 1) h / 960, the one its middle falls in.
-    for (int oy = 0; oy < kShownHeight; ++oy) {
-      const int r = (2 * oy + 1) * h / (2 * kShownHeight);
-      if (done[static_cast<size_t>(r)]) continue;
-      for (int x = 0; x < w; ++x) screen[static_cast<size_t>(r) * w + x] = shownAt(oy, x);
-      done[static_cast<size_t>(r)] = true;
-    }
-    return NearestColours(palette, screen);
-  }
   // The rows that are one screen row alone first, then the rest out of their mix with the row
   // above, which is known by then (the first row always has a row of its own).
   for (int oy = 0; oy < kShownHeight; ++oy) {
@@ -77,6 +67,21 @@ std::vector<uint8_t> ScreenFromShown(const EditionProfile& edition, std::span<co
     done[static_cast<size_t>(r)] = true;
   }
   return NearestColours(palette, screen);
+}
+
+std::vector<uint8_t> ScreenNumbersFromShown(const EditionProfile& edition,
+                                            std::span<const uint8_t> numbers) {
+  const int w = edition.width, h = edition.height, factor = kShownWidth / w;
+  std::vector<uint8_t> screen(static_cast<size_t>(w) * h);
+  for (int r = 0; r < h; ++r) {
+    // The first shown row whose middle falls in screen row r, as the sampled rows are taken.
+    int oy = std::max(r * kShownHeight / h - 1, 0);
+    while ((2 * oy + 1) * h / (2 * kShownHeight) < r) ++oy;
+    for (int x = 0; x < w; ++x)
+      screen[static_cast<size_t>(r) * w + x] =
+          numbers[static_cast<size_t>(oy) * kShownWidth + static_cast<size_t>(x) * factor];
+  }
+  return screen;
 }
 
 }  // namespace tw

@@ -19,9 +19,15 @@ namespace tw {
 bool IsShownSize(const EditionProfile& edition, int width, int height);
 
 // The screen's colour numbers, in the palette, of the 640x480 colours of a picture of the shown
-// size. `sampled`: its rows are each a screen row's, the nearest (the page's download, an
-// indexed PNG), not mixed as the window mixes them.
+// size, its rows mixed as the window mixes them (a screenshot).
 std::vector<uint8_t> ScreenFromShown(const EditionProfile& edition, std::span<const Rgb> palette,
-                                     std::span<const Rgb> shown, bool sampled);
+                                     std::span<const Rgb> shown);
+
+// The same for the colour numbers of an indexed picture of the shown size (its own palette mapped
+// to the edition's, MappedIndexedColours), whose rows are each one screen row's, the one its
+// middle falls in (the page's download): each number kept as it is, so that colours whose palette
+// entry repeats another's come back as themselves.
+std::vector<uint8_t> ScreenNumbersFromShown(const EditionProfile& edition,
+                                            std::span<const uint8_t> numbers);
 
 }  // namespace tw
