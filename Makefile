@@ -9,7 +9,7 @@
 EDITION ?= 12
 BUILD ?= build
 JOBS ?= $(shell nproc)
-PROGRAMS := tint13 tint12 tint9 tintwell-convert
+PROGRAMS := tint13 tint12 tint9 tintwell tintwell-convert
 
 .PHONY: all deps programs build run test test-native bench clean
 

@@ -30,26 +30,26 @@ endforeach()
 set(ALLOWED_hosts/png "hosts/png;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED}")
 set(ALLOWED_hosts/gif "hosts/gif;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED}")
 set(ALLOWED_hosts/tape "hosts/tape;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED};hosts/png;hosts/gif")
-# The window pastes a picture larger than the screen scaled down as the converter's --fit scales.
-set(ALLOWED_hosts/window
-    "hosts/window;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED};hosts/png;hosts/gif;convert")
+set(ALLOWED_hosts/window "hosts/window;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED};hosts/png;hosts/gif")
 set(ALLOWED_convert "convert;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED};hosts/png")
 set(ALLOWED_hosts/web "hosts/web;${TINTWELL_UNDER_HOSTS};${TINTWELL_HOST_SHARED}")
 set(ALLOWED_main
     "main;${TINTWELL_BELOW};${TINTWELL_HOST_SHARED};hosts/png;hosts/gif;hosts/tape;hosts/window;convert;hosts/web")
 
-# The host libraries, each used by its own layer only: SDL, Xlib and libdbus by the window, libpng by the
-# PNG layer, giflib by the GIF layer, emscripten by the web page. The main functions of the web page include emscripten's
-# headers through hosts/web only. A header is the library's by its path in any of the forms the
-# library is included by (<SDL.h>, <SDL2/SDL.h>, <X11/Xlib.h>, <png.h>, <libpng16/png.h>, ...).
-set(TINTWELL_LIBRARY_HEADERS SDL X11 dbus png gif emscripten)
+# The host libraries, each used by its own layer only: SDL, Xlib and libdbus by the window,
+# libpng and libjpeg by the PNG layer, giflib by the GIF layer, emscripten by the web page. The
+# main functions of the web page include emscripten's headers through hosts/web only. A header
+# is the library's by its path in any of the forms the library is included by (<SDL.h>,
+# <SDL2/SDL.h>, <X11/Xlib.h>, <png.h>, <libpng16/png.h>, ...).
+set(TINTWELL_LIBRARY_HEADERS SDL X11 dbus png jpeg gif emscripten)
 set(HEADERS_SDL "^(SDL2/.*|SDL(_[A-Za-z0-9_]+)?\\.h)$")
 set(HEADERS_X11 "^(X11|xcb)/")
 set(HEADERS_dbus "^dbus/")
 set(HEADERS_png "^(libpng[0-9]*/)?png[a-z]*\\.h$")
+set(HEADERS_jpeg "^(jpeglib|jerror|jconfig|jmorecfg|turbojpeg)\\.h$")
 set(HEADERS_gif "^gif_lib(_private)?\\.h$")
 set(HEADERS_emscripten "^emscripten(\\.h$|/)")
 set(LIBRARIES_hosts/window "SDL;X11;dbus")
-set(LIBRARIES_hosts/png "png")
+set(LIBRARIES_hosts/png "png;jpeg")
 set(LIBRARIES_hosts/gif "gif")
 set(LIBRARIES_hosts/web "emscripten")

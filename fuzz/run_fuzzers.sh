@@ -20,11 +20,11 @@ scratch=$(mktemp -d "$shm/tintwell-fuzzing-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TINTWELL_FUZZ_SCRATCH=$scratch
 
-declare -A dict=([picture_file]=picture.dict [tape_parser]=tape.dict [program]=tape.dict [png]=png.dict)
-declare -A maxlen=([picture_file]=65536 [tape_parser]=8192 [program]=8192 [png]=65536)
+declare -A dict=([picture_file]=picture.dict [tape_parser]=tape.dict [program]=tape.dict [png]=png.dict [jpeg]=jpeg.dict)
+declare -A maxlen=([picture_file]=65536 [tape_parser]=8192 [program]=8192 [png]=65536 [jpeg]=65536)
 summary=()
 found=0
-for target in picture_file tape_parser program png; do
+for target in picture_file tape_parser program png jpeg; do
   fuzzer="$build/fuzz/${target}_fuzzer"
   work="$build/fuzz-work/$target"
   corpus="$work/corpus"

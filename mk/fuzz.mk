@@ -10,5 +10,5 @@ FUZZ_JOBS ?= $(shell nproc)
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTINTWELL_FUZZ=ON -DTINTWELL_SANITIZE=ON -DBUILD_TESTING=OFF -DTINTWELL_BENCHMARKS=OFF
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target picture_file_fuzzer tape_parser_fuzzer program_fuzzer png_fuzzer
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target picture_file_fuzzer tape_parser_fuzzer program_fuzzer png_fuzzer jpeg_fuzzer
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)

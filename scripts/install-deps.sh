@@ -12,6 +12,8 @@ set -euo pipefail
 run_packages=(
   # the build
   g++ cmake make pkg-config libsdl2-dev libpng-dev libgif-dev
+  # JPEG photos: libjpeg-turbo
+  libjpeg62-turbo-dev
   # the converter's --fit: stb_image_resize, header only
   libstb-dev
   # the window: Xlib, to tell a window destroyed from outside and for the clipboard; libdbus,

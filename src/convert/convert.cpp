@@ -7,6 +7,7 @@
 #include "convert/convert_steps.h"
 #include "devices/whole_file.h"
 #include "hosts/common/options/escaped_text.h"
+#include "hosts/png/jpeg_read.h"
 #include "hosts/png/png_read.h"
 
 namespace tw {
@@ -46,15 +47,16 @@ ConvertRun RunConvert(const std::vector<std::string>& args) {
   const std::string& out = options.out;
   std::string head;
   if (!FirstBytes(in, head, error)) return Failed("cannot read " + in + ": " + error);
-  const bool fromPng = LooksLikePng(head);
+  const bool fromPng = LooksLikePng(head) || LooksLikeJpeg(head);  // a photo of either kind
   const OutputKind kind = OutputKindOf(out);
   if (!fromPng && (OutputKindOf(in) == OutputKind::kPng || kind == OutputKind::kPictureFile))
     return Failed(
-        "cannot read " + in + ": not a PNG file" + (head.empty() ? " (it is empty)" : "") +
-        (kind == OutputKind::kPictureFile ? ", and a picture file is made from a PNG" : ""));
+        "cannot read " + in + ": not a PNG or JPEG file" + (head.empty() ? " (it is empty)" : "") +
+        (kind == OutputKind::kPictureFile ? ", and a picture file is made from a PNG or a JPEG"
+                                          : ""));
   if (fromPng && kind == OutputKind::kPng)
     return Failed("cannot write " + out + ": " + in +
-                  " is a PNG already, and a PNG is made from a picture file");
+                  " is a photo already, and a PNG is made from a picture file");
   if (const std::string why = OutputRefusal(in, out); !why.empty())
     return Failed("cannot write " + out + ": " + why);
   RemoveStaleFilesBeside(out);

@@ -1,4 +1,6 @@
-// The converter's command line: IN OUT [--edition 13|12|9] [--dither|--no-dither] [--fit], --help,
+// The converter's command line: IN OUT [--edition 13|12|9] [--dither|--no-dither] [--fit]
+// [--shown],
+// --help,
 // --version.
 #pragma once
 
@@ -16,6 +18,7 @@ struct ConvertOptions {
   const EditionProfile* edition = nullptr;       // null when not given
   Dithering dithering = Dithering::kWhenNeeded;  // --no-dither: kNever
   bool fit = false;                              // --fit: a larger PNG is scaled down
+  bool shown = false;                            // --shown: a PNG 640x480 at 4:3, as shown
   bool help = false;
   bool version = false;
 };

@@ -13,6 +13,7 @@
 #include "convert/convert_steps.h"
 #include "devices/files.h"
 #include "hosts/png/png_shot.h"
+#include "hosts/png/png_shown.h"
 #include "picture_format/picture_file.h"
 
 namespace tw {
@@ -49,15 +50,17 @@ bool DrawPictureFile(ConvertScreen& screen, const std::string& path, std::string
   return entered && drawn;
 }
 
-// Writes the screen as a PNG through the descriptor, flushed to the disk, and closes it.
-bool WriteAndClose(const Device& dev, int fd, std::string& why) {
+// Writes the screen as a PNG through the descriptor (as shown, 4:3, when told), flushed to the
+// disk, and closes it.
+bool WriteAndClose(const Device& dev, bool shown, int fd, std::string& why) {
   std::FILE* file = ::fdopen(fd, "wb");
   if (!file) {
     why = std::strerror(errno);
     ::close(fd);
     return false;
   }
-  bool ok = WriteScreenPng(dev, file, why);
+  bool ok = shown ? WriteShownScreenPng(dev, file, why, ShownShotFactor(dev))
+                  : WriteScreenPng(dev, file, why);
   if (ok && (std::fflush(file) != 0 || ::fsync(fd) != 0)) {
     ok = false;
     why = std::strerror(errno);
@@ -88,7 +91,7 @@ bool PictureFileToPng(const ConvertOptions& options, std::string& error) {
     error = "cannot write " + options.out + ": " + why;
     return false;
   }
-  if (!WriteAndClose(screen.dev, fd, why)) {
+  if (!WriteAndClose(screen.dev, options.shown, fd, why)) {
     ::unlinkat(folder.fd, temp.c_str(), 0);
     error = "cannot write " + options.out + ": " + why;
     return false;

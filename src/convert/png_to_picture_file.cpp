@@ -1,7 +1,9 @@
-// A PNG to a picture file: its colours are mapped to the edition's (a PNG in the edition's own
-// palette keeps its colour numbers, other colours are dithered unless told not to), a PNG larger
-// than the screen is scaled down when --fit asks, the picture is drawn on a screen of the edition
-// from its top-left corner, and the program's own writer saves it, keeping what a save keeps.
+// A PNG or a JPEG to a picture file: its colours are mapped to the edition's (a PNG in the
+// edition's own palette keeps its colour numbers, other colours are dithered unless told not to),
+// a picture larger than the screen is scaled down when --fit asks, the picture is drawn on a
+// screen of the edition (one of the screen's size from its corner, any other whole inside the
+// frame, below the status bar, fitted into it when larger), and the program's own writer saves
+// it, keeping what a save keeps.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,9 +14,12 @@
 #include "convert/convert_output.h"
 #include "convert/convert_screen.h"
 #include "convert/convert_steps.h"
-#include "convert/fit_picture.h"
 #include "devices/file_names.h"
 #include "hosts/common/shown/colour_numbers.h"
+#include "hosts/common/shown/shown_picture.h"
+#include "hosts/png/fit_picture.h"
+#include "hosts/png/jpeg_read.h"
+#include "hosts/png/photo_picture.h"
 #include "hosts/png/png_read.h"
 #include "picture_format/picture_file.h"
 
@@ -107,6 +112,7 @@ bool SavePicture(ConvertScreen& screen, const ConvertOptions& options, std::stri
 bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   const EditionProfile* edition = options.edition;
   const PngSizeCheck sizeFits = [&](int width, int height, std::string& why) {
+    if (edition && IsShownSize(*edition, width, height)) return true;  // a screenshot
     if (options.fit && edition && width <= kLargestFitSide && height <= kLargestFitSide)
       return true;
     if (!ChooseEdition(options.in, width, height, edition, why)) {
@@ -119,18 +125,12 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   PngPicture png;
   std::string why;
   bool sizeRefused = false;
-  if (!ReadPng(options.in, sizeFits, png, why, &sizeRefused)) {
+  if (!ReadPhoto(options.in, sizeFits, png, why, &sizeRefused)) {
     error = sizeRefused ? why : "cannot read " + options.in + ": " + why;
     return false;
   }
-  if (png.width > edition->width || png.height > edition->height) FitToScreen(*edition, png);
   ConvertScreen screen(*edition);
-  const std::vector<Rgb> palette = EditionPalette(screen.dev);
-  const std::vector<uint8_t> numbers =
-      png.indexed
-          ? MappedIndexedColours(palette, png.palette, png.indices, png.width, options.dithering)
-          : MappedColours(palette, png.pixels, png.width, options.dithering);
-  DrawColourNumbers(screen.dev, png.width, png.height, numbers);
+  DrawPhoto(screen.dev, png, options.dithering);
   return SavePicture(screen, options, error);
 }
 

@@ -64,6 +64,9 @@ bool IsTemporaryFileName(std::string_view name);
 
 // Open for reading; null after a failure (error 53 for a missing file).
 InputFileHandle OpenInputFile(Device& dev, const std::string& name);
+// A regular file the caller has opened already (a host's look at a file from anywhere), read as
+// one OpenInputFile opened; the handle owns `fd` from now on.
+InputFileHandle AdoptInputFile(int fd);
 
 enum class ReadResult { kNumber, kEnd, kBad };
 // Reads one integer: blanks, CR and LF are skipped before it; it ends at a blank, a comma, CR,

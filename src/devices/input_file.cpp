@@ -182,6 +182,12 @@ InputFileHandle OpenInputFile(Device& dev, const std::string& name) {
   return file;
 }
 
+InputFileHandle AdoptInputFile(int fd) {
+  InputFileHandle file(new InputFile);
+  file->fd = fd;
+  return file;
+}
+
 ReadResult ReadInteger(Device& dev, InputFile* file, int16_t& value) {
   StepBoundary(dev);
   if (file == nullptr) {

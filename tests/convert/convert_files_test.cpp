@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "convert/convert.h"
-#include "convert/fit_picture.h"
 #include "devices/device.h"
 #include "hosts/common/shown/colour_numbers.h"
+#include "hosts/png/fit_picture.h"
 #include "hosts/png/png_read.h"
 #include "hosts/png/png_shot.h"
 #include "scratch_directory.h"
@@ -117,13 +117,15 @@ TEST_F(ConvertFiles, RefusesToReadOrReplaceWhatItMustNotAndSaysWhyInOneLine) {
       {{"PIC", "PIC", "--edition", "12"}, "cannot write PIC: it is the picture being read"},
       {{"good.png", "hard"}, "cannot write hard: it is the picture being read"},
       {{"good.png", "again.png"},
-       "cannot write again.png: good.png is a PNG already, and a PNG is made from a picture file"},
+       "cannot write again.png: good.png is a photo already, and a PNG is made from a picture "
+       "file"},
       {{"GOOD.SSF", "OTHER.SSF", "--edition", "12"},
-       "cannot read GOOD.SSF: not a PNG file, and a picture file is made from a PNG"},
+       "cannot read GOOD.SSF: not a PNG or JPEG file, and a picture file is made from a PNG or a "
+       "JPEG"},
       {{"empty.png", "OUT.SSF", "--edition", "12"},
-       "cannot read empty.png: not a PNG file (it is empty)"},
+       "cannot read empty.png: not a PNG or JPEG file (it is empty)"},
       {{"empty.png", "OUT", "--edition", "12"},
-       "cannot read empty.png: not a PNG file (it is empty)"},
+       "cannot read empty.png: not a PNG or JPEG file (it is empty)"},
       {{"pipe", "OUT.SSF", "--edition", "12"}, "cannot read pipe: it is a FIFO"},
       {{"pipe", "out.png", "--edition", "12"}, "cannot read pipe: it is a FIFO"},
   };
@@ -283,9 +285,10 @@ TEST(FittedSize, KeepsTheShapeAsTheFourByThreeScreenShowsIt) {
     const EditionProfile* edition;
     int width, height, fittedWidth, fittedHeight;
   } cases[] = {
-      {&kEdition12, 1280, 960, 640, 480}, {&kEdition12, 1920, 1080, 640, 360},
-      {&kEdition12, 600, 1200, 240, 480}, {&kEdition13, 800, 600, 320, 200},
-      {&kEdition9, 800, 600, 640, 350},   {&kEdition9, 1920, 1080, 640, 263},
+      // Into the picture inside the frame: 638 x 460, 318 x 180, 638 x 330.
+      {&kEdition12, 1280, 960, 613, 460}, {&kEdition12, 1920, 1080, 638, 359},
+      {&kEdition12, 600, 1200, 230, 460}, {&kEdition13, 800, 600, 288, 180},
+      {&kEdition9, 800, 600, 603, 330},   {&kEdition9, 1920, 1080, 638, 262},
   };
   for (const auto& c : cases) {
     int w = 0, h = 0;
@@ -295,7 +298,7 @@ TEST(FittedSize, KeepsTheShapeAsTheFourByThreeScreenShowsIt) {
   }
 }
 
-TEST_F(ConvertFiles, FitScalesALargerPngDownToTheScreen) {
+TEST_F(ConvertFiles, FitScalesALargerPngDownIntoThePictureBelowTheStatusBar) {
   // 1280 x 960: the left half white, the right half black.
   std::vector<Rgb> pixels;
   for (int y = 0; y < 960; ++y)
@@ -314,10 +317,14 @@ TEST_F(ConvertFiles, FitScalesALargerPngDownToTheScreen) {
   std::string error;
   ASSERT_TRUE(ReadPng("back.png", nullptr, back, error)) << error;
   const auto at = [&](int x, int y) { return back.indices[static_cast<size_t>(y) * 640 + x]; };
+  // 613 x 460 from (1, 19): its top row and its bottom row are kept, none under the status bar.
   EXPECT_EQ(at(100, 300), 15);
-  EXPECT_EQ(at(318, 300), 15);
-  EXPECT_EQ(at(322, 300), 0);
+  EXPECT_EQ(at(300, 300), 15);
+  EXPECT_EQ(at(315, 300), 0);
   EXPECT_EQ(at(600, 300), 0);
+  EXPECT_EQ(at(100, 19), 15);
+  EXPECT_EQ(at(100, 478), 15);
+  EXPECT_EQ(at(1, 300), 15);
   // Beyond what --fit takes, the refusal says so, not only that it is larger than the screen.
   WriteRgbPng("wide.png", kLargestFitSide + 1, 1,
               std::vector<Rgb>(static_cast<size_t>(kLargestFitSide) + 1, Rgb{0, 0, 0}));

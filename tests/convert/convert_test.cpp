@@ -131,10 +131,11 @@ TEST_F(ConvertTest, APictureFileIsDrawnAsTheEditionLoadsIt) {
   EXPECT_EQ(ReadFileBytes("SAVED.SSF"), " 5  30  4 \r\n 6  31  15 \r\n");
 }
 
-TEST_F(ConvertTest, APngFromElsewhereTakesTheNearestColoursAndKeepsWhatASaveKeeps) {
-  // 4 x 20 at the top left of the 640x350 screen, given with --edition: near light red, pure
-  // yellow, half-transparent white over black, fully transparent, and the status bar and
-  // column 0, which a save does not keep.
+TEST_F(ConvertTest, APngFromElsewhereTakesTheNearestColoursAndLiesWholeInsideTheFrame) {
+  // 4 x 20, given with --edition, smaller than the 640x350 screen: it lies from the frame's inner
+  // corner (1, 19), so nothing of it goes under the status bar or the frame. Near light red, pure
+  // yellow, half-transparent white over black, fully transparent, and white in its top row and
+  // first column, which are kept too.
   std::vector<std::array<uint8_t, 4>> pixels(4 * 20, {0, 0, 0, 255});
   const auto set = [&](int x, int y, std::array<uint8_t, 4> c) {
     pixels[static_cast<size_t>(y) * 4 + x] = c;
@@ -142,13 +143,14 @@ TEST_F(ConvertTest, APngFromElsewhereTakesTheNearestColoursAndKeepsWhatASaveKeep
   set(1, 19, {250, 90, 80, 255});
   set(2, 19, {255, 255, 85, 255});
   set(3, 19, {255, 255, 255, 128});
-  set(1, 18, {255, 255, 255, 255});
+  set(1, 0, {255, 255, 255, 255});
   set(0, 19, {255, 255, 255, 255});
   set(3, 18, {255, 255, 255, 0});
   WriteRgbaPng("photo.png", 4, 20, pixels);
   ConvertRun run = Convert({"photo.png", "PHOTO.SSF", "--edition", "9"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(ReadFileBytes("PHOTO.SSF"), " 1  19  12 \r\n 2  19  14 \r\n 3  19  7 \r\n");
+  EXPECT_EQ(ReadFileBytes("PHOTO.SSF"),
+            " 1  38  15 \r\n 2  19  15 \r\n 2  38  12 \r\n 3  38  14 \r\n 4  38  7 \r\n");
 }
 
 TEST_F(ConvertTest, AnIndexedPngInAnotherPaletteTakesTheNearestColoursOfItsEntries) {
@@ -220,13 +222,14 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
       {{"big.png", "OUT"},
        "big.png is 641 x 480, too big for every edition; what fits: 320 x 200 for --edition 13, "
        "640 x 480 for --edition 12, 640 x 350 for --edition 9"},
-      {{"good.png", "OUT", "--edition", "13"},
-       "good.png is 640 x 480, larger than the 320 x 200 screen of --edition 13; what fits:"},
+      // (A 640 x 480 PNG is TINT13's screen as shown, which reads back: any other larger size.)
+      {{"big.png", "OUT", "--edition", "13"},
+       "big.png is 641 x 480, larger than the 320 x 200 screen of --edition 13; what fits:"},
       {{"odd.png", "OUT"},
        "odd.png is 100 x 50, no edition's screen size: give the edition it is for (it fits "
        "--edition 13, --edition 12, --edition 9)"},
       {{"broken.png", "OUT"}, "cannot read broken.png: "},
-      {{"fake.png", "OUT", "--edition", "12"}, "cannot read fake.png: not a PNG file"},
+      {{"fake.png", "OUT", "--edition", "12"}, "cannot read fake.png: not a PNG or JPEG file"},
       {{"GOOD.SSF", "no-folder/x.png", "--edition", "12"},
        "cannot write no-folder/x.png: No such file or directory"},
       {{"small.png", "no-folder/X.SSF"}, "cannot write no-folder/X.SSF: No such file or directory"},

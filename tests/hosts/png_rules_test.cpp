@@ -77,7 +77,8 @@ TEST(PngRules, EachCraftedFileIsAnsweredAsTheTableSaysByTheReaderAndTheConverter
       EXPECT_FALSE(sizeRefused);
       EXPECT_EQ(error, c.reason);
       EXPECT_EQ(run.status, 2);
-      const std::string said = c.reason == "it is not a PNG file" ? "not a PNG file" : c.reason;
+      const std::string said =
+          c.reason == "it is not a PNG file" ? "not a PNG or JPEG file" : c.reason;
       EXPECT_EQ(run.err.rfind("tintwell-convert: cannot read " + path + ": " + said, 0), 0u)
           << run.err;
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;

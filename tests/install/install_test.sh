@@ -31,14 +31,15 @@ plays() {
 
 expected_files() {
   local p
-  for p in tint13 tint12 tint9 tintwell-convert; do echo "bin/$p"; done
-  for p in tint12.6 tint13.6 tint9.6; do echo "share/man/man6/$p.gz"; done
+  for p in tint13 tint12 tint9 tintwell tintwell-convert; do echo "bin/$p"; done
+  for p in tint12.6 tint13.6 tint9.6 tintwell.6; do echo "share/man/man6/$p.gz"; done
   echo "share/man/man1/tintwell-convert.1.gz"
   for p in $(tintwell_editions); do echo "share/applications/tintwell-$p.desktop"; done
+  echo "share/applications/tintwell.desktop"
   echo "share/mime/packages/tintwell.xml"
   for p in 16 32 48 64 256; do echo "share/icons/hicolor/${p}x$p/apps/tintwell.png"; done
   echo "share/icons/hicolor/scalable/apps/tintwell.svg"
-  for p in README.md guide.md window.md tape-format.md copyright; do echo "share/doc/tintwell/$p"; done
+  for p in README.md guide.md window.md tape-format.md opening-pictures.md copyright; do echo "share/doc/tintwell/$p"; done
   for p in "$source_dir"/docs/pictures/*.png; do echo "share/doc/tintwell/pictures/$(basename "$p")"; done
 }
 
@@ -53,12 +54,19 @@ for e in $(tintwell_editions); do
   entry=$prefix/share/applications/tintwell-$e.desktop
   grep -qx "Exec=tint$e --pictures-folder %f" "$entry" ||
     fail "tintwell-$e.desktop does not start tint$e with a file in the pictures folder"
-  grep -qx "MimeType=image/x-tintwell-ssf;" "$entry" || fail "tintwell-$e.desktop opens no pictures"
+  ! grep -q "^MimeType=" "$entry" || fail "tintwell-$e.desktop claims the pictures of every edition"
   grep -qx "StartupWMClass=tint$e" "$entry" || fail "tintwell-$e.desktop names no window class"
   grep -qx "Icon=tintwell" "$entry" || fail "tintwell-$e.desktop has no icon"
   grep -qx "Name=Tintwell $e" "$entry" || fail "tintwell-$e.desktop is not named Tintwell $e"
   desktop-file-validate "$entry" || fail "tintwell-$e.desktop is not a valid desktop entry"
 done
+# The launcher's entry alone claims the pictures, and starts each in its own edition.
+entry=$prefix/share/applications/tintwell.desktop
+grep -qx "Exec=tintwell --pictures-folder %F" "$entry" || fail "tintwell.desktop does not start the launcher"
+grep -qx "MimeType=image/x-tintwell-ssf;" "$entry" || fail "tintwell.desktop opens no pictures"
+desktop-file-validate "$entry" || fail "tintwell.desktop is not a valid desktop entry"
+[ "$("$prefix/bin/tintwell" --help | head -1)" = "Usage: tintwell [OPTION]... [PICTURE.SSF]..." ] ||
+  fail "the installed tintwell does not run"
 for s in 16 32 48 64 256; do
   [ "$(png_size "$prefix/share/icons/hicolor/${s}x$s/apps/tintwell.png")" = "${s}x$s" ] ||
     fail "the ${s}x$s icon is $(png_size "$prefix/share/icons/hicolor/${s}x$s/apps/tintwell.png")"

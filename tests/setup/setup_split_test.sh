@@ -55,7 +55,7 @@ for target in run install package; do
   grep -q -- "-DBUILD_TESTING=OFF" <<<"$out" || fail "make $target configures a fresh build with tests"
   builds=$(grep -- "--build" <<<"$out")
   [ "$(grep -c . <<<"$builds")" -eq 1 ] || fail "make $target builds more than once: $builds"
-  grep -q -- "--target tint13 tint12 tint9 tintwell-convert\( tintwell_icon\)\?\$" <<<"$builds" ||
+  grep -q -- "--target tint13 tint12 tint9 tintwell tintwell-convert\( tintwell_icon\)\?\$" <<<"$builds" ||
     fail "make $target builds more than the programs: $builds"
 done
 out=$(dry test-native)

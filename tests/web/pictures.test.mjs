@@ -235,15 +235,29 @@ test("a PNG opened from the disk is the picture file the converter makes of it, 
   await page.context().close();
 });
 
-test("a PNG larger than the screen, or a file of another kind, is refused with the reason", async () => {
+test("a PNG larger than the screen is fitted below the status bar; a file of another kind is refused with the reason", async () => {
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "13");
-  const folder = nativeDrawing("big");
-  assert.match(await t.openFromDisk(page, "big.png", fs.readFileSync(path.join(folder, "drawn.png"))),
-               /big\.png cannot be opened: it is 640 x 480, larger than the 320 x 200 screen/);
+  // 800 x 600 (made by the browser's own encoder) into TINT13's 318 x 180 picture at its 4:3
+  // shape: 288 x 180 from (1, 19).
+  const big = Buffer.from(await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = 800;
+    canvas.height = 600;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#ff5555";
+    context.fillRect(0, 0, 800, 600);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }));
+  assert.match(await t.openFromDisk(page, "big.png", big), /big\.png is open as the picture big/);
+  const records = (await t.storedPicture(page, "big.SSF")).toString().split("\r\n").filter(Boolean)
+      .map((line) => line.trim().split(/\s+/).map(Number));
+  assert.ok(records.length > 0);
+  assert.ok(records.every(([x, y]) => x >= 1 && x <= 288 && y >= 19 && y <= 198), "inside the fitted room");
   assert.match(await t.openFromDisk(page, "notes.txt", Buffer.from("hello")), /notes\.txt cannot be opened: it is neither/);
   assert.match(await t.openFromDisk(page, "fake.png", Buffer.from("hello")), /fake\.png cannot be opened: it is not a PNG file/);
-  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), ["big.SSF"]);
   await page.context().close();
 });
 
@@ -266,3 +280,84 @@ test("two tabs of the site keep each other's pictures, and a tab takes in the ot
   assert.deepEqual((await first.evaluate(() => window.tintwell.folder.names())).sort(), ["a1.SSF", "b1.SSF"]);
   await first.context().close();
 });
+
+// A picture of another edition: asked about before it is opened; Cancel takes nothing, Open here
+// anyway opens it as it is, and Open in TINT13 hands it to TINT13's page, which opens it.
+test("a TINT13 picture opened on TINT12's page is asked about, and can go to TINT13's page", async () => {
+  const land = Buffer.from(" 100  100  141 \r\n 101  100  4 \r\n 102  101  2 \r\n");
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "12");
+  const dialog = page.locator("#unsaved-question");
+  const open = () => page.setInputFiles("#open-file", {name: "LAND13.SSF", mimeType: "application/octet-stream", buffer: land});
+  const answer = async (button) => {
+    await dialog.waitFor({state: "visible"});
+    assert.equal(await dialog.locator("p").innerText(),
+                 "LAND13.SSF is a TINT13 picture (3 colours). TINT12 shows and saves only what it holds.");
+    await dialog.getByRole("button", {name: button, exact: true}).click();
+  };
+  await open();
+  await answer("Cancel");
+  await t.afterTicks(page, 100);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
+  await open();
+  await answer("Open here anyway");
+  await page.waitForFunction(() => document.title === "Tintwell 12 - LAND13");
+  await open();
+  await answer("Open in TINT13");
+  await page.waitForURL(/tint13\.html\?open$/);
+  await page.evaluate(() => window.tintwell.ready);
+  await page.waitForFunction(() => document.title.startsWith("Tintwell 13 - LAND13"));
+  assert.ok((await t.storedPicture(page, "LAND13.SSF")).equals(land));
+  // A picture every edition holds is opened without a question.
+  await page.setInputFiles("#open-file", {name: "SMALL.SSF", mimeType: "application/octet-stream",
+                                          buffer: Buffer.from(" 10  30  4 \r\n")});
+  await page.waitForFunction(() => document.title === "Tintwell 13 - SMALL");
+  assert.equal(await dialog.isVisible(), false);
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+// A JPEG photo, as a camera gives one (made here by the browser's own encoder): read by the
+// browser, fitted whole below the status bar, its top rows kept.
+test("a JPEG photo larger than the screen opens fitted whole below the status bar", async () => {
+  const page = await t.newPage(browser);
+  await t.openEdition(page, server.url, "9");
+  const jpeg = Buffer.from(await page.evaluate(async () => {
+    const canvas = document.createElement("canvas");
+    canvas.width = 1600;
+    canvas.height = 1200;
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#ffffff";
+    context.fillRect(0, 0, 1600, 1200);
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 0.95));
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }));
+  assert.match(await t.openFromDisk(page, "photo.jpg", jpeg), /photo\.jpg is open as the picture photo/);
+  const picture = (await t.storedPicture(page, "photo.SSF")).toString();
+  assert.ok(picture.includes(" 1  19  15 \r\n"), "its top left corner on row 19");
+  assert.ok(picture.includes(" 603  348  15 \r\n"), "its bottom right corner: 603 x 330 from (1, 19)");
+  assert.ok(!picture.includes(" 604  "), "nothing beside it");
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+// The page's own PNG download, 4:3 at 640 x 480, opened again: the same picture, in TINT13 and
+// TINT9 (whose shown rows are each one screen row's).
+for (const edition of ["13", "9"]) {
+  test(`TINT${edition}: the page's PNG download opens again as the same picture`, async () => {
+    const {width, height} = t.screens[edition];
+    const at = (fx, fy) => [Math.round(width * fx), Math.round(height * fy)];
+    const page = await t.newPage(browser);
+    await t.openEdition(page, server.url, edition);
+    await t.playInPage(page, edition, [...t.newPicture(edition, "orig"), {key: "F3"}, {click: at(0.5, 0.5)},
+                                        {key: "C"}, {click: at(0.3, 0.6)}, {key: "S"}]);
+    await page.evaluate(() => window.tintwell.folder.idle());
+    const shot = await t.downloaded(page, () => page.click("#export-png"));
+    assert.match(await t.openFromDisk(page, "back.png", shot.bytes), /back\.png is open as the picture back/);
+    const orig = await t.storedPicture(page, "orig.SSF");
+    assert.ok(orig.length > 100);
+    assert.ok((await t.storedPicture(page, "back.SSF")).equals(orig));
+    assert.deepEqual(page.consoleErrors, []);
+    await page.context().close();
+  });
+}

@@ -45,7 +45,7 @@ function picture(depth, colourType, pixel) {
                         chunk("IDAT", zlib.deflateSync(Buffer.concat(rows))), chunk("IEND", Buffer.alloc(0))]);
 }
 
-test("Open... accepts and refuses the crafted PNG files as the converter does", async () => {
+test("Open... accepts and refuses the crafted PNG files as the converter does (and fits larger ones)", async () => {
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
   const table = fs.readFileSync(path.join(cases, "cases.txt"), "utf8").split("\n")
@@ -63,7 +63,11 @@ test("Open... accepts and refuses the crafted PNG files as the converter does", 
       const name = said.match(/is open as the picture (\S+)\./)[1];
       assert.ok((await t.storedPicture(page, `${name}.SSF`)).equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), file);
     }
-    else if (rest[0] === "size") assert.match(said, /larger than the 640 x 480 screen/, file);
+    // A size the screen does not take: fitted into the picture up to what a picture is taken at
+    // (the converter takes it only with --fit), refused beyond.
+    else if (rest[0] === "size" && bytes.readUInt32BE(16) <= 8192)
+      assert.match(said, /is open as the picture/, file);
+    else if (rest[0] === "size") assert.match(said, /larger than a picture is taken \(8192 x 8192\)/, file);
     else assert.ok(said.includes(`${file} cannot be opened: ${rest.join(" ")}.`), `${file}: ${said}`);
   }
   assert.deepEqual(page.consoleErrors, []);

@@ -180,7 +180,7 @@ fullscreen_paint_under_the_pointer() {
 fullscreen_crisp() {
   local e=$1 screen_w=$2 screen_h=$3
   mkdir "crisp$e" && cd "crisp$e"
-  start "Tintwell $e" "$build/tint$e" --fullscreen
+  start "Tintwell $e" "$build/tint$e" --fullscreen --raw-shots
   eventually size_is 1366x768 || fail "tint$e --fullscreen is $(xdotool getwindowgeometry "$win")"
   local w=$((768 * 4 / 3)) h=768
   [ $((h * 100)) -ge $((768 * 95)) ] || fail "the picture covers less than 95% of the height"

@@ -6,7 +6,9 @@
 # loaded the same way; with unsaved work, the question comes first (Cancel keeps the work, Save
 # writes it and opens the dropped file), and a dropped file that is no picture changes nothing. A
 # start from the menu (--pictures-folder) works in ~/Pictures/Tintwell, or
-# $XDG_PICTURES_DIR/Tintwell, made when missing.
+# $XDG_PICTURES_DIR/Tintwell, made when missing. A picture of another edition is asked about
+# first, on the command line and dropped. The window opens at the size and fullscreen state it was
+# closed at, and a damaged settings file is only warned about.
 #   tests/window/files_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -55,7 +57,8 @@ shows_picture() {
   xdotool key ctrl+F5
   eventually exists "$folder/TINT$e-0001.png" || fail "no screenshot in $folder: $(ls "$folder")"
   rm -f "$work/shot.SSF"
-  "$build/tintwell-convert" "$folder/TINT$e-0001.png" "$work/shot.SSF" >/dev/null ||
+  # (The screenshot is 640x480 as shown in every edition: the edition reads it back.)
+  "$build/tintwell-convert" "$folder/TINT$e-0001.png" "$work/shot.SSF" --edition "$e" >/dev/null ||
     fail "the screenshot does not convert"
   for dot in " 100  100  4 " " 101  100  4 " " 102  101  2 "; do
     grep -qF "$dot" "$work/shot.SSF" || fail "TINT$e does not show the picture's dot$dot"
@@ -85,10 +88,44 @@ cd "$work/terminal12"
 printf 'not a picture\n' >notes.txt
 "$build/tint12" notes.txt 2>err.txt &
 pid=$!
-wait_window "Tintwell 12"
-eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotool getwindowname "$win")"
-eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
+# Said in a box over the window too: a file manager shows no standard error.
+eventually box_shown 12 || fail "notes.txt: no box says why it was not opened"
+eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
   fail "for notes.txt standard error said: $(cat err.txt)"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+eventually no_box 12 || fail "Return did not close the box about notes.txt"
+wait_window "Tintwell 12 - "
+eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotool getwindowname "$win")"
+end_program
+
+# ---- a picture of another edition ---------------------------------------------------------
+# LAND13.SSF has colours above 15: TINT12 asks first. Return opens it in TINT13, which takes
+# TINT12's place; Escape leaves it, and TINT12 starts at the title screen.
+land13() {
+  mkdir -p "$(dirname "$1")"
+  printf ' 100  100  141 \n 101  100  4 \n 102  101  2 \n' >"$1"
+}
+land13 "$work/other/LAND13.SSF"
+cd "$work/terminal12"
+"$build/tint12" ../other/LAND13.SSF 2>err.txt &
+pid=$!
+eventually box_shown 12 || fail "TINT12 opened a TINT13 picture without asking"
+said err.txt "TINT12: LAND13.SSF is a TINT13 picture (3 colours)" || fail "the question said: $(cat err.txt)"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+wait_window "Tintwell 13 - LAND13"
+end_program
+"$build/tint12" ../other/LAND13.SSF 2>err.txt &
+pid=$!
+eventually box_shown 12 || fail "TINT12 did not ask the second time"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+wait_window "Tintwell 12 - "
+eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "Cancel opened it: $(xdotool getwindowname "$win")"
 end_program
 # A link that leads round in a loop is said as such, and a name is printed escaped, so that none
 # acts on the terminal.
@@ -112,7 +149,8 @@ mkfifo "$drops"
 start_drop_host() {
   local e=$1
   mkdir -p "$work/drop-start$e" && cd "$work/drop-start$e"
-  "$build/tests/window/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
+  # (The editions it starts are found beside a program, or on the PATH: the drop host is not beside them.)
+  PATH="$build:$PATH" "$build/tests/window/tintwell_drop_host" "$e" <"$drops" 2>err.txt &
   pid=$!
   exec 3>"$drops"
   wait_window "Tintwell $e"
@@ -152,16 +190,35 @@ sleep 0.2
 xdotool key Return
 eventually title_is "Tintwell 12 - DOG" || fail "Save did not go on to DOG: $(xdotool getwindowname "$win")"
 [ "$(wc -l <"$work/dropped12/CAT.SSF")" -gt 3 ] || fail "Save did not write the dot into CAT.SSF"
+# A dropped TINT13 picture: asked about; Escape changes nothing, Return opens it in a TINT13 of
+# its own beside this window.
+drop "$work/other/LAND13.SSF"
+eventually box_shown 12 || fail "a dropped TINT13 picture was not asked about"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+eventually no_box 12 || fail "Escape did not answer the edition question"
+sleep 0.5
+title_is "Tintwell 12 - DOG" || fail "Cancel changed the window: $(xdotool getwindowname "$win")"
+drop "$work/other/LAND13.SSF"
+eventually box_shown 12 || fail "a dropped TINT13 picture was not asked about the second time"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Return
+eventually window_titled "Tintwell 13 - LAND13" || fail "the dropped LAND13.SSF did not open in TINT13"
+xdotool windowclose "$win"
+tint13_gone() { ! window_titled "Tintwell 13 - LAND13"; }
+eventually tint13_gone || fail "TINT13 did not end"
+wait_window "Tintwell 12 - DOG"
 # A dropped file that is no picture: said, and nothing changes.
 printf 'not a picture\n' >"$work/elsewhere/notes.txt"
 drop "$work/elsewhere/notes.txt"
-eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF" ||
+eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
   fail "for a dropped notes.txt standard error said: $(cat err.txt)"
-# The title says it too for a while, after the message on standard error.
-case "$(xdotool getwindowname "$win")" in
-  "Tintwell 12 - DOG" | "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF") ;;
-  *) fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")" ;;
-esac
+# The reason shows after the title for a while, and then the title is as it was.
+eventually title_is "Tintwell 12 - DOG - cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
+  fail "the window does not say why notes.txt was not opened: $(xdotool getwindowname "$win")"
+eventually title_is "Tintwell 12 - DOG" || fail "a dropped notes.txt changed the window: $(xdotool getwindowname "$win")"
 stop_drop_host
 
 # ---- a start from the menu: the pictures folder -----------------------------------------------
@@ -183,4 +240,66 @@ for where in home xdg; do
   [ ! -e TINT12-0001.png ] || fail "the screenshot went to the folder the program was started in"
   end_program
 done
+# ---- a photo larger than the screen, named and dropped ---------------------------------------
+# 1600 x 1200 of white: made a picture file beside it, PHOTO.SSF, fitted whole below the status
+# bar (its top row on row 19), and opened.
+photo() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+w, h = 1600, 1200
+raw = b"".join(b"\0" + b"\xff" * (3 * w) for _ in range(h))
+def chunk(name, data):
+    return struct.pack(">I", len(data)) + name + data + struct.pack(">I", zlib.crc32(name + data) & 0xFFFFFFFF)
+with open(sys.argv[1], "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+              chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+PY
+}
+mkdir -p "$work/photos" && photo "$work/photos/PHOTO.png"
+cd "$work/terminal12"
+"$build/tint9" ../photos/PHOTO.png 2>err.txt &
+pid=$!
+wait_window "Tintwell 9 - PHOTO"
+grep -qF " 1  19  15 " "$work/photos/PHOTO.SSF" || fail "the photo's top left is not on row 19: $(head -3 "$work/photos/PHOTO.SSF")"
+grep -qF " 603  348  15 " "$work/photos/PHOTO.SSF" || fail "the photo is not whole: $(tail -3 "$work/photos/PHOTO.SSF")"
+end_program
+picture "$work/dropped13/CAT.SSF"
+start_drop_host 13
+drop "$work/photos/PHOTO.png"
+eventually title_is "Tintwell 13 - PHOTO-2" || fail "the dropped photo was not opened: $(xdotool getwindowname "$win")"
+grep -qF " 288  198  15 " "$work/photos/PHOTO-2.SSF" || fail "TINT13's photo is not whole: $(tail -3 "$work/photos/PHOTO-2.SSF")"
+stop_drop_host
+
+# ---- remembered: the window's size and fullscreen, each edition its own ---------------------
+size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
+settings=${XDG_CONFIG_HOME:?with_xvfb.sh gives the test a settings folder}/tintwell/settings
+mkdir -p "$work/remember" && cd "$work/remember"
+start9() {
+  "$build/tint9" 2>err.txt &
+  pid=$!
+  wait_window "Tintwell 9"
+}
+start9
+xdotool windowsize "$win" 800 600
+eventually size_is 800x600 || fail "the window was not resized: $(xdotool getwindowgeometry "$win")"
+end_program
+grep -qx "window-9=800x600" "$settings" || fail "the size was not kept: $(cat "$settings")"
+start9
+eventually size_is 800x600 || fail "the kept size was not used: $(xdotool getwindowgeometry "$win")"
+xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+xdotool key alt+Return
+eventually size_is 1280x1024 || fail "Alt+Enter did not go fullscreen"
+end_program
+grep -qx "fullscreen-9=yes" "$settings" || fail "fullscreen was not kept: $(cat "$settings")"
+grep -qx "window-9=800x600" "$settings" || fail "the windowed size was lost: $(cat "$settings")"
+start9
+eventually size_is 1280x1024 || fail "it did not open fullscreen again: $(xdotool getwindowgeometry "$win")"
+end_program
+# A damaged settings file: a warning, and the window as on a first run.
+printf 'window-9=800x600\nthis is no setting\n' >"$settings"
+start9
+eventually said err.txt "TINT9: ignoring the settings in $settings: line 2 is not name=value" ||
+  fail "a damaged settings file was not warned about: $(cat err.txt)"
+size_is 800x600 && fail "a damaged settings file was used"
+end_program
 echo "files_test: all held"

@@ -79,7 +79,7 @@ mkdir -p "$work/kept" "$work/full"
 
 cd "$work/kept"
 echo "someone else's" >TINT12-timelapse-0001.gif
-start "$tint12" --scale 1 --record session.tape
+start "$tint12" --scale 1 --raw-shots --record session.tape
 draw
 # The pointer is not in the timelapse (no --timelapse-pointer), nor in the screenshot taken
 # after it, with nothing given to the program in between.

@@ -44,7 +44,8 @@ TEST(CheckPictureFile, TakesAPictureFileAnywhereAndSaysWhyNot) {
       {"pics/my cat.SSF", true, "my cat"},
       {"pics/../pics/CAT.SSF", true, "CAT"},
       {"pics/MISSING.SSF", false, "there is no such file"},
-      {"pics/notes.txt", false, "a picture file's name ends in .SSF"},
+      {"pics/notes.txt", false,
+       "a picture file's name ends in .SSF, and a photo is a PNG or a JPEG"},
       {"pics/.SSF", false, "no picture name"},
       {"pics/caf\xc3\xa9.SSF", false, "a character a picture name cannot"},
       {"pics/LONGNAME9.SSF", true, "LONGNAME9"},  // Load takes a name of any length

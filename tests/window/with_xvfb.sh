@@ -18,10 +18,14 @@ done
 pids=()
 numbered=$(mktemp)
 said=$(mktemp)
+# The programs' settings go to a folder of the command's own, never the user's.
+config=$(mktemp -d /tmp/tintwell-config-XXXXXX)
+export XDG_CONFIG_HOME=$config
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -f "$numbered" "$said"
+  rm -rf "$config"
 }
 trap cleanup EXIT
 

@@ -11,6 +11,7 @@
 
 #include "devices/device.h"
 #include "devices/file_names.h"
+#include "hosts/png/png_shown.h"
 
 namespace tw {
 namespace {
@@ -160,6 +161,31 @@ ShotOutcome SaveScreenshot(const Device& dev, int firstNumber) {
       dev.edition, firstNumber,
       [&](const std::string& name, std::string& error) {
         return CreateShotFile(prepared, name, error);
+      },
+      DirectoryNames);
+}
+
+}  // namespace tw
+
+namespace tw {
+
+ShotOutcome SaveShownScreenshot(const Device& dev, int firstNumber) {
+  return SaveUnderFreeName(
+      dev.edition, firstNumber,
+      [&](const std::string& name, std::string& error) {
+        std::FILE* file = std::fopen(name.c_str(), "wbx");  // only as a new file
+        if (!file) {
+          if (errno == EEXIST) return ShotAttempt::NameTaken;
+          error = std::strerror(errno);
+          return ShotAttempt::Failed;
+        }
+        bool ok = WriteShownScreenPng(dev, file, error, ShownShotFactor(dev));
+        if (std::fclose(file) != 0 && ok) {
+          ok = false;
+          error = std::strerror(errno);
+        }
+        if (!ok) std::remove(name.c_str());
+        return ok ? ShotAttempt::Saved : ShotAttempt::Failed;
       },
       DirectoryNames);
 }

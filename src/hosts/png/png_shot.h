@@ -35,6 +35,10 @@ bool WriteScreenPng(const Device& dev, std::FILE* file, std::string& error);
 // file is left behind.
 ShotAttempt CreateScreenPng(const Device& dev, const std::string& path, std::string& error);
 
+// The screen as the window shows it, 640x480 at 4:3 (png_shown.h), as a new file under the first
+// free screenshot name from `firstNumber` on, as SaveScreenshot saves the raw screen.
+ShotOutcome SaveShownScreenshot(const Device& dev, int firstNumber);
+
 // The screen as a new file under the first free screenshot name from `firstNumber` on, in the
 // current directory (SaveUnderFreeName, with the folder's names read once when the first name
 // tried is taken).

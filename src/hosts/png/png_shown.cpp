@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -13,8 +14,12 @@
 
 namespace tw {
 
-bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error) {
-  const Shown size = ShownSize(dev.edition, false, 1);
+int ShownShotFactor(const Device& dev) {
+  return dev.width < 640 ? 640 / dev.width : 1;
+}
+
+bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error, int factor) {
+  const Shown size = ShownSize(dev.edition, false, factor);
   Frame frame;
   BuildFrame(dev, ScreenColours(dev), size, frame, PointerInFrame::kNever);
   std::vector<png_byte> rgb;
@@ -34,6 +39,21 @@ bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error)
   if (!ok) error = png.message[0] != '\0' ? png.message : "the file cannot be written";
   png_image_free(&png);
   return ok != 0;
+}
+
+bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string& error,
+                         int factor) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    error = std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteShownScreenPng(dev, file, error, factor);
+  if (std::fclose(file) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  return ok;
 }
 
 }  // namespace tw

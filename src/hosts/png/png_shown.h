@@ -1,6 +1,7 @@
-// The screen as the window shows it at --scale 1, as a PNG of its colours: 320x200 and 640x350
-// stretched to 4:3 as the window stretches them (320x240, 640x480), 640x480 as it is. The pointer
-// is never part of it. The guide's pictures are made this way.
+// The screen as the window shows it, as a PNG of its colours: 320x200 and 640x350 stretched to
+// 4:3 as the window stretches them (320x240 at --scale 1, 640x480 at 2; 640x480), 640x480 as it
+// is. The pointer is never part of it. The guide's pictures and the screenshots are made this
+// way.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +12,15 @@ namespace tw {
 struct Device;
 
 // Writes the picture into a file open for writing, which the caller closes; false with the
-// reason in `error`.
-bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error);
+// reason in `error`. At `factor` 2 (or more) each screen pixel is that many display pixels wide.
+bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error, int factor = 1);
+
+// The same into the file at `path` (replacing it).
+bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string& error,
+                         int factor);
+
+// The factor at which the shown screen is 640x480, as the window shows it at its smallest whole
+// size that keeps every screen pixel whole: 2 for 320x200, 1 for the others.
+int ShownShotFactor(const Device& dev);
 
 }  // namespace tw

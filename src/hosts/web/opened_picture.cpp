@@ -4,6 +4,7 @@
 
 #include "devices/device.h"
 #include "hosts/common/shown/picture_text.h"
+#include "hosts/common/shown/shown_picture.h"
 
 namespace tw::web {
 namespace {
@@ -45,7 +46,8 @@ bool MakeRoomForOpenedImage(const OpenedImageSizes& sizes, OpenedImage& image) {
 
 bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& image,
                           std::string& text, std::string& error) {
-  if (image.width > edition.width || image.height > edition.height) {
+  const bool shown = IsShownSize(edition, image.width, image.height);  // the page's download
+  if (!shown && (image.width > edition.width || image.height > edition.height)) {
     error = "it is " + Size(image.width, image.height) + ", larger than the " +
             Size(edition.width, edition.height) + " screen of " + edition.titleLine;
     return false;
@@ -63,11 +65,26 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
   NoInputHost host;
   Device screen(edition, host);
   const std::vector<Rgb> palette = EditionPalette(screen);
+  if (shown) {
+    const std::vector<uint8_t> numbers =
+        image.indexed ? ScreenNumbersFromShown(
+                            edition, MappedIndexedColours(palette, image.palette, image.indices,
+                                                          image.width, Dithering::kNever))
+                      : ScreenFromShown(edition, palette, image.pixels);
+    DrawColourNumbers(screen, edition.width, edition.height, numbers);
+    text = PictureFileText(screen);
+    return true;
+  }
   const std::vector<uint8_t> numbers =
       image.indexed ? MappedIndexedColours(palette, image.palette, image.indices, image.width,
                                            Dithering::kWhenNeeded)
                     : MappedColours(palette, image.pixels, image.width, Dithering::kWhenNeeded);
-  DrawColourNumbers(screen, image.width, image.height, numbers);
+  // As the converter places it: the screen's size as it is, any other that fits whole inside the
+  // frame; one larger than that (which the converter scales down) from the screen's corner.
+  const PicturePlace place = PlaceForPicture(edition, image.width, image.height);
+  const bool inside = place.fits;
+  DrawColourNumbers(screen, image.width, image.height, numbers, inside ? place.left : 0,
+                    inside ? place.top : 0);
   text = PictureFileText(screen);
   return true;
 }

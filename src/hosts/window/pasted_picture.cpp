@@ -8,10 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "convert/fit_picture.h"
 #include "devices/device.h"
 #include "hosts/common/shown/colour_numbers.h"
 #include "hosts/common/shown/picture_text.h"
+#include "hosts/png/fit_picture.h"
+#include "hosts/png/photo_picture.h"
 #include "hosts/png/png_read.h"
 
 namespace tw::window {
@@ -24,17 +25,12 @@ struct NoInputHost : Host {
   void Tick(Device&) override {}
 };
 
-// The picture file's text of the image, drawn from the screen's top-left corner.
+// The picture file's text of the image, drawn as a photo is drawn (photo_picture.h): whole below
+// the status bar, fitted into the picture when larger.
 std::string PictureTextOf(const EditionProfile& edition, PngPicture& png) {
-  if (png.width > edition.width || png.height > edition.height) FitToScreen(edition, png);
   NoInputHost host;
   Device screen(edition, host);
-  const std::vector<Rgb> palette = EditionPalette(screen);
-  const std::vector<uint8_t> numbers =
-      png.indexed ? MappedIndexedColours(palette, png.palette, png.indices, png.width,
-                                         Dithering::kWhenNeeded)
-                  : MappedColours(palette, png.pixels, png.width, Dithering::kWhenNeeded);
-  DrawColourNumbers(screen, png.width, png.height, numbers);
+  DrawPhoto(screen, png, Dithering::kWhenNeeded);
   return PictureFileText(screen);
 }
 

@@ -10,6 +10,7 @@
 
 #include "devices/device.h"
 #include "hosts/common/options/key_help.h"
+#include "hosts/common/options/settings_file.h"
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/png/png_shot.h"
 #include "hosts/window/sdl_window_parts.h"
@@ -32,9 +33,11 @@ void Notify(Desktop& desktop, std::string text) {
   PostNotice(desktop.notice, std::move(text), Now());
 }
 
-// The screen as an indexed PNG under the first free name, in the current directory.
+// The screen as shown, 640x480 at 4:3 (or as an indexed PNG of the raw screen with --raw-shots),
+// under the first free name, in the current directory.
 void TakeScreenshot(Desktop& desktop, const Device& dev) {
-  const ShotOutcome outcome = SaveScreenshot(dev, desktop.nextShot);
+  const ShotOutcome outcome = desktop.rawShots ? SaveScreenshot(dev, desktop.nextShot)
+                                               : SaveShownScreenshot(dev, desktop.nextShot);
   if (outcome.saved) {
     desktop.nextShot = outcome.number + 1;
     Notify(desktop, "saved " + outcome.name);
@@ -148,6 +151,7 @@ void StartDesktop(Desktop& desktop, SDL_Window* window, const EditionProfile& ed
   SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
   WatchX11Window(window);
   desktop.kept.options = TimelapseOptionsOf(options);
+  desktop.rawShots = options.rawShots;
   if (options.fullscreen) ToggleFullscreen(desktop, window);
 }
 
@@ -178,6 +182,31 @@ bool HandleHostKey(Desktop& desktop, SDL_Window* window, const Device& dev,
       break;
   }
   return true;
+}
+
+std::string RememberedWindow(const EditionProfile& edition, HostOptions& options) {
+  std::string warning;
+  const Settings settings = ReadSettings(SettingsPathHere(), warning);
+  if (!warning.empty()) std::fprintf(stderr, "%s: %s\n", edition.deliverableName, warning.c_str());
+  if (options.scale > 0 || options.fullscreen) return {};
+  const auto full = settings.find(FullscreenSetting(edition.mode));
+  options.fullscreen = full != settings.end() && full->second == "yes";
+  const auto size = settings.find(WindowSizeSetting(edition.mode));
+  return size == settings.end() ? std::string() : size->second;
+}
+
+void RememberWindow(SDL_Window* window, const EditionProfile& edition, const HostOptions& options) {
+  if (!window || options.scale > 0 || options.fullscreen) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  Settings changes{{FullscreenSetting(edition.mode), full ? "yes" : "no"}};
+  if (!full) {
+    Shown size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    changes[WindowSizeSetting(edition.mode)] = SizeText(size);
+  }
+  std::string why;
+  if (!UpdateSettings(SettingsPathHere(), changes, why))
+    std::fprintf(stderr, "%s: %s\n", edition.deliverableName, why.c_str());
 }
 
 void PostDesktopNotice(Desktop& desktop, std::string text) {

@@ -30,6 +30,7 @@ namespace window {
 struct Desktop {
   TitleNotice notice;  // shown after the session's title (sdl_title.cpp)
   int nextShot = 1;    // the screenshot number tried first
+  bool rawShots = false;  // the raw screen (--raw-shots), not 640x480 as shown
   KeptSession kept;    // the session for a timelapse (Ctrl+F6)
   // The window manager's frame is known some moments after the window is shown; until then, and
   // for a few seconds at most, the window is looked at again at every tick (WatchFrame).
@@ -93,6 +94,30 @@ void PostDesktopNotice(Desktop& desktop, std::string text);
 // take is said after the title and on standard error, and nothing changes.
 void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session, Device& dev,
                      const std::string& path);
+
+// A picture this edition cannot hold whole (more colours, or a larger picture) is asked about
+// first (sdl_edition_question.cpp): open it in the edition it belongs to (`belongsTo`), open it
+// here anyway, or Cancel. kOpenHere at once for a picture it holds, and for a file that is no
+// picture file.
+enum class EditionAnswer { kOpenThere, kOpenHere, kCancel };
+EditionAnswer AskEditionFor(SDL_Window* window, const EditionProfile& edition,
+                            const std::string& path, int& belongsTo);
+// This program becomes the edition with that mode, opening the picture; returns only when it
+// cannot be started.
+void BecomeEdition(int mode, const HostOptions& options, const std::string& path);
+// Starts the edition with the picture beside this window; false with the reason.
+bool StartEdition(int mode, const HostOptions& options, const std::string& path, std::string& why);
+
+// The settings the window keeps (settings_file.h): at the start, the size to open at and whether
+// fullscreen (`options` then asks for it, unless --scale or --fullscreen was given); at the end,
+// the window's size and fullscreen state as they are, unless --scale or --fullscreen chose them.
+// A damaged file is said on standard error and ignored.
+std::string RememberedWindow(const EditionProfile& edition, HostOptions& options);
+void RememberWindow(SDL_Window* window, const EditionProfile& edition, const HostOptions& options);
+
+// Why a picture or a file could not be opened, in a message box over the window (and the caller
+// has said it on standard error).
+void ShowRefusal(SDL_Window* window, const EditionProfile& edition, const std::string& why);
 
 // An event of the window system: notes a window destroyed from outside, which KeepDesktop
 // then tells.

@@ -1,5 +1,6 @@
 // A picture file dropped on the window: loaded through the program's own Load, in the file's
-// folder, after the question about unsaved work.
+// folder, after the question about the edition (when this one cannot hold it whole) and the one
+// about unsaved work.
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include "devices/device.h"
 #include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/common/shown/picture_edition.h"
+#include "hosts/window/photo_open.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/start_folder.h"
 #include "hosts/window/window_session.h"
@@ -31,13 +34,37 @@ void OpenDroppedFile(Desktop& desktop, SDL_Window* window, HostSession& session,
     Tell(desktop, dev, "cannot open " + shown + ": " + picture.why);
     return;
   }
-  if (!MayEnd(window, session, dev, ("opening " + picture.name).c_str())) return;
+  int belongsTo = 0;
+  switch (AskEditionFor(window, dev.edition, path, belongsTo)) {
+    case EditionAnswer::kOpenThere: {
+      std::string why;
+      if (StartEdition(belongsTo, HostOptions{}, path, why))
+        PostDesktopNotice(desktop, "opening " + shown + " in " + RoomOf(belongsTo).name);
+      else
+        Tell(desktop, dev, "cannot start " + std::string(RoomOf(belongsTo).name) + ": " + why);
+      return;
+    }
+    case EditionAnswer::kCancel:
+      return;
+    case EditionAnswer::kOpenHere:
+      break;
+  }
+  const std::string opening = picture.photo ? shown : picture.name;
+  if (!MayEnd(window, session, dev, ("opening " + opening).c_str())) return;
   std::string why;
   if (!EnterFolder(picture.folder, why)) {
     Tell(desktop, dev, "cannot open " + shown + ": " + why);
     return;
   }
-  const OpenStatus status = OpenPictureForHost(session, picture.name);
+  std::string name = picture.name;
+  if (picture.photo) {
+    name = PictureOfPhoto(dev.edition, picture.path, why);
+    if (name.empty()) {
+      Tell(desktop, dev, "cannot open " + shown + ": " + why);
+      return;
+    }
+  }
+  const OpenStatus status = OpenPictureForHost(session, name);
   if (status.state == OpenState::kRefused) Tell(desktop, dev, status.message);
 }
 

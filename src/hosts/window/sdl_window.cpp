@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "hosts/common/options/escaped_text.h"
+#include "hosts/common/options/settings_file.h"
 #include "hosts/common/session/end_signals.h"
 #include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_window_host.h"
@@ -94,6 +95,30 @@ void WindowHost::PresentIfChanged(Device& dev) {
 
 using window::WindowHost;
 
+namespace {
+
+// A picture named on the command line that this edition cannot hold whole is asked about first:
+// the edition it belongs to takes this program's place, or it is opened here, or not at all
+// (the options without it).
+HostOptions OpenOrHandOn(const EditionProfile& edition, const HostOptions& options) {
+  HostOptions started = options;
+  if (options.openPath.empty()) return started;
+  int belongsTo = 0;
+  switch (window::AskEditionFor(nullptr, edition, options.openPath, belongsTo)) {
+    case window::EditionAnswer::kOpenHere:
+      return started;
+    case window::EditionAnswer::kOpenThere:
+      window::BecomeEdition(belongsTo, options, options.openPath);
+      break;  // it could not be started: said, and the picture is left alone
+    case window::EditionAnswer::kCancel:
+      break;
+  }
+  started.openPath.clear();
+  return started;
+}
+
+}  // namespace
+
 int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
   std::string noDisplay;
   if (!window::PrepareVideoDriver(noDisplay)) {
@@ -130,11 +155,17 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
   }
   // The tape's name was taken in the folder the program was started in; from here on it works in
   // the folder of the picture to open, or the pictures folder (start_folder.h).
-  const std::string opening = window::EnterStartFolder(edition, options);
+  const HostOptions asked = OpenOrHandOn(edition, options);
+  // The window as it was last closed; `asked` says what the command line chose.
+  HostOptions started = asked;
+  const std::string rememberedSize = window::RememberedWindow(edition, started);
+  std::string refusal;
+  const std::string opening = window::EnterStartFolder(edition, started, refusal);
   CatchEndSignals();
   int status = 0;
   {
-    WindowHost host(edition, options);
+    WindowHost host(edition, started);
+    host.rememberedSize = rememberedSize;
     if (!options.recordPath.empty()) host.recorder = &recorder;
     if (!host.Open()) {
       std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
@@ -152,9 +183,18 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       // The picture named on the command line, through the program's own Load.
       if (!opening.empty()) {
         const OpenStatus open = OpenPictureForHost(host.session, opening);
-        if (open.state == OpenState::kRefused)
+        if (open.state == OpenState::kRefused) {
           std::fprintf(stderr, "%s: %s\n", edition.deliverableName, open.message.c_str());
+          refusal = open.message;
+        }
       }
+      // The launcher starts a picture every edition holds in the one used last.
+      std::string unkept;
+      if (!UpdateSettings(SettingsPathHere(), {{kSettingEdition, std::to_string(edition.mode)}},
+                          unkept))
+        std::fprintf(stderr, "%s: %s\n", edition.deliverableName, unkept.c_str());
+      // A file manager shows no standard error: a picture that cannot be opened is said here.
+      if (!refusal.empty()) window::ShowRefusal(host.window, edition, refusal);
       try {
         program(dev);
       } catch (const HostStop& stop) {
@@ -163,6 +203,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       // Ended by a signal: a timelapse being written is not waited for.
       if (status > 128) host.desktop.kept.stopWriting = true;
       window::WhenDisplayLost(nullptr);
+      window::RememberWindow(host.window, edition, asked);
       recorder.Finish();
     }
   }

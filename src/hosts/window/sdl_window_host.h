@@ -6,13 +6,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "devices/device.h"
 #include "editions/edition.h"
 #include "hosts/common/options/host_options.h"
-#include "hosts/common/session/host_session.h"
 #include "hosts/common/options/local_clock.h"
+#include "hosts/common/session/host_session.h"
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/common/shown/shown_frame.h"
 #include "hosts/common/tape_format/tape_recorder.h"
@@ -37,6 +38,7 @@ struct WindowHost : Host {
   Placement place{};         // where the screen is shown
   Shown built{};             // the size of the frame as it is built, at whole factors
   Shown largestTexture{16384, 16384};
+  std::string rememberedSize;  // the size the settings keep ("1280x960"), to open at
   Frame frame;
   window::WindowZoom zoom;  // the zoomed view (sdl_zoom.h)
 

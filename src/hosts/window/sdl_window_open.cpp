@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "hosts/window/sdl_renderer_choice.h"
 #include "hosts/window/sdl_window_host.h"
+#include "hosts/window/window_desktop.h"
 
 namespace tw::window {
 
@@ -17,6 +19,10 @@ bool WindowHost::Open() {
   // manager's frame is known only once the window is shown; it is counted then (FitWithFrame).
   const SDL_Rect usable = window::UsableArea();
   Shown wanted = window::OpeningWindowSize(edition, options, usable, {}, false);
+  // The size it had when it was last closed, when it still fits (and no --scale asks otherwise).
+  const std::optional<Shown> kept = RememberedSize(
+      rememberedSize, ShownSize(edition, options.squarePixels, 1), usable.w, usable.h);
+  if (options.scale == 0 && kept) wanted = *kept;
   // Within the usual texture limit before the renderer tells its own.
   if (wanted.width > largestTexture.width || wanted.height > largestTexture.height) {
     wanted = ShownSize(

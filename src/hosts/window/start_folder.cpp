@@ -10,6 +10,7 @@
 #include "devices/whole_file.h"
 #include "hosts/common/options/escaped_text.h"
 #include "hosts/common/session/scripted_open.h"
+#include "hosts/window/photo_open.h"
 
 namespace tw::window {
 namespace fs = std::filesystem;
@@ -71,8 +72,14 @@ PictureToOpen CheckPictureFile(const std::string& path) {
     picture.why = "it is a folder, not a picture file";
   } else if (!fs::is_regular_file(status)) {
     picture.why = "it is not a plain file";
+  } else if (!EndsInSsf(fileName) && LooksLikePhoto(file)) {
+    // A photo: made a picture file beside it when it is opened (photo_open.h).
+    picture.photo = true;
+    picture.usable = true;
+    picture.path = fs::absolute(file, error).string();
+    picture.folder = fs::path(picture.path).parent_path();
   } else if (!EndsInSsf(fileName)) {
-    picture.why = "a picture file's name ends in .SSF";
+    picture.why = "a picture file's name ends in .SSF, and a photo is a PNG or a JPEG";
   } else {
     picture.name = fileName;
     picture.why = OpenRefusal(picture.name);  // the name as Load can be given it, or why not
@@ -108,11 +115,17 @@ bool EnterFolder(const fs::path& folder, std::string& why) {
   return true;
 }
 
-std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options) {
+std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options,
+                             std::string& refusal) {
   std::string why;
   if (!options.openPath.empty()) {
     const PictureToOpen picture = CheckPictureFile(options.openPath);
-    if (picture.usable && EnterFolder(picture.folder, why)) return picture.name;
+    if (picture.usable && EnterFolder(picture.folder, why)) {
+      if (!picture.photo) return picture.name;
+      const std::string name = PictureOfPhoto(edition, picture.path, why);
+      if (!name.empty()) return name;
+    }
+    refusal = "cannot open " + options.openPath + ": " + (picture.usable ? why : picture.why);
     std::fprintf(stderr, "%s: cannot open %s: %s\n", edition.deliverableName,
                  EscapedText(options.openPath).c_str(),
                  EscapedText(picture.usable ? why : picture.why).c_str());

@@ -16,12 +16,15 @@ namespace tw::window {
 // (the file's name without ".SSF"). When the program cannot take it, `why` says so for the user.
 struct PictureToOpen {
   bool usable = false;
+  bool photo = false;  // a PNG or a JPEG, made a picture file when it is opened (photo_open.h)
+  std::string path;    // the photo's full path
   std::filesystem::path folder;
   std::string name;
   std::string why;
 };
 // Looks at the file: it must be a regular file whose name ends in ".SSF" (in any letter case),
-// with a name before that which the program's Load can be given (scripted_open.h, OpenRefusal).
+// with a name before that which the program's Load can be given (scripted_open.h, OpenRefusal),
+// or a photo.
 PictureToOpen CheckPictureFile(const std::string& path);
 
 // The pictures folder of Tintwell's own: "Tintwell" in the user's pictures folder, which is
@@ -36,8 +39,10 @@ bool EnterFolder(const std::filesystem::path& folder, std::string& why);
 // Before the window opens: works in the folder of the picture named on the command line, or in
 // the pictures folder with --pictures-folder, or stays in the current folder. Returns the name to
 // open through the program's Load, or nothing; a picture the program cannot take, or a folder
-// that cannot be used, is said in one line on standard error, and the program starts at the title
-// screen (in the folder it would have had without the picture).
-std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options);
+// that cannot be used, is said in one line on standard error and in `refusal` (for the window to
+// show), and the program starts at the title screen (in the folder it would have had without the
+// picture).
+std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& options,
+                             std::string& refusal);
 
 }  // namespace tw::window

@@ -1,6 +1,8 @@
 // The host's own keys, the factor the desktop allows and the choice of video driver.
 #include "hosts/window/window_desktop.h"
 
+#include <charconv>
+
 #include "hosts/common/shown/screen_placement.h"
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_window_parts.h"
@@ -101,6 +103,26 @@ DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDi
   // standard error when there is none.
   if (set(display)) return {true, "x11", ""};
   return {false, "", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+}
+
+std::optional<Shown> RememberedSize(const std::string& text, Shown smallest, int usableW,
+                                    int usableH) {
+  const size_t by = text.find('x');
+  if (by == std::string::npos) return std::nullopt;
+  int width = 0, height = 0;
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto w = std::from_chars(begin, begin + by, width);
+  const auto h = std::from_chars(begin + by + 1, end, height);
+  if (w.ec != std::errc() || w.ptr != begin + by || h.ec != std::errc() || h.ptr != end)
+    return std::nullopt;
+  if (width < smallest.width || height < smallest.height || width > usableW || height > usableH)
+    return std::nullopt;
+  return Shown{width, height};
+}
+
+std::string SizeText(Shown size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height);
 }
 
 }  // namespace tw::window

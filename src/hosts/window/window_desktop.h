@@ -64,4 +64,12 @@ struct DriverChoice {
 DriverChoice ChooseVideoDriver(const char* sdlVideoDriver, const char* waylandDisplay,
                                const char* display);
 
+// The window's size as the settings keep it ("1280x960", settings_file.h): the size when it is
+// at least `smallest` and fits a usable area of usableW x usableH, else nothing (the window then
+// opens at the size that fits, as on a first run).
+std::optional<Shown> RememberedSize(const std::string& text, Shown smallest, int usableW,
+                                    int usableH);
+// The text the settings keep for a size.
+std::string SizeText(Shown size);
+
 }  // namespace tw::window

@@ -30,6 +30,7 @@ constexpr std::array<FlagOption, 7> kFlagOptions{{
     {"--timelapse-shown", &HostOptions::timelapseShown},
     {"--timelapse-raw", &HostOptions::timelapseRaw},
     {"--pictures-folder", &HostOptions::picturesFolder},
+    {"--raw-shots", &HostOptions::rawShots},
 }};
 
 // An option that takes a whole number in a range.
@@ -78,8 +79,10 @@ std::string Help(const EditionProfile& edition, const char* program, const std::
       "With a picture file the editor starts with it loaded, working in its folder.\n"
       "\n"
       "  --scale N         show each screen pixel N times as wide, N from 1 to 100000\n"
-      "                    (default, and the most: the largest whole factor that fits\n"
-      "                    the desktop)\n"
+      "                    (at most the largest whole factor that fits the desktop;\n"
+      "                    without it the window opens at that factor when it fills\n"
+      "                    four fifths of the desktop's height, else at nine tenths\n"
+      "                    of it)\n"
       "  --whole-pixels    only whole factors, also fullscreen and in a resized window\n"
       "                    (without it the space is filled, at most one row or column\n"
       "                    of each edge softened)\n"
@@ -100,12 +103,15 @@ std::string Help(const EditionProfile& edition, const char* program, const std::
       "                    window's 4:3 shape, 640x480, as --timelapse-shown)\n"
       "  --pictures-folder work in the pictures folder ($XDG_PICTURES_DIR/Tintwell or\n"
       "                    ~/Pictures/Tintwell), as the desktop's menu starts it\n"
+      "  --raw-shots       screenshots of the screen as it is (%dx%d, its own colour\n"
+      "                    numbers); without it they are 640x480, 4:3 as shown\n"
       "  --help            show this help and exit\n"
       "  --version         show the version and exit\n"
       "\n"
       "Keys (Ctrl+H or Shift+F1 in the window shows them too):\n",
       edition.deliverableName, TINTWELL_VERSION, edition.width, edition.height, edition.colours,
-      program, kTicksPerSecond, kTimelapseLongestSeconds, kTimelapseDefaultSeconds);
+      program, kTicksPerSecond, kTimelapseLongestSeconds, kTimelapseDefaultSeconds, edition.width,
+      edition.height);
   return text + KeyHelp(edition) + "\nMore in the manual page (man " + ManPage(edition) +
          ") and in the guide, " + guide + "\n";
 }

@@ -28,6 +28,7 @@ struct HostOptions {
   bool timelapseRaw = false;    // the screen's own size, not the window's 4:3 shape
   std::string openPath;         // when set, the picture file to open in the window
   bool picturesFolder = false;  // work in the pictures folder (a start from the menu)
+  bool rawShots = false;        // screenshots of the raw screen, not 4:3 as shown
 };
 
 TimelapseOptions TimelapseOptionsOf(const HostOptions& options);

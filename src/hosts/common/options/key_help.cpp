@@ -2,7 +2,9 @@
 #include "hosts/common/options/key_help.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 namespace tw {
@@ -33,18 +35,45 @@ constexpr KeyLine kKeys[] = {
     {"Ctrl+C / Ctrl+V", "copy the screen, paste a picture", false},
     {"Ctrl+O / Ctrl+S / Ctrl+Q", "open a picture, save, quit", false},
     {"Print Screen, Ctrl+F5", "save the screen as a PNG", false},
+    {"Ctrl+F6", "save the session so far as an animated GIF", false},
     {"Alt+Enter", "fullscreen and back", false},
     {"Ctrl+wheel, Ctrl+= / -", "zoom in, out; Ctrl+0 the whole screen", false},
     {"Ctrl+H, Shift+F1", "this help", false},
 };
 
-}  // namespace
+// The mouse, tool by tool (a button alone counts; both together do nothing).
+constexpr KeyLine kMouse[] = {
+    {"Pencil, Spray, Eraser,", "", false},
+    {"Brush, Circle", "hold the left button to paint", false},
+    {"Line, Box", "left button: first point; right button: second", false},
+    {"Fill", "left click fills; a right click takes the border", false},
+    {"", "colour from under the pointer", false},
+    {"Text", "left click, then type the line and Enter", false},
+    {"Copy", "left and right button mark the corners; then", false},
+    {"", "every left click pastes (F12 again: a new copy)", false},
+    {"F7 numpad mode", "left button places the cursor and clears a dot", false},
+};
 
-std::string KeyHelp(const EditionProfile& edition) {
+// The ways a picture comes in.
+constexpr KeyLine kOpening[] = {
+    {"Load", "on the title screen: a picture of this folder", false},
+    {"PROGRAM PICTURE.SSF", "start with the picture loaded, in its folder", false},
+    {"drop a file", "on the window: open it (asks about unsaved work)", false},
+    {"tintwell PICTURE.SSF", "start the edition the picture belongs to; an", false},
+    {"", "edition asks before opening another's picture", false},
+    {"tintwell-convert", "photos (PNG, JPEG) to pictures and back", false},
+};
+
+std::string Lines(std::span<const KeyLine> lines, const EditionProfile& edition) {
   std::string text;
-  for (const KeyLine& line : kKeys) {
+  for (const KeyLine& line : lines) {
     if (line.probeOnly && !edition.colourProbe) continue;
     std::string keys = std::string("  ") + line.keys;
+    if (const size_t at = keys.find("PROGRAM"); at != std::string::npos) {
+      std::string program = edition.deliverableName;  // tint12
+      for (char& c : program) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      keys.replace(at, 7, program);
+    }
     if (*line.what != '\0') {
       keys.resize(std::max<size_t>(keys.size() + 2, kWhatColumn), ' ');
       keys += line.what;
@@ -52,6 +81,13 @@ std::string KeyHelp(const EditionProfile& edition) {
     text += keys + '\n';
   }
   return text;
+}
+
+}  // namespace
+
+std::string KeyHelp(const EditionProfile& edition) {
+  return Lines(kKeys, edition) + "\nThe mouse:\n" + Lines(kMouse, edition) +
+         "\nOpening pictures:\n" + Lines(kOpening, edition);
 }
 
 std::string GuidePlace(const std::string& program, const std::string& sourceGuide) {

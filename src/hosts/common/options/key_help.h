@@ -1,5 +1,6 @@
 // The keys, as the help says them: the tools on their function keys, the editor's keys and the
-// window's own. --help prints them, and the window shows them in its help box (Ctrl+H, Shift+F1).
+// window's own, with the mouse and the ways to open pictures. --help prints them, and the window
+// shows them in its help box (Ctrl+H, Shift+F1).
 #pragma once
 
 #include <string>
@@ -8,7 +9,8 @@
 
 namespace tw {
 
-// The lines of the key list, each ending in a newline, for the edition.
+// The lines of the key list, each ending in a newline, for the edition: the keys, the mouse
+// buttons of every tool, and the ways to open a picture.
 std::string KeyHelp(const EditionProfile& edition);
 
 // Where the guide is for a program at `program` (its own path): PREFIX/share/doc/tintwell/guide.md

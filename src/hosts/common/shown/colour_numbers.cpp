@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "devices/device.h"
+#include "picture_format/picture_area.h"
 
 namespace tw {
 
@@ -67,15 +68,28 @@ std::vector<uint8_t> ColourNumbersOfIndexed(std::span<const Rgb> palette,
   return numbers;
 }
 
-void DrawColourNumbers(Device& dev, int width, int height, std::span<const uint8_t> numbers) {
+void DrawColourNumbers(Device& dev, int width, int height, std::span<const uint8_t> numbers,
+                       int left, int top) {
   ClearScreen(dev);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const uint8_t c =
           numbers[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-      if (c != 0) SetPixel(dev, x, y, c);
+      if (c != 0) SetPixel(dev, left + x, top + y, c);
     }
   }
+}
+
+PicturePlace PlaceForPicture(const EditionProfile& edition, int width, int height) {
+  const PictureArea area = PictureFileArea(edition);
+  PicturePlace place;
+  place.roomWidth = area.x2 - area.x1 + 1;
+  place.roomHeight = area.y2 - area.y1 + 1;
+  if (width == edition.width && height == edition.height) return place;
+  place.left = area.x1;
+  place.top = area.y1;
+  place.fits = width <= place.roomWidth && height <= place.roomHeight;
+  return place;
 }
 
 }  // namespace tw

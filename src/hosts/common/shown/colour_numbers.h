@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "editions/edition.h"
+
 namespace tw {
 
 struct Device;
@@ -57,8 +59,21 @@ std::vector<uint8_t> MappedIndexedColours(std::span<const Rgb> palette,
                                           std::span<const uint8_t> indices, int width,
                                           Dithering dithering);
 
-// Clears the screen and draws width x height colour numbers, row by row, from its top-left
-// corner, as the program's own pixels (colours the edition does not show as it draws them).
-void DrawColourNumbers(Device& dev, int width, int height, std::span<const uint8_t> numbers);
+// Clears the screen and draws width x height colour numbers, row by row, from (left, top) (the
+// screen's top-left corner unless told), as the program's own pixels (colours the edition does
+// not show as it draws them).
+void DrawColourNumbers(Device& dev, int width, int height, std::span<const uint8_t> numbers,
+                       int left = 0, int top = 0);
+
+// Where a picture from elsewhere (a photo, a PNG) goes on the screen: one of the screen's own
+// size from the screen's corner, as a screenshot of it was taken; any other inside the picture
+// frame, below the status bar, from the frame's inner corner, so that nothing of it is hidden.
+// `fits` is false when it is larger than that room: it is then to be fitted into `room` first.
+struct PicturePlace {
+  int left = 0, top = 0;
+  bool fits = true;
+  int roomWidth = 0, roomHeight = 0;
+};
+PicturePlace PlaceForPicture(const EditionProfile& edition, int width, int height);
 
 }  // namespace tw

@@ -42,6 +42,13 @@ const FileLaunch = (() => {
     return record ? new File([record.bytes], record.name, {type: record.type}) : null;
   }
 
+  // A file for another edition's page (picture-open.js: a picture of that edition), kept as the
+  // system's files are, for that page opened with ?open to take.
+  async function handOver(name, bytes) {
+    await transact(
+        'readwrite', (store) => store.put({name, type: 'application/octet-stream', bytes}, 'file'));
+  }
+
   // The edition's page notes itself as the one last used.
   function noteEdition(edition) {
     try {
@@ -80,5 +87,5 @@ const FileLaunch = (() => {
     });
   }
 
-  return {take, noteEdition, lastEdition, listen};
+  return {take, handOver, noteEdition, lastEdition, listen};
 })();

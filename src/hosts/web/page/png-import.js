@@ -55,7 +55,8 @@ const PngImport = (() => {
         !depths || !depths.includes(head.depth) || data[10] !== 0 || data[11] !== 0 || head.interlace > 1)
       refuse("its header is damaged");
     if (head.width > largest.width || head.height > largest.height)
-      refuse(`it is ${head.width} x ${head.height}, larger than the ${largest.width} x ${largest.height} screen`);
+      refuse(`it is ${head.width} x ${head.height}, larger than ${
+          largest.what || `the ${largest.width} x ${largest.height} screen`}`);
     return head;
   }
 

@@ -1,5 +1,5 @@
 // Pictures scaled down with stb_image_resize (Debian's libstb-dev).
-#include "convert/fit_picture.h"
+#include "hosts/png/fit_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,17 +15,18 @@ void FittedSize(const EditionProfile& edition, int width, int height, int& fitte
   // A screen pixel's width over its height, when the screen is shown at 4:3.
   const double pixel = (4.0 * edition.height) / (3.0 * edition.width);
   const double shape = static_cast<double>(width) / height;
-  double w = edition.width, h = edition.height;
-  if (shape * h / pixel <= edition.width) {
+  const PicturePlace place = PlaceForPicture(edition, 0, 0);
+  double w = place.roomWidth, h = place.roomHeight;
+  if (shape * h / pixel <= place.roomWidth) {
     w = shape * h / pixel;
   } else {
     h = w * pixel / shape;
   }
-  fittedWidth = std::clamp(static_cast<int>(std::lround(w)), 1, int{edition.width});
-  fittedHeight = std::clamp(static_cast<int>(std::lround(h)), 1, int{edition.height});
+  fittedWidth = std::clamp(static_cast<int>(std::lround(w)), 1, place.roomWidth);
+  fittedHeight = std::clamp(static_cast<int>(std::lround(h)), 1, place.roomHeight);
 }
 
-void FitToScreen(const EditionProfile& edition, PngPicture& picture) {
+void FitToRoom(const EditionProfile& edition, PngPicture& picture) {
   int width = 0, height = 0;
   FittedSize(edition, picture.width, picture.height, width, height);
   std::vector<Rgb> fitted(static_cast<size_t>(width) * static_cast<size_t>(height));
