@@ -48,6 +48,8 @@ no_box() { ! box_shown "$1"; }
 
 # Waits for the program's window: sets win.
 wait_window() { window_of "$pid" "^$1" || fail "no window titled '$1'"; }
+# Whether a window so titled shows, of any program: sets win.
+window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
 
 # Ctrl+F5 writes the screen beside the pictures: the shot, read back as a picture file, holds the
 # picture's dots where the picture has them.
@@ -135,11 +137,16 @@ for c in "loop.SSF|its symbolic links go round in a loop" \
   name=${c%%|*}
   "$build/tint12" "$name" 2>err.txt &
   pid=$!
-  wait_window "Tintwell 12"
   shown=$(printf '%s' "$name" | sed 's/\x1b/\\x1b/g' | sed -z 's/\n/\\x0a/g')
+  eventually box_shown 12 || fail "$shown: no box says why it was not opened"
   eventually said err.txt "TINT12: cannot open $shown: ${c#*|}" ||
     fail "for $shown standard error said: $(cat -A err.txt)"
   ! grep -q $'\e' err.txt || fail "an escape character reached standard error"
+  xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+  sleep 0.2
+  xdotool key Return
+  eventually no_box 12 || fail "Return did not close the box about $shown"
+  wait_window "Tintwell 12 - "
   end_program
 done
 

@@ -22,7 +22,7 @@ struct FlagOption {
   bool HostOptions::*field;
 };
 
-constexpr std::array<FlagOption, 7> kFlagOptions{{
+constexpr std::array<FlagOption, 8> kFlagOptions{{
     {"--square-pixels", &HostOptions::squarePixels},
     {"--whole-pixels", &HostOptions::wholePixels},
     {"--fullscreen", &HostOptions::fullscreen},
