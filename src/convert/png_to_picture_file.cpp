@@ -79,7 +79,7 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
 std::string FreeTemporaryName() {
   const std::string stem = ".tintwell-convert-" + std::to_string(::getpid()) + "-";
   for (int n = 0;; ++n) {
-    const std::string name = PictureFileName(stem + std::to_string(n));
+    std::string name = PictureFileName(stem + std::to_string(n));
     struct stat st;
     if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT && ResolveName(name) == name)
       return name;

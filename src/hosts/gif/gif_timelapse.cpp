@@ -261,7 +261,7 @@ ShotOutcome SaveTimelapseOfHistory(const EditionProfile& edition, std::span<cons
   }
   // Put in place under the first free name: the rename (or, where the file system cannot rename
   // without replacing, the link) fails when the name is taken, in one step.
-  const ShotOutcome outcome = SaveTimelapseUnderFreeName(
+  ShotOutcome outcome = SaveTimelapseUnderFreeName(
       edition, firstNumber, [&](const std::string& name, std::string& why) {
         int placed =
             ::renameat2(AT_FDCWD, file.partial.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);

@@ -59,7 +59,7 @@ std::string FreePictureName(const fs::path& folder, const std::string& name) {
   if (!Taken(folder, name)) return name;
   for (int n = 2; n < 1000; ++n) {
     const std::string number = "-" + std::to_string(n);
-    const std::string tried = name.substr(0, 8 - number.size()) + number;
+    std::string tried = name.substr(0, 8 - number.size()) + number;
     if (!Taken(folder, tried)) return tried;
   }
   return {};
@@ -75,7 +75,7 @@ std::string PictureOfPhoto(const EditionProfile& edition, const std::string& pat
   };
   PngPicture photo;
   if (!ReadPhoto(path, anySize, photo, why)) return {};
-  const std::string name = FreePictureName(".", PictureNameOfPhoto(fs::path(path).filename()));
+  std::string name = FreePictureName(".", PictureNameOfPhoto(fs::path(path).filename()));
   if (name.empty()) {
     why = "every name made from its own is taken by a picture";
     return {};

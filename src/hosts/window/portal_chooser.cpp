@@ -71,6 +71,9 @@ struct PortalLink {
   int tokens = 0;
   Clock::time_point asked, lastLook;
 
+  PortalLink() = default;
+  PortalLink(const PortalLink&) = delete;
+  PortalLink& operator=(const PortalLink&) = delete;
   ~PortalLink() {
     if (!bus) return;
     dbus_connection_close(bus);

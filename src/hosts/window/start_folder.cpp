@@ -122,7 +122,7 @@ std::string EnterStartFolder(const EditionProfile& edition, const HostOptions& o
     const PictureToOpen picture = CheckPictureFile(options.openPath);
     if (picture.usable && EnterFolder(picture.folder, why)) {
       if (!picture.photo) return picture.name;
-      const std::string name = PictureOfPhoto(edition, picture.path, why);
+      std::string name = PictureOfPhoto(edition, picture.path, why);
       if (!name.empty()) return name;
     }
     refusal = "cannot open " + options.openPath + ": " + (picture.usable ? why : picture.why);

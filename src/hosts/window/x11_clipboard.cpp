@@ -69,6 +69,9 @@ struct X11Link {
   Clock::time_point lastWord;
   Clock::time_point lastLook;
 
+  X11Link() = default;
+  X11Link(const X11Link&) = delete;
+  X11Link& operator=(const X11Link&) = delete;
   ~X11Link() {
     if (!display) return;
     XDestroyWindow(display, window);

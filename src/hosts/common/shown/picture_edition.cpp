@@ -104,7 +104,7 @@ bool ReadPictureReach(const std::string& path, PictureReach& reach, std::string&
 }
 
 std::string EditionProgram(int mode) {
-  const std::string name = "tint" + std::to_string(mode);
+  std::string name = "tint" + std::to_string(mode);
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) {
