@@ -41,6 +41,26 @@ TEST(SettingsFile, KeepsWhatEachWriteSetsAndWhatOthersWrote) {
             1);
 }
 
+TEST(SettingsFile, AValueWithALineEndIsRefusedAndTheFileKept) {
+  ScratchDirectory scratch("tintwell-settings-line-end");
+  const std::string path = (scratch.dir / "settings").string();
+  std::string why, warning;
+  ASSERT_TRUE(UpdateSettings(path, {{kSettingEdition, "13"}}, why)) << why;
+  // A folder may hold a line end in its name; written as it is, the file would be damaged.
+  const Settings refused[] = {
+      {{kSettingFolder, "/home/me/two\nlines"}},
+      {{kSettingFolder, std::string("/home/me/a\0b", 11)}},
+      {{"a=b", "c"}},
+  };
+  for (const Settings& changes : refused) {
+    EXPECT_FALSE(UpdateSettings(path, changes, why)) << changes.begin()->first;
+    const Settings kept = ReadSettings(path, warning);
+    EXPECT_TRUE(warning.empty()) << warning;
+    EXPECT_EQ(SettingNumber(kept, kSettingEdition, 9, 13, 12), 13);
+    EXPECT_EQ(kept.count(kSettingFolder), 0u);
+  }
+}
+
 TEST(SettingsFile, ADamagedFileIsIgnoredWithAWarningAndReplaced) {
   ScratchDirectory scratch("tintwell-settings-damaged");
   const std::string path = (scratch.dir / "settings").string();

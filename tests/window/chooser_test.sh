@@ -3,7 +3,8 @@
 # portal (stand_in_portal.py) on a D-Bus session bus of the test's own for a picture, over the
 # window, starting in the folder the window works in; while the chooser is up the window goes on
 # answering (Ctrl+F5 writes its screenshot); the file chosen opens as a dropped file does, in a
-# folder with a blank in its name, and the next Ctrl+O starts there; a cancel changes nothing.
+# folder with a blank in its name, and the next Ctrl+O starts there, in this run and the next; a
+# cancel changes nothing.
 # With the portal gone, or no bus at all, Ctrl+O says there is no file chooser. Ctrl+S saves as
 # S does, and Ctrl+Q ends the program when nothing is unsaved.
 #   tests/window/chooser_test.sh BUILD_DIR
@@ -97,6 +98,16 @@ eventually title_is "Tintwell 12 - CAT *" || fail "the dot left no unsaved mark"
 key ctrl+s
 eventually title_is "Tintwell 12 - CAT" || fail "Ctrl+S did not save: $(xdotool getwindowname "$win")"
 [ "$(wc -l <"$work/my pictures/CAT.SSF")" -gt 2 ] || fail "Ctrl+S did not write the dot"
+
+# A new run's chooser starts in the folder a file was chosen in last: the settings keep it.
+end_program
+start
+key ctrl+o
+eventually calls_are 4 || fail "Ctrl+O of a new run asked no portal"
+last_call | grep -qF "\"folder\": \"$work/my pictures\"" ||
+  fail "a new run's chooser does not start in the folder chosen last: $(last_call)"
+echo cancel >"$portal/answer"
+eventually test ! -e "$portal/answer" || fail "the portal did not take the cancel"
 
 # The portal gone: said in the title and on standard error.
 kill "$portal_pid"

@@ -13,6 +13,8 @@
 #include <string>
 #include <system_error>
 
+#include "hosts/common/options/escaped_text.h"
+#include "hosts/common/options/settings_file.h"
 #include "hosts/png/png_shown.h"
 #include "hosts/window/pasted_picture.h"
 #include "hosts/window/sdl_window_host.h"
@@ -61,10 +63,16 @@ std::string ParentWindow(SDL_Window* window) {
   return text;
 }
 
-// The folder the chooser starts in: the one a file was chosen in last, or where the window works.
+// The folder the chooser starts in: the one a file was chosen in last, in this run or an earlier
+// one (the settings keep it), or where the window works.
 std::string ChooserFolder(const FileChooser& chooser) {
   if (!chooser.lastFolder.empty()) return chooser.lastFolder;
+  std::string warning;  // a damaged settings file is told when the window opens
+  const Settings settings = ReadSettings(SettingsPathHere(), warning);
   std::error_code error;
+  const auto kept = settings.find(kSettingFolder);
+  if (kept != settings.end() && std::filesystem::is_directory(kept->second, error))
+    return kept->second;
   const std::filesystem::path here = std::filesystem::current_path(error);
   return error ? std::string() : here.string();
 }
@@ -125,6 +133,9 @@ void WindowHost::TakeArrivals(Device& dev) {
     if (!chosen.why.empty()) Tell(desktop, dev, chosen.why);
     if (chosen.path.empty()) return;
     desktop.chooser.lastFolder = std::filesystem::path(chosen.path).parent_path().string();
+    std::string why;
+    if (!UpdateSettings(SettingsPathHere(), {{kSettingFolder, desktop.chooser.lastFolder}}, why))
+      std::fprintf(stderr, "%s: %s\n", edition.deliverableName, EscapedText(why).c_str());
     OpenDroppedFile(desktop, window, session, dev, chosen.path);
   }
 }

@@ -102,6 +102,14 @@ bool UpdateSettings(const std::string& path, const Settings& changes, std::strin
     why = "there is no settings folder: HOME is not set";
     return false;
   }
+  // A line end in a value would make the file damaged, and so lose every setting.
+  for (const auto& [name, value] : changes) {
+    if (name.empty() || name.find_first_of(std::string("=\n\0", 3)) != std::string::npos ||
+        value.find_first_of(std::string("\n\0", 2)) != std::string::npos) {
+      why = "a setting cannot hold a line end or a NUL (" + name + ")";
+      return false;
+    }
+  }
   std::string warning;
   Settings settings = ReadSettings(path, warning);
   for (const auto& [name, value] : changes) settings[name] = value;
