@@ -25,6 +25,7 @@
 
 #include "devices/device.h"
 #include "editions/edition.h"
+#include "hosts/common/session/pointer_queue.h"
 #include "hosts/common/session/scripted_open.h"
 #include "hosts/common/session/undo_history.h"
 #include "hosts/common/tape_format/host_command.h"
@@ -60,6 +61,7 @@ struct HostSession {
   // The mouse as the host last gave it (SessionMouse), for when a scripted click lets go.
   int hostRawX = 0, hostRawY = 0, hostButtons = 0;
   ScriptedOpen open;
+  PointerQueue pointer;  // the host's pointer events waiting for its tick (pointer_queue.h)
 };
 
 // At the start of every tick, before its input: takes a copy of the picture after each save or
