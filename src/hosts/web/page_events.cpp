@@ -29,10 +29,9 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
   // The view's keys (the browser would zoom the page with them), around the pointer.
   if (const std::optional<ZoomStep> step = ZoomKeyFromBrowser(down)) {
     PageHost& host = HostOf(data);
-    PointerEvent zoom{PointerEvent::kView};
-    zoom.view = ViewEvent{ViewEvent::kStep, host.pointerX, host.pointerY};
-    zoom.view.step = *step;
-    host.pointerEvents.push_back(zoom);
+    ViewEvent zoom{ViewEvent::kStep, host.session.pointer.x, host.session.pointer.y};
+    zoom.step = *step;
+    host.QueueViewEvent(zoom);
     host.InputCame();
     return EM_TRUE;
   }
@@ -63,7 +62,7 @@ EM_JS(void, JsListenToPointer, (void* host), {
 // clang-format on
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
-  HostOf(data).pointerEvents.push_back(PointerEvent{PointerEvent::kReleaseAll});
+  SessionPointerLetGo(HostOf(data).session);
   HostOf(data).InputCame();
   return EM_FALSE;
 }
@@ -78,14 +77,11 @@ void ListenToPage(PageHost& host) {
 
 }  // namespace tw::web
 
-// A pointer event from the page script, queued for the host's next tick. Moves between two ticks
-// count only where they end.
+// A pointer event from the page script, queued for the host's next tick: the pointer's own in
+// the session's queue, the view's in the page's, in the same order.
 extern "C" EMSCRIPTEN_KEEPALIVE void TintwellPagePointer(void* data, int kind, double x, double y,
                                                          int bit, double a, double b) {
-  using tw::web::PointerEvent;
   using tw::web::ViewEvent;
-  constexpr PointerEvent::Kind kKinds[] = {PointerEvent::kMove, PointerEvent::kDown,
-                                           PointerEvent::kUp};
   if (kind < 0 || kind > 7) return;
   tw::web::PageHost& host = *static_cast<tw::web::PageHost*>(data);
   host.InputCame();
@@ -93,24 +89,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void TintwellPagePointer(void* data, int kind, d
     constexpr ViewEvent::Kind kViewKinds[] = {ViewEvent::kPinchStart, ViewEvent::kPinch,
                                               ViewEvent::kPinchEnd, ViewEvent::kWheel,
                                               ViewEvent::kStep};
-    PointerEvent event{PointerEvent::kView};
-    event.view = ViewEvent{kViewKinds[kind - 3], x, y, a, b};
-    if (kind == 6 && bit) event.view.kind = ViewEvent::kZoomWheel;
-    // A pinch's moves between two ticks count only where they end.
-    std::deque<PointerEvent>& queue = host.pointerEvents;
-    if (event.view.kind == ViewEvent::kPinch && !queue.empty() &&
-        queue.back().kind == PointerEvent::kView && queue.back().view.kind == ViewEvent::kPinch) {
-      queue.back() = event;
-      return;
-    }
-    queue.push_back(event);
+    ViewEvent event{kViewKinds[kind - 3], x, y, a, b};
+    if (kind == 6 && bit) event.kind = ViewEvent::kZoomWheel;
+    host.QueueViewEvent(event);
     return;
   }
-  const PointerEvent pointer{kKinds[kind], x, y, bit};
-  if (pointer.kind == PointerEvent::kMove && !host.pointerEvents.empty() &&
-      host.pointerEvents.back().kind == PointerEvent::kMove) {
-    host.pointerEvents.back() = pointer;
-    return;
+  tw::HostSession& session = host.session;
+  if (kind == 0) {
+    tw::SessionPointerMove(session, x, y);
+  } else if (kind == 1) {
+    tw::SessionPointerDown(session, x, y, bit);
+  } else {
+    tw::SessionPointerUp(session, x, y, bit);
   }
-  host.pointerEvents.push_back(pointer);
 }

@@ -187,56 +187,58 @@ void PageHost::InputCame() {
   WakePage();
 }
 
-// Takes the waiting events in order. A button released that went down at this same tick stays
-// waiting for the next tick, so even the shortest click is seen at one tick. On a "press any
-// key" screen a press is a key (a tap is all a phone has), and the program never sees that
-// button until it is let go.
+// Takes the waiting events in order, the pointer's through the session (pointer_queue.h). On a
+// "press any key" screen a press is a key (a tap is all a phone has), and the program never sees
+// that button until it is let go. The pointer's page position goes to the driver's through the
+// same scaling as the picture or through the zoomed view, as the page stands at the event: a new
+// layout afterwards (the keys, a notice, a turn of the phone) leaves the pointer on the screen
+// pixel it was on.
 void PageHost::TakeInput(Device& dev) {
-  int pressedNow = 0;
-  if (layout.fit.place.size.width == 0 || !pointerEvents.empty()) {
+  if (layout.fit.place.size.width == 0 || !session.pointer.waiting.empty()) {
     const PageStage stage = StageOfPage();
     if (layout.fit.place.size.width == 0 || std::memcmp(&stage, &shownStage, sizeof stage) != 0)
       Relayout(stage);
   }
-  while (!pointerEvents.empty()) {
-    const PointerEvent event = pointerEvents.front();
-    if (event.kind == PointerEvent::kUp && (pressedNow & event.bit)) break;
-    pointerEvents.pop_front();
-    if (event.kind == PointerEvent::kView) {
-      const ScreenView was = view;
-      TakeViewEvent(view, room, InRoom(layout, room, event.view));
-      viewMoved |= view.factor != was.factor || view.x != was.x || view.y != was.y;
-      continue;
-    }
-    if (event.kind == PointerEvent::kReleaseAll) {
-      buttons = 0;  // a button let go elsewhere would otherwise stay down
-      buttonsAsKey = 0;
-      continue;
-    }
-    pointerX = event.x;
-    pointerY = event.y;
-    if (event.kind == PointerEvent::kDown && dev.report.waitingForAnyKey) {
-      buttonsAsKey |= event.bit;
-      keys.push_back(PageKey{TapeKey{0, " "}, std::nullopt});
-    } else if (event.kind == PointerEvent::kDown && !(buttonsAsKey & event.bit)) {
-      buttons |= event.bit;
-      pressedNow |= event.bit;
-    } else if (event.kind == PointerEvent::kUp) {
-      buttons &= ~event.bit;
-      buttonsAsKey &= ~event.bit;
-    }
-    // The pointer's page position to the driver's, through the same scaling as the picture or
-    // through the zoomed view, as the page stands at the event: a new layout afterwards (the
-    // keys, a notice, a turn of the phone) leaves the pointer on the screen pixel it was on.
-    PointerToDriver(edition, view, room, event.x * layout.ratio - layout.roomX,
-                    event.y * layout.ratio - layout.roomY, buttons, pointerRawX, pointerRawY);
-  }
+  // The keys go first: a press taken as a key comes after the keys already waiting.
   while (!keys.empty()) {
     PageKey key = std::move(keys.front());
     keys.pop_front();
     Press(dev, std::move(key));
   }
-  SessionMouse(session, dev, pointerRawX, pointerRawY, buttons);
+  PointerTake take;
+  take.pressIsAKey = true;
+  take.hostEvent = [this](const PointerInput& input) {
+    if (input.kind == PointerInput::kHost) ApplyViewEvent();
+    return false;
+  };
+  take.toDriver = [this](double x, double y, int buttons, int& rawX, int& rawY) {
+    PointerToDriver(edition, view, room, x * layout.ratio - layout.roomX,
+                    y * layout.ratio - layout.roomY, buttons, rawX, rawY);
+  };
+  SessionTakePointer(session, dev, take);
+}
+
+// A view event queued in its place among the pointer's. A pinch's moves between two ticks count
+// only where they end.
+void PageHost::QueueViewEvent(const ViewEvent& event) {
+  const std::deque<PointerInput>& waiting = session.pointer.waiting;
+  if (event.kind == ViewEvent::kPinch && !waiting.empty() &&
+      waiting.back().kind == PointerInput::kHost && !viewEvents.empty() &&
+      viewEvents.back().kind == ViewEvent::kPinch) {
+    viewEvents.back() = event;
+    return;
+  }
+  viewEvents.push_back(event);
+  SessionHostEvent(session);
+}
+
+void PageHost::ApplyViewEvent() {
+  if (viewEvents.empty()) return;
+  const ViewEvent event = viewEvents.front();
+  viewEvents.pop_front();
+  const ScreenView was = view;
+  TakeViewEvent(view, room, InRoom(layout, room, event));
+  viewMoved |= view.factor != was.factor || view.x != was.x || view.y != was.y;
 }
 
 // A key into the device: the host's own key to the host, an undo key to the session when it

@@ -43,16 +43,6 @@ struct PageKey {
   std::optional<HostCommand> command;
 };
 
-// A pointer event of the page (the mouse, a finger, a pen), in the page's CSS pixels; or an
-// event for the view (a pinch, a wheel, a zoom key), in the same order as the others.
-struct PointerEvent {
-  enum Kind { kMove, kDown, kUp, kReleaseAll, kView };
-  Kind kind;
-  double x = 0.0, y = 0.0;
-  int bit = 0;  // the driver's bit of the button
-  ViewEvent view{ViewEvent::kStep};  // kView: in CSS pixels
-};
-
 // Where the screen sits on the page, in device pixels: the room is the stage's whole device
 // pixels, and the screen is placed in it at a whole factor or filling it (screen_fit.h).
 struct PageLayout {
@@ -70,6 +60,8 @@ struct PageHost : Host {
   // ticks of a quiet page go on at once.
   void InputCame();
   void TakeInput(Device& dev);
+  void QueueViewEvent(const ViewEvent& event);
+  void ApplyViewEvent();
   void Press(Device& dev, PageKey key);
   void ServeCommands(Device& dev);
   void ShowTitle(Device& dev);
@@ -89,11 +81,9 @@ struct PageHost : Host {
 
   // Input waiting for the next tick, in the order it came.
   std::deque<PageKey> keys;
-  std::deque<PointerEvent> pointerEvents;
-  int buttons = 0;
-  double pointerX = 0.0, pointerY = 0.0;  // CSS pixels, at the last event
-  int pointerRawX = 0, pointerRawY = 0;  // in the driver's range, as mapped at the last event
-  int buttonsAsKey = 0;  // buttons pressed as a key on a "press any key" screen, until let go
+  // The view's events (a pinch, a wheel, a zoom key) in CSS pixels, each in its place in the
+  // session's pointer queue (the pointer's own events, in the page's CSS pixels).
+  std::deque<ViewEvent> viewEvents;
   bool toldReadingLine = false;
   int toldTool = -2;  // none told yet
   bool toldNumpad = false;

@@ -30,9 +30,13 @@ ScaledBand BandOf(int screenH, int builtH, int shownH, RowSpan screenRows) {
 
 }  // namespace
 
-bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& place,
-                    Shown built, bool keepsTarget, bool whole, const Device& dev, Frame& frame,
-                    ShownScreen& shown) {
+bool PresentChanges(WindowCanvas& canvas, bool whole, const Device& dev) {
+  SDL_Renderer* const renderer = canvas.renderer;
+  SDL_Texture* const texture = canvas.texture;
+  const Placement& place = canvas.place;
+  const Shown built = canvas.built;
+  Frame& frame = canvas.frame;
+  ShownScreen& shown = canvas.shown;
   std::vector<RowSpan> screenRows =
       whole ? std::vector<RowSpan>{{0, dev.height - 1}} : ChangedScreenRows(dev, shown);
   if (screenRows.empty()) return false;
@@ -54,7 +58,7 @@ bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placemen
   }
 
   const bool scaled = built.width != place.size.width || built.height != place.size.height;
-  if (whole || !keepsTarget) {
+  if (whole || !canvas.keepsTarget) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     if (texture) {

@@ -10,15 +10,30 @@
 
 namespace tw::window {
 
+// What the window draws with and what it showed last. The renderer and the whole frame's texture
+// are the window host's, which makes and destroys them; `keepsTarget` when the renderer keeps
+// what it drew from one frame to the next (SDL's software renderer does). The frame is built at
+// whole factors (`built`) and shown at `place`.
+struct WindowCanvas {
+  WindowCanvas() = default;
+  WindowCanvas(const WindowCanvas&) = delete;
+  WindowCanvas& operator=(const WindowCanvas&) = delete;
+
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool keepsTarget = false;
+  Placement place{};
+  Shown built{};
+  Frame frame;
+  ShownScreen shown;
+};
+
 // Shows what changed since the frame before, if anything did; returns whether a frame was
 // presented. `whole` shows everything again (the first frame, a new size, the window uncovered).
-// With `keepsTarget` the renderer keeps what it drew from one frame to the next (SDL's software
-// renderer does), so only the changed rows are copied to it; otherwise the whole texture is
-// copied every frame, with only the changed rows of it updated. The texture holds the frame as it
-// is `built`; when that is larger than the place it is shown in, the whole texture is scaled
-// down into it every frame (a part scaled on its own could show a seam at its edges).
-bool PresentChanges(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& place,
-                    Shown built, bool keepsTarget, bool whole, const Device& dev, Frame& frame,
-                    ShownScreen& shown);
+// With `keepsTarget` only the changed rows are copied to the renderer; otherwise the whole
+// texture is copied every frame, with only the changed rows of it updated. When the frame as it
+// is built is larger than its place, the whole texture is scaled down into it every frame (a part
+// scaled on its own could show a seam at its edges).
+bool PresentChanges(WindowCanvas& canvas, bool whole, const Device& dev);
 
 }  // namespace tw::window

@@ -81,12 +81,10 @@ void WindowHost::PresentIfChanged(Device& dev) {
   if (zoom.changed) mustPresent = true;  // the view moved
   zoom.changed = false;
   if (Zoomed(zoom.view)) {
-    window::PresentZoomed(renderer, texture, zoom, built, keepsTarget, mustPresent, dev, frame,
-                          shown);
+    window::PresentZoomed(canvas, zoom, mustPresent, dev);
   } else {
     if (zoom.texture) window::DropZoomTexture(zoom);
-    window::PresentChanges(renderer, texture, place, built, keepsTarget, mustPresent, dev, frame,
-                           shown);
+    window::PresentChanges(canvas, mustPresent, dev);
   }
   mustPresent = false;
 }
@@ -117,20 +115,19 @@ HostOptions OpenOrHandOn(const EditionProfile& edition, const HostOptions& optio
   return started;
 }
 
-}  // namespace
-
-int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
+// Starts SDL's video on a display someone sees; false, said on standard error, when there is none.
+bool StartVideo(const EditionProfile& edition) {
   std::string noDisplay;
   if (!window::PrepareVideoDriver(noDisplay)) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
                  noDisplay.c_str());
-    return 1;
+    return false;
   }
   window::SetSessionHints();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "%s: cannot open the window: %s\n", edition.deliverableName,
                  window::WhyNoVideo().c_str());
-    return 1;
+    return false;
   }
   // With no display SDL falls back on drawing nowhere; a window nobody sees would run on
   // unnoticed, so that counts as failing to open it unless such a driver was asked for.
@@ -139,8 +136,61 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
       (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
     std::fprintf(stderr, "%s: cannot open the window: no display\n", edition.deliverableName);
     SDL_Quit();
-    return 1;
+    return false;
   }
+  return true;
+}
+
+// Before the program's first pass: the picture named on the command line, through the program's
+// own Load, the edition remembered for the launcher, and a refusal shown in the window.
+void PrepareRun(WindowHost& host, const std::string& opening, std::string refusal) {
+  const EditionProfile& edition = host.edition;
+  if (!opening.empty()) {
+    const OpenStatus open = OpenPictureForHost(host.session, opening);
+    if (open.state == OpenState::kRefused) {
+      std::fprintf(stderr, "%s: %s\n", edition.deliverableName, open.message.c_str());
+      refusal = open.message;
+    }
+  }
+  // The launcher starts a picture every edition holds in the one used last.
+  std::string unkept;
+  if (!UpdateSettings(SettingsPathHere(), {{kSettingEdition, std::to_string(edition.mode)}},
+                      unkept))
+    std::fprintf(stderr, "%s: %s\n", edition.deliverableName, unkept.c_str());
+  // A file manager shows no standard error: a picture that cannot be opened is said here.
+  if (!refusal.empty()) window::ShowRefusal(host.window, edition, refusal);
+}
+
+// The program in the open window, until it ends; its exit status.
+int RunInWindow(WindowHost& host, TapeRecorder& recorder, ProgramFn program,
+                const std::string& opening, const std::string& refusal, const HostOptions& asked) {
+  const EditionProfile& edition = host.edition;
+  Device dev(edition, host);
+  window::WhenDisplayLost([&] {
+    std::fprintf(stderr, "%s: the connection to the display was lost\n", edition.deliverableName);
+    const bool kept = KeepUnsavedWork(host.session, dev);
+    recorder.Finish();
+    if (!kept) std::_Exit(kUnsavedWorkLost);
+  });
+  PrepareRun(host, opening, refusal);
+  int status = 0;
+  try {
+    program(dev);
+  } catch (const HostStop& stop) {
+    status = stop.status;
+  }
+  // Ended by a signal: a timelapse being written is not waited for.
+  if (status > 128) host.desktop.kept.stopWriting = true;
+  window::WhenDisplayLost(nullptr);
+  window::RememberWindow(host.window, edition, asked);
+  recorder.Finish();
+  return status;
+}
+
+}  // namespace
+
+int RunWindow(const EditionProfile& edition, const HostOptions& options, ProgramFn program) {
+  if (!StartVideo(edition)) return 1;
   // The tape is created before the window opens, so a name that cannot be used stops the run
   // before anything is shown.
   TapeRecorder recorder;
@@ -172,39 +222,7 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
                    SDL_GetError());
       status = 1;
     } else {
-      Device dev(edition, host);
-      window::WhenDisplayLost([&] {
-        std::fprintf(stderr, "%s: the connection to the display was lost\n",
-                     edition.deliverableName);
-        const bool kept = KeepUnsavedWork(host.session, dev);
-        recorder.Finish();
-        if (!kept) std::_Exit(kUnsavedWorkLost);
-      });
-      // The picture named on the command line, through the program's own Load.
-      if (!opening.empty()) {
-        const OpenStatus open = OpenPictureForHost(host.session, opening);
-        if (open.state == OpenState::kRefused) {
-          std::fprintf(stderr, "%s: %s\n", edition.deliverableName, open.message.c_str());
-          refusal = open.message;
-        }
-      }
-      // The launcher starts a picture every edition holds in the one used last.
-      std::string unkept;
-      if (!UpdateSettings(SettingsPathHere(), {{kSettingEdition, std::to_string(edition.mode)}},
-                          unkept))
-        std::fprintf(stderr, "%s: %s\n", edition.deliverableName, unkept.c_str());
-      // A file manager shows no standard error: a picture that cannot be opened is said here.
-      if (!refusal.empty()) window::ShowRefusal(host.window, edition, refusal);
-      try {
-        program(dev);
-      } catch (const HostStop& stop) {
-        status = stop.status;
-      }
-      // Ended by a signal: a timelapse being written is not waited for.
-      if (status > 128) host.desktop.kept.stopWriting = true;
-      window::WhenDisplayLost(nullptr);
-      window::RememberWindow(host.window, edition, asked);
-      recorder.Finish();
+      status = RunInWindow(host, recorder, program, opening, refusal, asked);
     }
   }
   window::EndDesktop();

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "hosts/window/frame_changes.h"
 #include "hosts/window/sdl_desktop.h"
 #include "hosts/window/sdl_input_wait.h"
+#include "hosts/window/sdl_present.h"
 #include "hosts/window/sdl_zoom.h"
 #include "hosts/window/tick_pacer.h"
 #include "hosts/window/window_session.h"
@@ -32,14 +34,11 @@ struct WindowHost : Host {
   const EditionProfile& edition;
   HostOptions options;
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  bool keepsTarget = false;  // the renderer keeps what it drew from one frame to the next
-  Placement place{};         // where the screen is shown
-  Shown built{};             // the size of the frame as it is built, at whole factors
+  // The renderer and the frame's texture (made and destroyed here), where and how the frame is
+  // built, and what was shown last, to present only what changed (sdl_present.h).
+  window::WindowCanvas canvas;
   Shown largestTexture{16384, 16384};
   std::string rememberedSize;  // the size the settings keep ("1280x960"), to open at
-  Frame frame;
   window::WindowZoom zoom;  // the zoomed view (sdl_zoom.h)
 
   // Pacing (tick_pacer.h), and the wait for input between batches of ticks.
@@ -49,15 +48,14 @@ struct WindowHost : Host {
   SteadyClock::duration framePeriod{};
   SteadyClock::time_point lastLook{};
 
-  // What was shown last, to present only what changed.
-  ShownScreen shown;
-  bool mustPresent = true;
+  bool mustPresent = true;  // the next frame shows everything again
 
   LocalClock clock;
 
-  int buttons = 0;
-  bool keyGiven = false;                  // the last event was a key-down that gave a key
-  double pointerX = 0.0, pointerY = 0.0;  // in window coordinates
+  // The events taken from the window system and not yet applied, each in its place in the
+  // session's pointer queue (the pointer's own position and buttons, in window coordinates).
+  std::deque<SDL_Event> waiting;
+  bool keyGiven = false;  // the last event was a key-down that gave a key
 
   // Recording (--record): the keys pressed at this tick, in order, for the recorder.
   TapeRecorder* recorder = nullptr;
@@ -74,21 +72,26 @@ struct WindowHost : Host {
       : edition(e), options(o), session(e, EndQuestion::kAskedByHost) {}
   ~WindowHost() override {
     window::DropZoomTexture(zoom);
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (canvas.texture) SDL_DestroyTexture(canvas.texture);
+    if (canvas.renderer) SDL_DestroyRenderer(canvas.renderer);
     if (window) SDL_DestroyWindow(window);
   }
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
   bool Open();
+  Shown OpeningSize(const SDL_Rect& usable) const;
+  void StartPacing();
   void Relayout();
   void Tick(Device& dev) override;
   SteadyClock::time_point Pace();
   void ReadEvents(Device& dev);
-  bool Apply(Device& dev, const SDL_Event& event);
+  void Queue(const SDL_Event& event);
+  bool Apply(Device& dev, const SDL_Event& event, bool& taken);
+  bool ApplyWindowEvent(Device& dev, const SDL_WindowEvent& event);
+  bool ApplyKeyDown(Device& dev, const SDL_KeyboardEvent& event);
   void Press(Device& dev, TapeKey key);
-  void UpdateMouse(Device& dev);
+  void ToDriver(double x, double y, int buttons, int& rawX, int& rawY);
   // Ctrl+C, Ctrl+V, Ctrl+O, Ctrl+S, Ctrl+Q (sdl_picture_keys.cpp); false when the window closes.
   bool RunPictureKey(Device& dev, HostCommand command);
   // At every tick: a paste or a chosen file that has come.

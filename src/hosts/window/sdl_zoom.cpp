@@ -120,9 +120,13 @@ bool TakeZoomEvent(WindowZoom& zoom, const SDL_Event& event, double pointerX, do
   return taken;
 }
 
-bool PresentZoomed(SDL_Renderer* renderer, SDL_Texture* wholeTexture, WindowZoom& zoom, Shown built,
-                   bool keepsTarget, bool whole, const Device& dev, Frame& frame,
-                   ShownScreen& shown) {
+bool PresentZoomed(WindowCanvas& canvas, WindowZoom& zoom, bool whole, const Device& dev) {
+  SDL_Renderer* const renderer = canvas.renderer;
+  SDL_Texture* const wholeTexture = canvas.texture;
+  const Shown built = canvas.built;
+  const bool keepsTarget = canvas.keepsTarget;
+  Frame& frame = canvas.frame;
+  ShownScreen& shown = canvas.shown;
   const RoomRect area = ZoomArea(zoom.room), band = StatusBand(zoom.room);
   if (!KeepZoomTexture(renderer, zoom, area)) whole = true;
   const PixelSpan all{0, 0, dev.width - 1, dev.height - 1};

@@ -13,6 +13,7 @@
 #include "hosts/common/shown/screen_view.h"
 #include "hosts/common/shown/shown_frame.h"
 #include "hosts/window/frame_changes.h"
+#include "hosts/window/sdl_present.h"
 
 namespace tw::window {
 
@@ -47,10 +48,8 @@ bool TakeZoomEvent(WindowZoom& zoom, const SDL_Event& event, double pointerX, do
 
 // Shows what changed of the zoomed view since the last frame, as PresentChanges does for the
 // whole one (sdl_present.h); `whole` shows it all again. The band comes from the whole frame's
-// texture (`built` its size).
-bool PresentZoomed(SDL_Renderer* renderer, SDL_Texture* wholeTexture, WindowZoom& zoom, Shown built,
-                   bool keepsTarget, bool whole, const Device& dev, Frame& frame,
-                   ShownScreen& shown);
+// texture.
+bool PresentZoomed(WindowCanvas& canvas, WindowZoom& zoom, bool whole, const Device& dev);
 
 // Lets the zoomed part's texture go, once the whole screen is shown again.
 void DropZoomTexture(WindowZoom& zoom);

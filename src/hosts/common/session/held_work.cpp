@@ -50,13 +50,13 @@ bool Unsaved(const HostSession& session, const Device& dev) {
   if (!dev.report.editing) return false;
   // The screen is only read.
   const PictureView shown = ScreenPicture(dev.edition, const_cast<uint8_t*>(dev.pixels.data()));
-  return !SamePicture(session, shown, session.filed.data());
+  return !SamePicture(session, shown, session.filed.rows.data());
 }
 
 // A picture left unsaved stays held while the picture edited after it has nothing unsaved of its
 // own (a New or a Load by mistake): closing or a signal then would lose it otherwise.
 bool LeftWorkHeld(const HostSession& session) {
-  return session.leftKept && session.leftUnsaved;
+  return HoldsWork(session.left);
 }
 
 bool HeldWorkIsShown(const HostSession& session, const Device& dev) {
@@ -69,23 +69,23 @@ bool HoldsUnsavedWork(const HostSession& session, const Device& dev) {
 }
 
 std::string UnsavedWorkName(const HostSession& session, const Device& dev) {
-  return ShownName(HeldWorkIsShown(session, dev) ? dev.report.pictureName : session.leftName);
+  return ShownName(HeldWorkIsShown(session, dev) ? dev.report.pictureName : session.left.name);
 }
 
 void SettleUnsavedWork(HostSession& session, Device& dev) {
-  session.settleNextLeft = HeldWorkIsShown(session, dev);
-  session.leftUnsaved = false;
+  session.left.settleNext = HeldWorkIsShown(session, dev);
+  session.left.unsaved = false;
 }
 
 bool WriteUnsavedWork(HostSession& session, Device& dev, const std::string& fileStem) {
   if (fileStem.empty() || fileStem.find_first_of(std::string("/\0", 2)) != std::string::npos)
     return false;
   if (HeldWorkIsShown(session, dev)) return SavePictureForHost(dev, fileStem);
-  if (!session.leftKept) return false;
+  if (!session.left.kept) return false;
   // The picture left is written from a screen of its own, as it was left.
   NoInput none;
   Device held(dev.edition, none);
-  held.pixels = session.left;
+  held.pixels = session.left.screen;
   return SavePictureForHost(held, fileStem);
 }
 

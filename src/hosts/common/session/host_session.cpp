@@ -25,13 +25,14 @@ size_t PictureRows(const EditionProfile& edition) {
 void FollowSavesAndLoads(HostSession& session, Device& dev) {
   const ProgramReport& report = dev.report;
   if (!report.editing) {
-    if (!session.filedBlank) std::fill(session.filed.begin(), session.filed.end(), uint8_t{0});
-    session.filedBlank = true;
-  } else if (report.picturesFiled != session.filedSeen) {
-    CopyPicture(session, ScreenPicture(dev), session.filed.data());
-    session.filedBlank = false;
+    if (!session.filed.blank)
+      std::fill(session.filed.rows.begin(), session.filed.rows.end(), uint8_t{0});
+    session.filed.blank = true;
+  } else if (report.picturesFiled != session.filed.seen) {
+    CopyPicture(session, ScreenPicture(dev), session.filed.rows.data());
+    session.filed.blank = false;
   }
-  session.filedSeen = report.picturesFiled;
+  session.filed.seen = report.picturesFiled;
 }
 
 // The picture the device kept when editing last stopped: a checkpoint of its own, and the work
@@ -39,25 +40,21 @@ void FollowSavesAndLoads(HostSession& session, Device& dev) {
 // last saved or loaded away from the editor.
 void FollowPictureLeft(HostSession& session, Device& dev) {
   const ProgramReport& report = dev.report;
-  if (report.picturesLeft == session.leftSeen) return;
-  session.leftSeen = report.picturesLeft;
+  if (report.picturesLeft == session.left.seen) return;
+  session.left.seen = report.picturesLeft;
   if (report.pictureLeft.size() != dev.pixels.size()) return;
   // The copy is only read, by the checkpoint and the comparisons.
   const PictureView picture =
       ScreenPicture(dev.edition, const_cast<uint8_t*>(report.pictureLeft.data()));
   Checkpoint(session.history, picture);
-  // Another picture left as it was saved or loaded keeps the one left unsaved before it: that
-  // work is in the history only, and an end or a signal would lose it.
   const bool unsaved =
-      !SamePicture(session, picture, session.filed.data()) && !session.settleNextLeft;
-  session.settleNextLeft = false;
-  if (!unsaved && session.leftKept && session.leftUnsaved &&
-      report.pictureLeftName != session.leftName)
-    return;
-  session.left = report.pictureLeft;
-  session.leftName = report.pictureLeftName;
-  session.leftUnsaved = unsaved;
-  session.leftKept = true;
+      !SamePicture(session, picture, session.filed.rows.data()) && !session.left.settleNext;
+  session.left.settleNext = false;
+  if (!TakesPlace(session.left, unsaved, report.pictureLeftName)) return;
+  session.left.screen = report.pictureLeft;
+  session.left.name = report.pictureLeftName;
+  session.left.unsaved = unsaved;
+  session.left.kept = true;
 }
 
 // The program's end waits for the host's question only when the host asks; with nothing held it
@@ -95,7 +92,7 @@ HostSession::HostSession(const EditionProfile& e, EndQuestion question)
     : edition(e),
       endQuestion(question),
       history(PictureWidth(e), PictureRows(e)),
-      filed(PictureWidth(e) * PictureRows(e), 0) {}
+      filed{std::vector<uint8_t>(PictureWidth(e) * PictureRows(e), 0)} {}
 
 void SessionTick(HostSession& session, Device& dev) {
   FollowPictureLeft(session, dev);

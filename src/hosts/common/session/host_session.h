@@ -25,6 +25,7 @@
 
 #include "devices/device.h"
 #include "editions/edition.h"
+#include "hosts/common/session/pointer_queue.h"
 #include "hosts/common/session/scripted_open.h"
 #include "hosts/common/session/undo_history.h"
 #include "hosts/common/tape_format/host_command.h"
@@ -37,6 +38,40 @@ namespace tw {
 // answers "end" itself and the program ends exactly when it would with no session.
 enum class EndQuestion { kAnsweredBySession, kAskedByHost };
 
+// The picture as last saved or loaded, row after row: what the unsaved mark compares the picture
+// edited with. It follows the program's count of saves and loads, copied from the screen after
+// each; away from the editor it is blank (all 0), so a new picture is unsaved once something is
+// drawn on it.
+struct FiledCopy {
+  std::vector<uint8_t> rows;
+  bool blank = true;  // rows is all 0: a new picture, or none
+  long seen = 0;      // the program's count of saves and loads that rows follows
+};
+
+// The screen as it stood when a picture was last left, that picture's name, and whether it
+// differed from its filed copy when it was left: the work held away from the editor. Another
+// picture left as it was saved or loaded, under another name, keeps one left unsaved before it
+// (that work is in the history only, and an end or a signal would lose it); under the same name,
+// or unsaved itself, it takes its place. A picture left after the user answered for it
+// (SettleUnsavedWork) leaves settled.
+struct PictureLeft {
+  long seen = 0;      // the device's count of pictures left that this follows
+  bool kept = false;  // a picture was left since the session began
+  std::vector<uint8_t> screen;
+  std::string name;
+  bool unsaved = false;
+  bool settleNext = false;  // the user answered for the picture edited: it leaves settled
+};
+
+// Whether the picture left is work held: kept, and unsaved when it was left.
+inline bool HoldsWork(const PictureLeft& left) {
+  return left.kept && left.unsaved;
+}
+// Whether a picture now left, under `name` and unsaved or not, takes the place of the one kept.
+inline bool TakesPlace(const PictureLeft& left, bool unsaved, const std::string& name) {
+  return unsaved || !HoldsWork(left) || name == left.name;
+}
+
 struct HostSession {
   explicit HostSession(const EditionProfile& edition,
                        EndQuestion endQuestion = EndQuestion::kAnsweredBySession);
@@ -44,22 +79,13 @@ struct HostSession {
   const EditionProfile& edition;
   EndQuestion endQuestion;
   UndoHistory history;
-  std::vector<uint8_t> filed;  // the picture as last saved or loaded, row after row
-  bool filedBlank = true;      // filed is all 0: a new picture, or none
-  long filedSeen = 0;          // the program's count of saves and loads that filed follows
-
-  // The screen as it stood when a picture was last left, that picture's name, and whether it
-  // differed from its copy as last saved or loaded when it was left.
-  long leftSeen = 0;  // the device's count of pictures left that this follows
-  bool leftKept = false;
-  std::vector<uint8_t> left;
-  std::string leftName;
-  bool leftUnsaved = false;
-  bool settleNextLeft = false;  // the user answered for the picture edited: it leaves settled
+  FiledCopy filed;
+  PictureLeft left;
 
   // The mouse as the host last gave it (SessionMouse), for when a scripted click lets go.
   int hostRawX = 0, hostRawY = 0, hostButtons = 0;
   ScriptedOpen open;
+  PointerQueue pointer;  // the host's pointer events waiting for its tick (pointer_queue.h)
 };
 
 // At the start of every tick, before its input: takes a copy of the picture after each save or
