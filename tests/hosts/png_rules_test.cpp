@@ -51,7 +51,10 @@ TEST(PngRules, EachCraftedFileIsAnsweredAsTheTableSaysByTheReaderAndTheConverter
   const std::vector<PngCase> cases = Cases();
   ASSERT_GT(cases.size(), 20u);
   ScratchDirectory scratch("tintwell-png-rules");
-  const PngSizeCheck screen = [](int width, int height, std::string& why) {
+  int width = 0, height = 0;  // the size the last file gave
+  const PngSizeCheck screen = [&](int w, int h, std::string& why) {
+    width = w;
+    height = h;
     why = "larger than the screen";
     return width <= 640 && height <= 480;
   };
@@ -70,9 +73,16 @@ TEST(PngRules, EachCraftedFileIsAnsweredAsTheTableSaysByTheReaderAndTheConverter
     } else if (c.reason == "size") {
       EXPECT_FALSE(read);
       EXPECT_TRUE(sizeRefused);
-      EXPECT_EQ(run.status, 2);
-      EXPECT_NE(run.err.find("larger than the 640 x 480 screen of --edition 12"), std::string::npos)
-          << run.err;
+      // The converter fits a larger photo into the picture, up to what a photo is taken at.
+      if (width <= 8192 && height <= 8192) {
+        EXPECT_EQ(run.status, 0) << run.err;
+      } else {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("larger than a photo is taken (8192 x 8192) for the 640 x 480 "
+                               "screen of --edition 12"),
+                  std::string::npos)
+            << run.err;
+      }
     } else {
       EXPECT_FALSE(read);
       EXPECT_FALSE(sizeRefused);
