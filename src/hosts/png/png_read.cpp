@@ -3,7 +3,8 @@
 // its order) and the pixels' numbers into it; any other image as 8-bit red, green and blue, laid
 // over black where it is transparent. 16-bit samples without a gAMA or sRGB chunk are taken as
 // sRGB, as 8-bit ones are, not as linear light. An interlaced 16-bit image, whose rows that
-// reader puts in the wrong places, is read by libpng's low-level reader (png_read16.h).
+// reader puts in the wrong places, is first made plain by libpng's low-level reader
+// (png_read16.h).
 #include "hosts/png/png_read.h"
 
 #include <png.h>
@@ -65,7 +66,11 @@ bool ReadColours(Reader& reader, PngPicture& picture, std::string& error) {
 
 // Decodes a file that passed the rules.
 bool Decode(std::string_view bytes, PngPicture& picture, std::string& error) {
-  if (IsInterlaced16(bytes)) return ReadInterlaced16(bytes, picture, error);
+  std::string plain;  // an interlaced 16-bit image, made plain for the reader
+  if (IsInterlaced16(bytes)) {
+    if (!Deinterlaced16(bytes, plain, error)) return false;
+    bytes = plain;
+  }
   Reader reader;
   if (!png_image_begin_read_from_memory(&reader.image, bytes.data(), bytes.size())) {
     error = reader.Message();

@@ -1,20 +1,18 @@
-// An interlaced 16-bit PNG, read through libpng's low-level reader: libpng 1.6.39's simplified
-// reader puts the rows of such an image in the wrong places. Its samples are taken to 8 bits as the
-// simplified reader takes an opaque one's (rounded) and as the web page's reader takes them all
-// (laid over black in linear light where a pixel has alpha or is the tRNS colour).
+// An interlaced 16-bit PNG: libpng 1.6.39's simplified reader puts the rows of such an image in
+// the wrong places. Its passes are put together by libpng's low-level reader and the image is
+// given back as the same PNG not interlaced (its other chunks as they were), which the simplified
+// reader then reads as it reads any other, so its colours, gamma and alpha are taken alike.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-#include "hosts/png/png_read.h"
 
 namespace tw {
 
 // Whether a file that passed the PNG rules (its header first) is interlaced at 16 bits.
 bool IsInterlaced16(std::string_view bytes);
 
-// Decodes such a file into `picture` (its colours); false with libpng's reason.
-bool ReadInterlaced16(std::string_view bytes, PngPicture& picture, std::string& error);
+// The same image not interlaced, into `plain`; false with libpng's reason.
+bool Deinterlaced16(std::string_view bytes, std::string& plain, std::string& error);
 
 }  // namespace tw
