@@ -30,10 +30,8 @@ bool ParseConvertOptions(const std::vector<std::string>& args, ConvertOptions& o
       options.dithering = arg == "--dither" ? Dithering::kWhenNeeded : Dithering::kNever;
       continue;
     }
-    if (arg == "--fit") {
-      options.fit = true;
-      continue;
-    }
+    // A photo larger than the screen is always fitted now; the option stays taken.
+    if (arg == "--fit") continue;
     if (arg == "--shown") {
       options.shown = true;
       continue;
@@ -71,7 +69,7 @@ std::string ConvertHelp() {
   return "tintwell-convert - Tintwell pictures to PNG and back.\n"
          "\n"
          "Usage: tintwell-convert IN.SSF OUT.png --edition 13|12|9 [--shown]\n"
-         "       tintwell-convert IN.png|IN.jpg OUT.SSF [--edition 13|12|9] [--no-dither] [--fit]\n"
+         "       tintwell-convert IN.png|IN.jpg OUT.SSF [--edition 13|12|9] [--no-dither]\n"
          "\n"
          "A picture file becomes an indexed PNG of the edition's screen (320x200 for 13,\n"
          "640x480 for 12, 640x350 for 9) in its colours, as the edition shows it after a load.\n"
@@ -82,8 +80,8 @@ std::string ConvertHelp() {
          "edition's save keeps is written: the pixels inside the picture frame that are not\n"
          "black. A PNG of the screen's size is taken as it is; any other lies whole inside\n"
          "the picture frame, below the status bar, scaled down into it (its shape on the 4:3\n"
-         "screen kept) when it is larger. Without --edition the PNG's size chooses the\n"
-         "edition when it is one of the three screens.\n"
+         "screen kept) when it is larger, up to 8192 x 8192. Without --edition the PNG's size\n"
+         "chooses the edition when it is one of the three screens.\n"
          "\n"
          "The output's name says what to write: NAME.png a PNG, NAME.SSF a picture file (any\n"
          "letter case). Only a regular file that may be written is replaced, never the input.\n"
@@ -91,8 +89,8 @@ std::string ConvertHelp() {
          "  --edition N   13, 12 or 9\n"
          "  --dither      dither colours the edition does not have (the default)\n"
          "  --no-dither   take the nearest colour for each pixel\n"
-         "  --fit         scale a photo larger than the screen down into the picture frame, its\n"
-         "                shape on the 4:3 screen kept (give --edition)\n"
+         "  --fit         taken as before: a photo larger than the screen is always scaled\n"
+         "                down into the picture frame, up to 8192 x 8192 (give --edition)\n"
          "  --shown       write the PNG as the window shows the screen: 640x480 at 4:3, each\n"
          "                screen pixel whole (a screenshot's shape); such a PNG, and a\n"
          "                screenshot, read back to the same picture with --edition\n"

@@ -17,7 +17,6 @@ struct ConvertOptions {
   std::string out;
   const EditionProfile* edition = nullptr;       // null when not given
   Dithering dithering = Dithering::kWhenNeeded;  // --no-dither: kNever
-  bool fit = false;                              // --fit: a larger PNG is scaled down
   bool shown = false;                            // --shown: a PNG 640x480 at 4:3, as shown
   bool help = false;
   bool version = false;

@@ -1,9 +1,8 @@
 // A PNG or a JPEG to a picture file: its colours are mapped to the edition's (a PNG in the
 // edition's own palette keeps its colour numbers, other colours are dithered unless told not to),
-// a picture larger than the screen is scaled down when --fit asks, the picture is drawn on a
-// screen of the edition (one of the screen's size from its corner, any other whole inside the
-// frame, below the status bar, fitted into it when larger), and the program's own writer saves
-// it, keeping what a save keeps.
+// the picture is drawn on a screen of the edition (one of the screen's size from its corner, any
+// other whole inside the frame, below the status bar, fitted into it when larger), and the
+// program's own writer saves it, keeping what a save keeps.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,19 +39,23 @@ std::string EditionsThatFit() {
   return "what fits: " + text;
 }
 
-// Chooses the edition for a PNG of this size, or says why none can take it.
+// Takes a photo of this size for the edition given, fitted into the picture when it is larger
+// than the screen, or says why it cannot.
+bool TakesForEdition(const std::string& path, int width, int height, const EditionProfile& edition,
+                     std::string& error) {
+  if (width <= kLargestFitSide && height <= kLargestFitSide) return true;
+  error = path + " is " + Size(width, height) + ", larger than a photo is taken (" +
+          Size(kLargestFitSide, kLargestFitSide) + ") for the " +
+          Size(edition.width, edition.height) + " screen of --edition " +
+          std::to_string(edition.mode);
+  return false;
+}
+
+// Chooses the edition for a PNG of this size without --edition, or says why none can take it.
 bool ChooseEdition(const std::string& path, int width, int height, const EditionProfile*& edition,
                    std::string& error) {
   const auto fits = [&](const EditionProfile& e) { return width <= e.width && height <= e.height; };
   const std::string what = path + " is " + Size(width, height);
-  if (edition) {
-    if (fits(*edition)) return true;
-    error =
-        what + ", larger than the " + Size(edition->width, edition->height) +
-        " screen of --edition " + std::to_string(edition->mode) + "; " + EditionsThatFit() +
-        (width <= kLargestFitSide && height <= kLargestFitSide ? " (--fit scales it down)" : "");
-    return false;
-  }
   std::string fitting;
   for (const EditionProfile* e : kAllEditions) {
     if (width == e->width && height == e->height) {
@@ -65,7 +68,7 @@ bool ChooseEdition(const std::string& path, int width, int height, const Edition
   }
   if (fitting.empty()) {
     error = what + ", too big for every edition; " + EditionsThatFit() +
-            " (--fit and an edition scale it down)";
+            " (an edition given scales it down)";
   } else {
     error =
         what + ", no edition's screen size: give the edition it is for (it fits " + fitting + ")";
@@ -113,14 +116,8 @@ bool PngToPictureFile(const ConvertOptions& options, std::string& error) {
   const EditionProfile* edition = options.edition;
   const PngSizeCheck sizeFits = [&](int width, int height, std::string& why) {
     if (edition && IsShownSize(*edition, width, height)) return true;  // a screenshot
-    if (options.fit && edition && width <= kLargestFitSide && height <= kLargestFitSide)
-      return true;
-    if (!ChooseEdition(options.in, width, height, edition, why)) {
-      if (options.fit && edition)
-        why += "; --fit takes at most " + Size(kLargestFitSide, kLargestFitSide);
-      return false;
-    }
-    return true;
+    if (edition) return TakesForEdition(options.in, width, height, *edition, why);
+    return ChooseEdition(options.in, width, height, edition, why);
   };
   PngPicture png;
   std::string why;

@@ -1,5 +1,5 @@
 // The converter's files: what it refuses to read or replace, the temporary files it cleans, and
-// how it maps colours: 16-bit PNGs as sRGB, dithering, --fit.
+// how it maps colours: 16-bit PNGs as sRGB, dithering, the fit of a larger one.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -298,39 +298,45 @@ TEST(FittedSize, KeepsTheShapeAsTheFourByThreeScreenShowsIt) {
   }
 }
 
-TEST_F(ConvertFiles, FitScalesALargerPngDownIntoThePictureBelowTheStatusBar) {
+TEST_F(ConvertFiles, ALargerPngIsScaledDownIntoThePictureBelowTheStatusBar) {
   // 1280 x 960: the left half white, the right half black.
   std::vector<Rgb> pixels;
   for (int y = 0; y < 960; ++y)
     for (int x = 0; x < 1280; ++x) pixels.push_back(x < 640 ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
   WriteRgbPng("big.png", 1280, 960, pixels);
-  ConvertRun run = RunConvert({"big.png", "BIG.SSF", "--edition", "12"});
+  // Without an edition it is none's screen: the edition is asked for.
+  ConvertRun run = RunConvert({"big.png", "BIG.SSF"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("(--fit scales it down)"), std::string::npos) << run.err;
-  run = RunConvert({"big.png", "BIG.SSF", "--fit"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("--fit and an edition"), std::string::npos) << run.err;
-  run = RunConvert({"big.png", "BIG.SSF", "--fit", "--edition", "12"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(RunConvert({"BIG.SSF", "back.png", "--edition", "12"}).status, 0);
-  PngPicture back;
-  std::string error;
-  ASSERT_TRUE(ReadPng("back.png", nullptr, back, error)) << error;
-  const auto at = [&](int x, int y) { return back.indices[static_cast<size_t>(y) * 640 + x]; };
-  // 613 x 460 from (1, 19): its top row and its bottom row are kept, none under the status bar.
-  EXPECT_EQ(at(100, 300), 15);
-  EXPECT_EQ(at(300, 300), 15);
-  EXPECT_EQ(at(315, 300), 0);
-  EXPECT_EQ(at(600, 300), 0);
-  EXPECT_EQ(at(100, 19), 15);
-  EXPECT_EQ(at(100, 478), 15);
-  EXPECT_EQ(at(1, 300), 15);
-  // Beyond what --fit takes, the refusal says so, not only that it is larger than the screen.
+  EXPECT_NE(run.err.find("(an edition given scales it down)"), std::string::npos) << run.err;
+  // With one it is fitted, and --fit, taken as before, changes nothing.
+  for (const bool fit : {false, true}) {
+    SCOPED_TRACE(fit ? "--fit" : "without --fit");
+    std::vector<std::string> args{"big.png", "BIG.SSF", "--edition", "12"};
+    if (fit) args.push_back("--fit");
+    run = RunConvert(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(RunConvert({"BIG.SSF", "back.png", "--edition", "12"}).status, 0);
+    PngPicture back;
+    std::string error;
+    ASSERT_TRUE(ReadPng("back.png", nullptr, back, error)) << error;
+    const auto at = [&](int x, int y) { return back.indices[static_cast<size_t>(y) * 640 + x]; };
+    // 613 x 460 from (1, 19): its top row and its bottom row are kept, none under the status bar.
+    EXPECT_EQ(at(100, 300), 15);
+    EXPECT_EQ(at(300, 300), 15);
+    EXPECT_EQ(at(315, 300), 0);
+    EXPECT_EQ(at(600, 300), 0);
+    EXPECT_EQ(at(100, 19), 15);
+    EXPECT_EQ(at(100, 478), 15);
+    EXPECT_EQ(at(1, 300), 15);
+  }
+  // Beyond what is fitted, the refusal says so, not only that it is larger than the screen.
   WriteRgbPng("wide.png", kLargestFitSide + 1, 1,
               std::vector<Rgb>(static_cast<size_t>(kLargestFitSide) + 1, Rgb{0, 0, 0}));
-  run = RunConvert({"wide.png", "WIDE.SSF", "--fit", "--edition", "12"});
+  run = RunConvert({"wide.png", "WIDE.SSF", "--edition", "12"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("--fit takes at most 8192 x 8192"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("wide.png is 8193 x 1, larger than a photo is taken (8192 x 8192)"),
+            std::string::npos)
+      << run.err;
 }
 
 }  // namespace

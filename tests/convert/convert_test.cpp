@@ -196,6 +196,8 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
   const std::array<std::array<uint8_t, 3>, 1> black{};
   ASSERT_TRUE(WriteIndexedPng("odd.png", {100, 50, odd, black}, error)) << error;
   ASSERT_TRUE(WriteIndexedPng("big.png", {641, 480, big, black}, error)) << error;
+  const std::vector<uint8_t> huge(8193, 0);
+  ASSERT_TRUE(WriteIndexedPng("huge.png", {8193, 1, huge, black}, error)) << error;
   WriteFileBytes("broken.png", ReadFileBytes("good.png").substr(0, 60));
   WriteFileBytes("fake.png", "this is no picture");
   WriteFileBytes("WORDS.SSF", " 1  19  3 \r\nhello\r\n");
@@ -222,9 +224,10 @@ TEST_F(ConvertTest, EveryFailureEndsWithStatusTwoAndLeavesTheOutputAsItWas) {
       {{"big.png", "OUT"},
        "big.png is 641 x 480, too big for every edition; what fits: 320 x 200 for --edition 13, "
        "640 x 480 for --edition 12, 640 x 350 for --edition 9"},
-      // (A 640 x 480 PNG is TINT13's screen as shown, which reads back: any other larger size.)
-      {{"big.png", "OUT", "--edition", "13"},
-       "big.png is 641 x 480, larger than the 320 x 200 screen of --edition 13; what fits:"},
+      // A larger one is fitted into the screen's picture, up to what a photo is taken at.
+      {{"huge.png", "OUT", "--edition", "13"},
+       "huge.png is 8193 x 1, larger than a photo is taken (8192 x 8192) for the 320 x 200 "
+       "screen of --edition 13"},
       {{"odd.png", "OUT"},
        "odd.png is 100 x 50, no edition's screen size: give the edition it is for (it fits "
        "--edition 13, --edition 12, --edition 9)"},

@@ -171,7 +171,7 @@ TEST_F(PhotoConvert, ALargeJpegGoesWholeBelowTheStatusBarInEveryEdition) {
     int width, right, bottom;  // the screen's width, the photo's last column and row
   } cases[] = {{"13", 320, 288, 198}, {"12", 640, 613, 478}, {"9", 640, 603, 348}};
   for (const auto& c : cases) {
-    ConvertRun run = RunConvert({"photo.jpg", "PHOTO.SSF", "--edition", c.edition, "--fit"});
+    ConvertRun run = RunConvert({"photo.jpg", "PHOTO.SSF", "--edition", c.edition});
     ASSERT_EQ(run.status, 0) << run.err;
     const PngPicture back = Back("PHOTO.SSF", c.edition);
     const auto at = [&](int x, int y) {
@@ -183,10 +183,10 @@ TEST_F(PhotoConvert, ALargeJpegGoesWholeBelowTheStatusBarInEveryEdition) {
     EXPECT_EQ(at(c.right + 2, 100), 0) << c.edition << ": beside it";
     EXPECT_EQ(at(10, 10), 0) << c.edition << ": the status bar";
   }
-  // Without --fit, a photo larger than the screen is refused as a PNG is.
-  ConvertRun run = RunConvert({"photo.jpg", "PHOTO.SSF", "--edition", "12"});
+  // Without an edition it is refused as a PNG of no edition's screen is.
+  ConvertRun run = RunConvert({"photo.jpg", "PHOTO.SSF"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("(--fit scales it down)"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("too big for every edition"), std::string::npos) << run.err;
 }
 
 TEST_F(PhotoConvert, ASmallJpegLiesWholeInsideTheFrame) {

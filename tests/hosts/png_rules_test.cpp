@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,7 +51,10 @@ TEST(PngRules, EachCraftedFileIsAnsweredAsTheTableSaysByTheReaderAndTheConverter
   const std::vector<PngCase> cases = Cases();
   ASSERT_GT(cases.size(), 20u);
   ScratchDirectory scratch("tintwell-png-rules");
-  const PngSizeCheck screen = [](int width, int height, std::string& why) {
+  int width = 0, height = 0;  // the size the last file gave
+  const PngSizeCheck screen = [&](int w, int h, std::string& why) {
+    width = w;
+    height = h;
     why = "larger than the screen";
     return width <= 640 && height <= 480;
   };
@@ -69,9 +73,16 @@ TEST(PngRules, EachCraftedFileIsAnsweredAsTheTableSaysByTheReaderAndTheConverter
     } else if (c.reason == "size") {
       EXPECT_FALSE(read);
       EXPECT_TRUE(sizeRefused);
-      EXPECT_EQ(run.status, 2);
-      EXPECT_NE(run.err.find("larger than the 640 x 480 screen of --edition 12"), std::string::npos)
-          << run.err;
+      // The converter fits a larger photo into the picture, up to what a photo is taken at.
+      if (width <= 8192 && height <= 8192) {
+        EXPECT_EQ(run.status, 0) << run.err;
+      } else {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("larger than a photo is taken (8192 x 8192) for the 640 x 480 "
+                               "screen of --edition 12"),
+                  std::string::npos)
+            << run.err;
+      }
     } else {
       EXPECT_FALSE(read);
       EXPECT_FALSE(sizeRefused);
@@ -83,6 +94,42 @@ TEST(PngRules, EachCraftedFileIsAnsweredAsTheTableSaysByTheReaderAndTheConverter
           << run.err;
       EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     }
+  }
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each interlaced case has a plain twin of the same pixels: both read alike, and the converter
+// makes the same picture file of both.
+TEST(PngRules, AnInterlacedImageReadsAsItsPlainTwin) {
+  const struct {
+    const char* plain;
+    const char* interlaced;
+  } twins[] = {
+      {"palette.png", "palette-interlaced.png"},
+      {"grey16-plain.png", "grey16-interlaced.png"},
+  };
+  ScratchDirectory scratch("tintwell-png-interlaced");
+  for (const auto& twin : twins) {
+    SCOPED_TRACE(twin.interlaced);
+    PngPicture pictures[2];
+    std::string files[2];
+    for (int i = 0; i < 2; ++i) {
+      const std::string path =
+          std::string(TINTWELL_PNG_CASES) + "/" + (i == 0 ? twin.plain : twin.interlaced);
+      std::string error;
+      ASSERT_TRUE(ReadPng(path, nullptr, pictures[i], error)) << error;
+      const std::string out = "OUT" + std::to_string(i) + ".SSF";
+      ASSERT_EQ(RunConvert({path, out, "--edition", "12"}).status, 0);
+      files[i] = FileText(out);
+    }
+    EXPECT_EQ(pictures[1].width, pictures[0].width);
+    EXPECT_EQ(pictures[1].height, pictures[0].height);
+    EXPECT_EQ(pictures[1].pixels, pictures[0].pixels);
+    EXPECT_EQ(files[1], files[0]);
   }
 }
 

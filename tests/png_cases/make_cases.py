@@ -112,6 +112,27 @@ def interlaced_palette():
     return png(ihdr(4, 2, 8, 3, 1), chunk(b"PLTE", PALETTE), chunk(b"IDAT", zlib.compress(raw)), chunk(b"IEND", b""))
 
 
+ADAM7 = [(0, 8, 0, 8), (4, 8, 0, 8), (0, 4, 4, 8), (2, 4, 0, 4), (0, 2, 2, 4), (1, 2, 0, 2), (0, 1, 1, 2)]
+
+
+def grey16_greys(x, y):
+    """Every row and column different: black, dark grey, light grey and white turn by one a row,
+    and the top-left pixel rounds up (0x40FF is 65)."""
+    return 0x40FF if (x, y) == (0, 0) else (0x0000, 0x5555, 0xAAAA, 0xFFFF)[(x + 2 * y) % 4]
+
+
+def grey16_picture(interlace):
+    """4 x 4 grey at 16 bits, plain or interlaced, of the same pixels."""
+    raw = b""
+    for x0, dx, y0, dy in ADAM7 if interlace else [(0, 1, 0, 1)]:
+        xs, ys = range(x0, 4, dx), range(y0, 4, dy)
+        if not xs or not ys:
+            continue
+        for y in ys:
+            raw += b"\0" + b"".join(struct.pack(">H", grey16_greys(x, y)) for x in xs)
+    return png(ihdr(4, 4, 16, 0, interlace), chunk(b"IDAT", zlib.compress(raw)), chunk(b"IEND", b""))
+
+
 good = palette_picture()
 idat_parts = zlib.compress(rows(4, 2, bytes([2, 1, 3, 0])))
 CASES = {
@@ -123,6 +144,8 @@ CASES = {
     "apng.png": apng(),
     "grey16-round.png": grey16(0x40FF),
     "rgb16-round.png": rgb16(0x40FF, 0x00FF, 0x7EFF),
+    "grey16-plain.png": grey16_picture(0),
+    "grey16-interlaced.png": grey16_picture(1),
     "apng-hidden-image.png": rgb_apng(False),
     "apng-wide-frame.png": rgb_apng(True, frame_width=4),
     "rgba.png": png(ihdr(2, 2, 8, 6), chunk(b"IDAT", zlib.compress(rows(2, 2, bytes([170, 0, 170, 255] * 2)))),

@@ -1,7 +1,8 @@
 // The page's clipboard, driven with real keys and clicks: Ctrl+C and the Copy button put the
 // screen as shown on the system's clipboard as a PNG; Ctrl+V opens the clipboard's picture as the
 // picture PASTE (PASTE2 next), the same picture again, and fits a larger one to TINT13's screen;
-// text is typed into a line Tintwell asks for, and said to be no picture elsewhere.
+// text is typed into a line Tintwell asks for, and said to be no picture elsewhere; a picture file
+// copied in a file manager opens as Open... opens it, asking about another edition's first.
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
@@ -142,6 +143,40 @@ test("TINT13: a picture larger than the screen is fitted to it, and a JPEG is ta
   await t.afterTicks(page, 25);
   const after = await t.screenOf(page);
   assert.equal(after.pixels[50 * after.width + 50], 1, "the JPEG's blue is there");
+  assert.deepEqual(page.consoleErrors, []);
+  await page.context().close();
+});
+
+// A picture file copied in a file manager comes to the paste as a file, as a real browser gives
+// one: it is opened as Open... opens it, under its own name, and a picture of another edition is
+// asked about first (Cancel takes nothing).
+test("TINT12: a pasted picture file opens under its name, another edition's asked about first", async () => {
+  const page = await clipboardPage("12");
+  const dialog = page.locator("#unsaved-question");
+  const pasteFile = (name, text) => page.evaluate(([name, text]) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], name, {type: ""}));
+    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));
+  }, [name, text]);
+  const answer = async (button) => {
+    await dialog.waitFor({state: "visible"});
+    assert.equal(await dialog.locator("p").innerText(),
+                 "LAND13.SSF is a TINT13 picture (3 colours). TINT12 shows and saves only what it holds.");
+    await dialog.getByRole("button", {name: button, exact: true}).click();
+  };
+  const land = " 100  100  141 \r\n 101  100  4 \r\n 102  101  2 \r\n";
+  await pasteFile("LAND13.SSF", land);
+  await answer("Cancel");
+  await t.afterTicks(page, 100);
+  assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
+  await pasteFile("LAND13.SSF", land);
+  await answer("Open here anyway");
+  await page.waitForFunction(() => document.title === "Tintwell 12 - LAND13");
+  assert.equal((await t.storedPicture(page, "LAND13.SSF")).toString("latin1"), land);
+  // A picture this edition holds whole is opened without a question.
+  await pasteFile("small.ssf", " 10  30  4 \r\n");
+  await page.waitForFunction(() => document.title === "Tintwell 12 - small");
+  assert.equal(await dialog.isVisible(), false);
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });

@@ -63,8 +63,8 @@ test("Open... accepts and refuses the crafted PNG files as the converter does (a
       const name = said.match(/is open as the picture (\S+)\./)[1];
       assert.ok((await t.storedPicture(page, `${name}.SSF`)).equals(fs.readFileSync(path.join(folder, "OUT.SSF"))), file);
     }
-    // A size the screen does not take: fitted into the picture up to what a picture is taken at
-    // (the converter takes it only with --fit), refused beyond.
+    // A size the screen does not take: fitted into the picture up to what a picture is taken at,
+    // as the converter fits it, refused beyond.
     else if (rest[0] === "size" && bytes.readUInt32BE(16) <= 8192)
       assert.match(said, /is open as the picture/, file);
     else if (rest[0] === "size") assert.match(said, /larger than a picture is taken \(8192 x 8192\)/, file);

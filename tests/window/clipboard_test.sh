@@ -5,8 +5,9 @@
 # Save writes. Ctrl+V opens the clipboard's PNG, the window's own copy and then another program's,
 # as PASTE.SSF and PASTE2.SSF (the same file again), asks first
 # about unsaved work (Cancel keeps it), types the clipboard's text (its first line) into a line
-# the program reads, says when the clipboard holds no picture, and fits a large photo (4 MB, read
-# in pieces) to TINT13's screen.
+# the program reads, says when the clipboard holds no picture, opens a file copied in a file
+# manager as a dropped one (a TINT13 picture asked about first), and fits a large photo (4 MB,
+# read in pieces) to TINT13's screen.
 #   tests/window/clipboard_test.sh BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -131,6 +132,30 @@ sleep 0.5
 key Return
 eventually title_is "Tintwell 12 - DOG" || fail "the pasted name was not typed: $(xdotool getwindowname "$win")"
 exists DOG.SSF || fail "no DOG.SSF"
+
+# ---- a file copied in a file manager (text/uri-list): opened as a dropped one -------------------
+# A TINT13 picture is asked about first (Escape takes nothing); one every edition holds opens.
+mkdir -p "$work/other"
+printf ' 100  100  141 \n 101  100  4 \n 102  101  2 \n' >"$work/other/LAND13.SSF"
+printf 'file://%s/other/LAND13.SSF\r\n' "$work" >"$work/files.txt"
+offer text/uri-list "$work/files.txt"
+key ctrl+v
+eventually box_shown 12 || fail "a pasted TINT13 picture was not asked about: $(cat "$work/err.txt")"
+said "$work/err.txt" "TINT12: LAND13.SSF is a TINT13 picture (3 colours)" ||
+  fail "the question said: $(cat "$work/err.txt")"
+xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
+sleep 0.2
+xdotool key Escape
+eventually no_box 12 || fail "Escape did not answer the question about LAND13.SSF"
+sleep 0.5
+title_is "Tintwell 12 - DOG" || fail "Cancel opened LAND13.SSF: $(xdotool getwindowname "$win")"
+printf ' 10  30  4 \n' >"$work/other/SMALL.SSF"
+printf '# copied\nfile://%s/other/SMALL.SSF\n' "$work" >"$work/files.txt"
+offer text/uri-list "$work/files.txt"
+key ctrl+v
+eventually title_is "Tintwell 12 - SMALL" ||
+  fail "the pasted SMALL.SSF was not opened: $(xdotool getwindowname "$win") $(cat "$work/err.txt")"
+no_box 12 || fail "SMALL.SSF was asked about"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

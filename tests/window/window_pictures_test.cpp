@@ -1,5 +1,6 @@
 // Pictures in and out of the window, without a display: the keys that do it, a pasted PNG made
-// into a picture file that never replaces one, the text a paste types, and the chooser's URIs.
+// into a picture file that never replaces one, the text a paste types, the chooser's URIs and a
+// pasted file's.
 #include <gtest/gtest.h>
 #include <stdio.h>
 
@@ -11,6 +12,7 @@
 #include "devices/device.h"
 #include "hosts/common/shown/picture_text.h"
 #include "hosts/png/png_shown.h"
+#include "hosts/window/pasted_files.h"
 #include "hosts/window/pasted_picture.h"
 #include "hosts/window/portal_chooser.h"
 #include "hosts/window/window_desktop.h"
@@ -165,6 +167,28 @@ TEST(ChooserUris, AFileUriGivesItsPathAndAnyOtherNothing) {
       {"file:///tmp/nul%00.SSF", ""},
   };
   for (const auto& [uri, path] : cases) EXPECT_EQ(PathOfFileUri(uri), path) << uri;
+}
+
+TEST(PastedFiles, TheFirstUriOfTheListIsTheFileAndNoneElseIsTaken) {
+  const struct {
+    const char* list;
+    const char* path;  // empty: refused with `why`
+    const char* why;
+  } cases[] = {
+      {"file:///home/ann/LAND13.SSF\r\nfile:///home/ann/CAT.SSF\r\n", "/home/ann/LAND13.SSF", ""},
+      {"# copied\nfile:///home/ann/my%20pictures/CAT.SSF", "/home/ann/my pictures/CAT.SSF", ""},
+      {"\r\n\nfile://localhost/tmp/A.SSF\n", "/tmp/A.SSF", ""},
+      {"https://example.org/CAT.SSF\nfile:///tmp/CAT.SSF", "",
+       "the clipboard's file is not a file on this computer"},
+      {"file://elsewhere/tmp/CAT.SSF", "", "the clipboard's file is not a file on this computer"},
+      {"# only a comment\n", "", "the clipboard holds no picture"},
+      {"", "", "the clipboard holds no picture"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_EQ(FirstPastedFile(c.list, why), c.path) << c.list;
+    EXPECT_EQ(why, c.why) << c.list;
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 namespace tw {
 
-// The largest width and height --fit takes.
+// The largest width and height of a photo that is fitted.
 inline constexpr int kLargestFitSide = 8192;
 
 // The size a width x height picture of square pixels takes in the picture's room of the screen

@@ -7,7 +7,7 @@
 //   sum (CRC), ancillary chunks too; reading ends at IEND, which must be there;
 // - IHDR comes first, 13 bytes, with a width and a height of at least 1, a bit depth the colour
 //   type allows, and compression 0, filter 0, interlace 0 or 1; the size must pass the caller's
-//   check (the screen, or what --fit takes);
+//   check (the screen, or what a fitted photo may be);
 // - PLTE: at most one, before the image data, a whole number of colours (3 bytes each), 1 to 256
 //   of them and no more than the bit depth can number for a palette image; required for a
 //   palette image, refused for a grey one;

@@ -2,7 +2,9 @@
 // (png_check.h) as it was read. A palette image is read as its colour map (the file's palette in
 // its order) and the pixels' numbers into it; any other image as 8-bit red, green and blue, laid
 // over black where it is transparent. 16-bit samples without a gAMA or sRGB chunk are taken as
-// sRGB, as 8-bit ones are, not as linear light.
+// sRGB, as 8-bit ones are, not as linear light. An interlaced 16-bit image, whose rows that
+// reader puts in the wrong places, is first made plain by libpng's low-level reader
+// (png_read16.h).
 #include "hosts/png/png_read.h"
 
 #include <png.h>
@@ -10,6 +12,7 @@
 #include <cstring>
 
 #include "devices/whole_file.h"
+#include "hosts/png/png_read16.h"
 
 namespace tw {
 namespace {
@@ -63,6 +66,11 @@ bool ReadColours(Reader& reader, PngPicture& picture, std::string& error) {
 
 // Decodes a file that passed the rules.
 bool Decode(std::string_view bytes, PngPicture& picture, std::string& error) {
+  std::string plain;  // an interlaced 16-bit image, made plain for the reader
+  if (IsInterlaced16(bytes)) {
+    if (!Deinterlaced16(bytes, plain, error)) return false;
+    bytes = plain;
+  }
   Reader reader;
   if (!png_image_begin_read_from_memory(&reader.image, bytes.data(), bytes.size())) {
     error = reader.Message();

@@ -1,6 +1,6 @@
 // A picture pasted into the window (Ctrl+V with an image on the clipboard): the PNG's colours
-// mapped to the edition's, scaled down to the screen when it is larger (as tintwell-convert --fit
-// scales), and written as the picture file Save would write of it under a name of its own in the
+// mapped to the edition's, scaled down to the screen when it is larger (as tintwell-convert
+// scales it), and written as the picture file Save would write of it under a name of its own in the
 // folder the window works in, PASTE.SSF (PASTE2.SSF, ... when that is taken: no file is ever
 // replaced). The window then opens it as it opens a dropped file. Nothing here calls SDL.
 #pragma once
@@ -12,7 +12,7 @@
 
 namespace tw::window {
 
-// The largest width and height of a pasted image (as --fit takes).
+// The largest width and height of a pasted image (as the converter takes).
 inline constexpr int kLargestPastedSide = 8192;
 
 struct PastedPicture {

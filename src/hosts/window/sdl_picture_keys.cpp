@@ -1,6 +1,7 @@
 // Pictures in and out of the window: Ctrl+C puts the screen as shown on the desktop's clipboard
-// as a PNG; Ctrl+V opens the clipboard's picture as a dropped file is opened (asking about unsaved
-// work first), or types its text while the program reads a line; Ctrl+O asks the desktop's file
+// as a PNG; Ctrl+V opens the clipboard's picture, or the file a file manager copied, as a dropped
+// file is opened (asking about its edition and unsaved work first), or types its text while the
+// program reads a line; Ctrl+O asks the desktop's file
 // chooser for a picture and opens it as a dropped file; Ctrl+S saves as S does in the editor;
 // Ctrl+Q asks the question of the end, as closing the window does.
 #include <SDL.h>
@@ -16,6 +17,7 @@
 #include "hosts/common/options/escaped_text.h"
 #include "hosts/common/options/settings_file.h"
 #include "hosts/png/png_shown.h"
+#include "hosts/window/pasted_files.h"
 #include "hosts/window/pasted_picture.h"
 #include "hosts/window/sdl_window_host.h"
 
@@ -119,6 +121,15 @@ void WindowHost::TakeArrivals(Device& dev) {
       // The line may have been entered meanwhile: then the text goes nowhere.
       if (dev.report.readingLine)
         for (const char c : TypedTextOf(pasted.bytes)) Press(dev, TapeKey{0, std::string(1, c)});
+    } else if (pasted.kind == PasteKind::kFiles) {
+      // A file copied in a file manager: opened as a dropped one, its edition asked about first.
+      std::string why;
+      const std::string path = FirstPastedFile(pasted.bytes, why);
+      if (path.empty()) {
+        Tell(desktop, dev, "cannot paste: " + why);
+      } else {
+        OpenDroppedFile(desktop, window, session, dev, path);
+      }
     } else if (MayEnd(window, session, dev, "pasting a picture")) {
       const PastedPicture picture = WritePastedPicture(edition, pasted.bytes, ".");
       if (!picture.written) {

@@ -55,6 +55,7 @@ struct X11Link {
   Display* display = nullptr;
   Window window = 0;
   Atom clipboard = 0, targets = 0, timestamp = 0, png = 0, incr = 0, utf8 = 0, property = 0;
+  Atom uriList = 0;
   size_t piece = 0;  // the most bytes one property change takes
 
   std::shared_ptr<const std::string> offered;
@@ -104,6 +105,7 @@ std::shared_ptr<X11Link> OpenLink(std::string& why) {
   link->png = XInternAtom(display, "image/png", False);
   link->incr = XInternAtom(display, "INCR", False);
   link->utf8 = XInternAtom(display, "UTF8_STRING", False);
+  link->uriList = XInternAtom(display, "text/uri-list", False);
   link->property = XInternAtom(display, "TINTWELL_PASTE", False);
   const long largest = std::max(XExtendedMaxRequestSize(display), XMaxRequestSize(display));
   link->piece = std::clamp<size_t>(static_cast<size_t>(largest) * 4 / 2, 4096, kLargestPiece);
@@ -180,7 +182,8 @@ Pasted Finish(X11Link& link, std::string bytes, std::string why) {
   link.asking = false;
   link.incoming = false;
   link.received.clear();
-  return Pasted{true, link.kind, std::move(bytes), std::move(why)};
+  const PasteKind kind = link.target == link.uriList ? PasteKind::kFiles : link.kind;
+  return Pasted{true, kind, std::move(bytes), std::move(why)};
 }
 
 std::string NothingToPaste(PasteKind kind) {
@@ -206,8 +209,12 @@ std::optional<Pasted> Answered(X11Link& link, const XSelectionEvent& event) {
   if (!link.asking || event.requestor != link.window || event.selection != link.clipboard)
     return std::nullopt;
   if (event.property == None) {
-    if (link.kind == PasteKind::kText && link.target == link.utf8) {
-      link.target = XA_STRING;  // older programs offer only Latin-1 text
+    // Older programs offer only Latin-1 text; a file manager offers a copied file as its URI.
+    const Atom next = link.target == link.utf8  ? XA_STRING
+                      : link.target == link.png ? link.uriList
+                                                : None;
+    if (next != None) {
+      link.target = next;
       XConvertSelection(link.display, link.clipboard, link.target, link.property, link.window,
                         CurrentTime);
       link.lastWord = Clock::now();
@@ -223,8 +230,10 @@ std::optional<Pasted> Answered(X11Link& link, const XSelectionEvent& event) {
     link.lastWord = Clock::now();
     return std::nullopt;
   }
-  // Some owners answer every target with what they hold: a picture is only one given as such.
-  if (bytes.empty() || (link.kind == PasteKind::kImage && type != link.png))
+  // Some owners answer every target with what they hold: a picture is only one given as such, or
+  // the files of a file manager's copy.
+  if (link.kind == PasteKind::kImage && type == link.uriList) link.target = link.uriList;
+  if (bytes.empty() || (link.kind == PasteKind::kImage && type != link.target))
     return Finish(link, {}, NothingToPaste(link.kind));
   return Finish(link, std::move(bytes), {});
 }

@@ -2,8 +2,9 @@
 // own (so it works the same under SDL's X11 driver and, through XWayland, on Wayland). A copy
 // offers a PNG as `image/png` and keeps serving it, to any number of readers, until another
 // program takes the clipboard or the program ends; a large one goes in pieces (INCR). A paste asks
-// the clipboard's owner for `image/png` or for text and reads the answer at the ticks, so the
-// window never waits for another program. Without Xlib in the build, or without DISPLAY, copy
+// the clipboard's owner for `image/png` (then for `text/uri-list`, the files a file manager
+// copies) or for text and reads the answer at the ticks, so the window never waits for another
+// program. Without Xlib in the build, or without DISPLAY, copy
 // and paste say that there is no clipboard. Nothing here calls SDL.
 #pragma once
 
@@ -21,18 +22,18 @@ struct Clipboard {
 // Offers the PNG on the clipboard; false with the reason.
 bool OfferPng(Clipboard& clipboard, std::string png, std::string& why);
 
-// What a paste asks for.
-enum class PasteKind { kImage, kText };
+// What a paste asks for, and what came: a picture may come as files (kFiles).
+enum class PasteKind { kImage, kText, kFiles };
 
-// Asks the clipboard for an image (image/png) or for text (UTF8_STRING, else STRING); the answer
-// comes at a later tick (TakePasted). One paste at a time: a second while one is asked for
-// replaces it. False with the reason when there is no clipboard to ask.
+// Asks the clipboard for an image (image/png, else text/uri-list) or for text (UTF8_STRING, else
+// STRING); the answer comes at a later tick (ServeClipboard). One paste at a time: a second while
+// one is asked for replaces it. False with the reason when there is no clipboard to ask.
 bool AskToPaste(Clipboard& clipboard, PasteKind kind, std::string& why);
 
 struct Pasted {
   bool came = false;  // an answer came (or the owner never answered)
   PasteKind kind = PasteKind::kImage;
-  std::string bytes;  // the image's PNG or the text; empty with `why` when there was none
+  std::string bytes;  // the image's PNG, the text or the URI list; empty with `why` for none
   std::string why;
 };
 

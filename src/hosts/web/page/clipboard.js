@@ -2,8 +2,9 @@
 // picture, the one Download PNG makes as shown, through the Clipboard API; a paste (Ctrl+V, the
 // browser's Paste) of a picture opens it as Open... opens a PNG, as the picture PASTE (PASTE2,
 // ... when the browser keeps a picture of that name), fitted to the screen when it is larger; a
-// paste of text while Tintwell asks for a line goes into the line's field, which types it. In a
-// text field, or with text selected on the page, copy and paste stay the browser's.
+// picture file (SSF) copied in a file manager is opened as Open... opens it; a paste of text
+// while Tintwell asks for a line goes into the line's field, which types it. In a text field, or
+// with text selected on the page, copy and paste stay the browser's.
 "use strict";
 
 const PageClipboard = (() => {
@@ -91,8 +92,14 @@ const PageClipboard = (() => {
     document.addEventListener("paste", (event) => {
       if (inField(event.target)) return;  // the line's field types the text
       event.preventDefault();
-      const file = [...event.clipboardData.files].find((f) => f.type.startsWith("image/"));
-      if (file) {
+      const files = [...event.clipboardData.files];
+      // A picture file copied in a file manager comes as a file: opened as Open... opens it, under
+      // its own name, asking first when it is another edition's picture.
+      const pictureFile = files.find((f) => /\.ssf$/i.test(f.name));
+      const file = files.find((f) => f.type.startsWith("image/"));
+      if (pictureFile) {
+        opener.openFile(pictureFile);
+      } else if (file) {
         paste(file);
       } else {
         say("The clipboard holds no picture. Text is pasted while Tintwell asks for a line.", "trouble");
