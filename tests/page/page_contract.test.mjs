@@ -43,10 +43,41 @@ test("the contract the build writes has each command once, at a number of its ow
   assert.equal(new Set(contract.calls).size, contract.calls.length);
 });
 
+// The program's C++ sources without their comments, which may name anything.
+const programSources = () => {
+  const files = [];
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
+      const at = path.join(folder, entry.name);
+      if (entry.isDirectory()) walk(at);
+      else if (/\.(cpp|h)$/.test(entry.name)) files.push({name: path.relative(root, at), text: fs.readFileSync(at, "utf8")});
+    }
+  };
+  walk(path.join(root, "src"));
+  return files.map(({name, text}) => ({name, text: text.replace(/\/\/.*$/gm, "")}));
+};
+
+test("the program reaches the page's object only through the contract's macro", () => {
+  // Any JavaScript of the program, and any use of the module or of the page's object in any
+  // spelling, outside the two macros of page_contract.h.
+  const bypasses = [];
+  for (const {name, text} of programSources()) {
+    text.split("\n").forEach((line, i) => {
+      if (!/\b(Module|tintwellPage|EM_JS|EM_ASYNC_JS|EM_ASM\w*|emscripten_run_script\w*)\b/.test(line)) return;
+      const inMacro = name === "src/hosts/web/page_contract.h" && /\\$/.test(line);
+      if (!inMacro) bypasses.push(`${name}:${i + 1}: ${line.trim()}`);
+    });
+  }
+  assert.deepEqual(bypasses, []);
+  const header = fs.readFileSync(path.join(web, "page_contract.h"), "utf8");
+  assert.equal(header.match(/Module\["tintwellPage"\]\.call\(/g).length, 2, "one way in each macro, by the call's name");
+  assert.match(header, /static_assert\(::tw::web::IsPageCall\(#call\)/);
+});
+
 test("the program calls into the page exactly the calls of the contract", () => {
   const called = new Set();
-  for (const {text} of sources(web, /\.(cpp|h)$/)) {
-    for (const match of text.matchAll(/Module\["tintwellPage"\]\.([A-Za-z]+)/g)) called.add(match[1]);
+  for (const {text} of programSources()) {
+    for (const match of text.matchAll(/(?<!#define )\bTINTWELL_PAGE(?:_ASYNC)?_JS\(\s*\w+\s*,\s*\w+\s*,\s*(\w+)\s*,/g)) called.add(match[1]);
   }
   assert.deepEqual([...called].filter((name) => !contract.calls.includes(name)), [], "called but not in the contract");
   assert.deepEqual(contract.calls.filter((name) => !called.has(name)), [], "in the contract but never called");
@@ -63,6 +94,10 @@ test("the page's object answers every call of the contract", () => {
   const answered = (name) => new RegExp(`^\\s+(async\\s+)?${name}(\\s*[:(,]|,?$)`, "m").test(object) ||
     new RegExp(`\\bpage\\.${name} = `).test(setOnPage);
   assert.deepEqual(contract.calls.filter((name) => !answered(name)), []);
+  // And nothing else: a call the program could make past the contract.
+  const keys = [...object.matchAll(/^ {6}(?:async\s+)?(\w+)(?=\s*[:(,]|,?$)/gm)].map((m) => m[1]);
+  assert.ok(keys.length >= 10);
+  assert.deepEqual(keys.filter((name) => !contract.calls.includes(name)), [], "in the page's object, not in the contract");
 });
 
 test("every command the page's scripts give is a command of the contract", () => {

@@ -8,8 +8,7 @@
 const PageFault = (() => {
   // What a call answers once the page has failed: nothing to take, nothing refused, a stage of
   // its last size.
-  const kAnswers = {takeCommand: -1, screenshotNameFree: false, openedImage: null, pictureToOpen: null,
-                    takeOpenedImage: null, pictureRefused: false};
+  const kAnswers = {takeCommand: null, screenshotNameFree: false, pictureRefused: false};
   const never = () => new Promise(() => {});
 
   // page: the page's object; stopped(name, error, download): told once, at the first fault,

@@ -169,11 +169,21 @@
 
   // ---- the page's commands ------------------------------------------------------------------
 
+  // One queue of the commands, each with what it carries ({command, name, saveFirst} to open a
+  // picture of the folder, {command, image} for an image to make a picture file of), which the
+  // host takes whole, one at a time.
   const waiting = [];
-  function command(name) {
-    waiting.push(commands[name]);
+  function command(name, carried = {}) {
+    waiting.push({...carried, command: commands[name]});
     wake();
     focusScreen();
+  }
+  // The answer of the image the host took last: the host makes its picture file at once.
+  let answering = null;
+  function takeCommand() {
+    const entry = waiting.shift() || null;
+    if (entry && entry.image) answering = entry.answer;
+    return entry;
   }
 
   // The host's wait between two bursts of ticks, which input, a command or a new size of the
@@ -238,20 +248,10 @@
     PictureDownload.handOut(screen, handOut, say).catch((error) => say(`The PNG picture could not be made: ${error.message}`, "trouble"));
   }
 
-  // An image the user opened, waiting for the program to make it a picture file.
-  const opened = {image: null, answer: null};
-  function openImage(image, answer) {
-    opened.image = image;
-    opened.answer = answer;
-    command("openedImage");
-  }
-
-  // A picture of the folder to open in the editor (picture-open.js), waiting for the host.
-  const toOpen = [];
-  function openInEditor(name, saveFirst) {
-    toOpen.push({name, saveFirst});
-    command("openPicture");
-  }
+  // An image the user opened, for the program to make a picture file of; and a picture of the
+  // folder to open in the editor (picture-open.js).
+  const openImage = (image, answer) => command("openedImage", {image, answer});
+  const openInEditor = (name, saveFirst) => command("openPicture", {name, saveFirst});
 
   // The program is about to end with unsaved work: the page's own question.
   async function askEnd(name) {
@@ -314,19 +314,11 @@
       showBand,
       wait,
       wake,
-      takeCommand: () => (waiting.length ? waiting.shift() : -1),
+      takeCommand,
       handOutPictureFile,
       handOutScreenshot,
       handOutCopy: (screen) => clipboard && clipboard.handOutCopy(screen),
       screenshotNameFree,
-      openedImage: () => opened.image,
-      takeOpenedImage() {
-        const image = opened.image;
-        opened.image = null;
-        return image;
-      },
-      pictureToOpen: () => toOpen[0] || null,
-      takePictureToOpen: () => toOpen.shift(),
       openFailed: (message) => say(message, "trouble"),
       // The work the session holds, told at every look at the title.
       reportHeldWork(holds, name) {
@@ -338,8 +330,8 @@
       dropRecoveryCopy: () => recovery && recovery.drop(),
       askEnd,
       openedImageAnswered(bytes, error) {
-        const answer = opened.answer;
-        opened.answer = null;
+        const answer = answering;
+        answering = null;
         if (answer) answer(bytes, error);
       },
       pictureRefused: (name) => folder.refused(name),
