@@ -81,7 +81,16 @@ function keyButton({label, title, small}, act, repeats) {
   }
   caption.textContent = label;
   button.append(caption);
+  followPresses(button, act, repeats);
+  button.addEventListener("mousedown", (event) => event.preventDefault());
+  button.addEventListener("click", (event) => {
+    if (event.detail === 0) act(false);  // Enter or Space; a pointer's click is its release's
+  });
+  return button;
+}
 
+// The pointer that pressed a key, followed until it is let go.
+function followPresses(button, act, repeats) {
   let press = null;  // {id, timer, repeated}
   const over = (event) => {
     const box = button.getBoundingClientRect();
@@ -130,11 +139,6 @@ function keyButton({label, title, small}, act, repeats) {
   });
   button.addEventListener("pointercancel", stop);
   button.addEventListener("lostpointercapture", (event) => press && event.pointerId === press.id && stop());
-  button.addEventListener("mousedown", (event) => event.preventDefault());
-  button.addEventListener("click", (event) => {
-    if (event.detail === 0) act(false);  // Enter or Space; a pointer's click is its release's
-  });
-  return button;
 }
 
 function group(strip, name) {
@@ -178,22 +182,8 @@ function shownSwitch(bar, strip, changed, focusScreen) {
   show();
 }
 
-// options: stage (the strip follows it), bar (the Keys button joins it), send(init) for a key,
-// focusScreen(), changed() when the strip shows or hides or changes its size (the stage's size
-// changes).
-function create({stage, bar, send, focusScreen, changed}) {
-  const strip = document.createElement("nav");
-  strip.id = "key-strip";
-  strip.setAttribute("aria-label", "On-screen keys");
-  stage.after(strip);
-  const keyOf = (k) => (repeated) => {
-    send({...k.key, repeat: repeated});
-    focusScreen();
-  };
-
-  // The tools, the right button for the next touch (on until that touch ends, or until tapped
-  // again) and the colours.
-  const tools = group(strip, "tools");
+// The right button for the next touch: on until that touch ends, or until tapped again.
+function rightButtonToggle() {
   let armed = false;
   const toggle = keyButton({label: "Right button", title: "Right button for the next touch"}, () => {
     armed = !armed;
@@ -207,17 +197,29 @@ function create({stage, bar, send, focusScreen, changed}) {
     document.body.classList.toggle("right-button", armed);
   };
   showArmed();
+  return {
+    toggle,
+    armed: () => armed,
+    used() {
+      armed = false;
+      showArmed();
+    },
+  };
+}
+
+// The keys in their groups: the tools, the right button and the colours; the other keys; the
+// numpad. Gives the groups and the arrows' buttons.
+function addKeys(strip, keyOf, toggle) {
   const add = (keys, k) => {
     const button = keyButton(k, keyOf(k), !!k.repeats);
     button.dataset.key = k.key.key;
     keys.append(button);
     return button;
   };
+  const tools = group(strip, "tools");
   for (const k of kTools) add(tools, k);
   tools.append(toggle);
   for (const k of kColours) add(tools, k);
-
-  // The other keys, or the numpad; and the switch between the pages where they are two.
   const others = group(strip, "others");
   const arrows = {};
   for (const k of kOthers) {
@@ -235,6 +237,21 @@ function create({stage, bar, send, focusScreen, changed}) {
       numpad.append(gap);
     }
   }
+  return {tools, others, numpad, arrows};
+}
+
+// The pages of the strip, where they are two, and the switch between them. Two pages where the
+// keys would leave the screen less than the room it needs: beside the screen when they do not
+// all fit the height, below it when the screen could not have the whole width.
+function paging(k, {tools, others, numpad}) {
+  const showPage = (to) => {
+    k.page = to;
+    const paged = k.strip.classList.contains("paged");
+    tools.hidden = paged && k.page !== 0;
+    others.hidden = k.numpadMode || (paged && k.page !== 1);
+    numpad.hidden = !k.numpadMode || (paged && k.page !== 1);
+    k.changed();
+  };
   const pageKey = (keys, label, title, to) => {
     const button = keyButton({label, title}, () => showPage(to), false);
     button.classList.add("page");
@@ -243,67 +260,64 @@ function create({stage, bar, send, focusScreen, changed}) {
   pageKey(tools, "More keys \u25b8", "The arrows, the letters, Escape and Enter", 1);
   pageKey(others, "\u25c2 Tools", "The tools and the colours", 0);
   pageKey(numpad, "\u25c2 Tools", "The tools and the colours", 0);
-
-  let page = 0;
-  let numpadMode = false;
-  function showPage(to) {
-    page = to;
-    const paged = strip.classList.contains("paged");
-    tools.hidden = paged && page !== 0;
-    others.hidden = numpadMode || (paged && page !== 1);
-    numpad.hidden = !numpadMode || (paged && page !== 1);
-    changed();
-  }
-
-  // Two pages where the keys would leave the screen less than the room it needs: beside the
-  // screen when they do not all fit the height, below it when the screen could not have the
-  // whole width.
-  function fit() {
+  const fit = () => {
+    const {strip, stage} = k;
     if (strip.hidden) return;
     strip.classList.remove("paged");
-    showPage(page);
+    showPage(k.page);
     const beside = strip.getBoundingClientRect().left > stage.getBoundingClientRect().left + 1;
     const box = stage.getBoundingClientRect();
     const tooSmall = beside ? strip.scrollHeight > strip.clientHeight + 1 : box.height + 1 < (box.width * 3) / 4;
     strip.classList.toggle("paged", tooSmall);
-    showPage(page);
+    showPage(k.page);
+  };
+  return {showPage, fit};
+}
+
+// The tool in hand names what the arrows do; numpad mode shows its digits.
+function showTool(k, arrows, pages, tool, inNumpad) {
+  const does = kArrowsOf[tool] || {};
+  for (const [name, {button, label, title}] of Object.entries(arrows)) {
+    const what = does[name];
+    button.caption.textContent = what ? `${label} ${what[0]}` : label;
+    button.title = what ? `${title}: ${what[1]}` : title;
+    button.setAttribute("aria-label", button.title);
+    button.classList.toggle("unused", tool >= 0 && !what);
   }
+  if (inNumpad !== k.numpadMode) {
+    k.numpadMode = inNumpad;
+    pages.showPage(inNumpad ? 1 : 0);
+    pages.fit();
+  }
+}
+
+// options: stage (the strip follows it), bar (the Keys button joins it), send(init) for a key,
+// focusScreen(), changed() when the strip shows or hides or changes its size (the stage's size
+// changes).
+function create({stage, bar, send, focusScreen, changed}) {
+  const strip = document.createElement("nav");
+  strip.id = "key-strip";
+  strip.setAttribute("aria-label", "On-screen keys");
+  stage.after(strip);
+  const keyOf = (k) => (repeated) => {
+    send({...k.key, repeat: repeated});
+    focusScreen();
+  };
+  const right = rightButtonToggle();
+  const groups = addKeys(strip, keyOf, right.toggle);
+  const k = {strip, stage, changed, page: 0, numpadMode: false};
+  const pages = paging(k, groups);
   // The stage and the strip change their sizes with the page's and with the notices beside
   // them.
-  const watch = new ResizeObserver(() => requestAnimationFrame(fit));
+  const watch = new ResizeObserver(() => requestAnimationFrame(pages.fit));
   for (const box of [document.body, stage, strip]) watch.observe(box);
-
   shownSwitch(bar, strip, () => {
     changed();
-    fit();
+    pages.fit();
   }, focusScreen);
-
-  // The tool in hand names what the arrows do; numpad mode shows its digits.
-  function showTool(tool, inNumpad) {
-    const does = kArrowsOf[tool] || {};
-    for (const [name, {button, label, title}] of Object.entries(arrows)) {
-      const what = does[name];
-      button.caption.textContent = what ? `${label} ${what[0]}` : label;
-      button.title = what ? `${title}: ${what[1]}` : title;
-      button.setAttribute("aria-label", button.title);
-      button.classList.toggle("unused", tool >= 0 && !what);
-    }
-    if (inNumpad !== numpadMode) {
-      numpadMode = inNumpad;
-      showPage(inNumpad ? 1 : 0);
-      fit();
-    }
-  }
-
   return {
-    showTool,
-    rightButton: {
-      armed: () => armed,
-      used() {
-        armed = false;
-        showArmed();
-      },
-    },
+    showTool: (tool, inNumpad) => showTool(k, groups.arrows, pages, tool, inNumpad),
+    rightButton: {armed: right.armed, used: right.used},
   };
 }
 

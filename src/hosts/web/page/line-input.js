@@ -7,9 +7,8 @@
 // What the program can type: plain printable characters.
 const typable = (text) => text.replace(/[^\x20-\x7e]/g, "");
 
-// options: send(init) for a key, screen (the canvas, which takes the focus back), stage (the
-// field shows at its corner).
-function create({send, screen, stage}) {
+// The form with its field, at the stage's corner.
+function makeForm(stage) {
   const form = document.createElement("form");
   form.id = "line-entry";
   form.hidden = true;
@@ -26,11 +25,17 @@ function create({send, screen, stage}) {
   label.append(field);
   form.append(label);
   stage.append(form);
+  return {form, field};
+}
 
+const character = (c) => ({key: c, code: ""});
+
+// options: send(init) for a key, screen (the canvas, which takes the focus back), stage (the
+// field shows at its corner).
+function create({send, screen, stage}) {
+  const {form, field} = makeForm(stage);
   let active = false;
   let passed = "";  // what the field holds that has gone to the program
-
-  const character = (c) => ({key: c, code: ""});
 
   // The field holds the line as the program has it: what changes it (a character, Backspace,
   // a phone's keyboard that names no keys, its corrections) goes to the program as the keys

@@ -40,81 +40,82 @@ function freeName(folder, copyName) {
   }
 }
 
+const warn = (error) => console.warn(`The recovery copy could not be kept: ${error.message || error}`);
+
+// The copies' store, written in one transaction.
+async function write(r, work) {
+  const transaction = r.db.transaction(kStore, "readwrite");
+  work(transaction.objectStore(kStore));
+  await finished(transaction);
+}
+
+async function copies(r) {
+  const transaction = r.db.transaction(kStore, "readonly");
+  const request = transaction.objectStore(kStore).getAll();
+  await finished(transaction);
+  return request.result;
+}
+
+// The copies of this edition's pages that are closed, the newest first. A record that is not
+// a copy (no bytes of a file) is passed over.
+async function left(r) {
+  const held = navigator.locks ? (await navigator.locks.query()).held.map((lock) => lock.name) : [];
+  return (await copies(r))
+    .filter((copy) => copy !== null && typeof copy === "object" && copy.bytes instanceof Uint8Array)
+    .filter((copy) => copy.edition === r.edition && copy.owner !== r.id && !held.includes(`${kLockPrefix}${copy.owner}`))
+    .sort((a, b) => b.time - a.time);
+}
+
+function offer(r, copy) {
+  const {folder, say} = r;
+  const bar = document.createElement("p");
+  bar.id = "recovery-offer";
+  bar.setAttribute("role", "alert");
+  const button = (label, action) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = label;
+    b.addEventListener("click", async () => {
+      bar.remove();
+      await action().catch((error) => say(`The kept picture could not be restored: ${error.message}`, "trouble"));
+      offerNext(r);
+    });
+    return b;
+  };
+  const forget = () => write(r, (store) => store.delete(copy.owner));
+  // The copy goes only once the picture is kept among the pictures.
+  const restore = async () => {
+    const name = freeName(folder, copy.name);
+    if (!(await folder.write(name, copy.bytes))) throw new Error(`it is still kept, and offered again (${name} was not stored)`);
+    await forget();
+    say(`The kept picture is back among the pictures as ${name.slice(0, -4)}.`);
+    await r.opener.show(name);
+  };
+  bar.append(`An unsaved picture ${freeName({has: () => false}, copy.name).slice(0, -4)} from ${when(copy.time)} was kept: `, button("Restore", restore), " or ",
+             button("Discard", forget));
+  document.body.appendChild(bar);
+}
+
+async function offerNext(r) {
+  const [copy] = await left(r);
+  r.offered = !!copy;
+  if (copy) offer(r, copy);
+}
+
 // {edition, folder, say, opener (PictureOpen's)}. Resolves with {keep(bytes, name), drop()}.
 async function connect({edition, folder, say, opener}) {
-  const db = await database();
   const id = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
+  const r = {db: await database(), id, edition, folder, say, opener, offered: false};
   if (navigator.locks) navigator.locks.request(`${kLockPrefix}${id}`, () => new Promise(() => {}));
-
-  const write = async (work) => {
-    const transaction = db.transaction(kStore, "readwrite");
-    work(transaction.objectStore(kStore));
-    await finished(transaction);
-  };
-  const warn = (error) => console.warn(`The recovery copy could not be kept: ${error.message || error}`);
-
-  async function copies() {
-    const transaction = db.transaction(kStore, "readonly");
-    const request = transaction.objectStore(kStore).getAll();
-    await finished(transaction);
-    return request.result;
-  }
-
-  // The copies of this edition's pages that are closed, the newest first. A record that is not
-  // a copy (no bytes of a file) is passed over.
-  async function left() {
-    const held = navigator.locks ? (await navigator.locks.query()).held.map((lock) => lock.name) : [];
-    return (await copies())
-      .filter((copy) => copy !== null && typeof copy === "object" && copy.bytes instanceof Uint8Array)
-      .filter((copy) => copy.edition === edition && copy.owner !== id && !held.includes(`${kLockPrefix}${copy.owner}`))
-      .sort((a, b) => b.time - a.time);
-  }
-
-  function offer(copy) {
-    const bar = document.createElement("p");
-    bar.id = "recovery-offer";
-    bar.setAttribute("role", "alert");
-    const button = (label, action) => {
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = label;
-      b.addEventListener("click", async () => {
-        bar.remove();
-        await action().catch((error) => say(`The kept picture could not be restored: ${error.message}`, "trouble"));
-        offerNext();
-      });
-      return b;
-    };
-    const forget = () => write((store) => store.delete(copy.owner));
-    // The copy goes only once the picture is kept among the pictures.
-    const restore = async () => {
-      const name = freeName(folder, copy.name);
-      if (!(await folder.write(name, copy.bytes))) throw new Error(`it is still kept, and offered again (${name} was not stored)`);
-      await forget();
-      say(`The kept picture is back among the pictures as ${name.slice(0, -4)}.`);
-      await opener.show(name);
-    };
-    bar.append(`An unsaved picture ${freeName({has: () => false}, copy.name).slice(0, -4)} from ${when(copy.time)} was kept: `, button("Restore", restore), " or ",
-               button("Discard", forget));
-    document.body.appendChild(bar);
-  }
-
-  let offered = false;
-  async function offerNext() {
-    const [copy] = await left();
-    offered = !!copy;
-    if (copy) offer(copy);
-  }
   // A page just closed (this tab's own, at a reload) may hold its lock a moment longer: the
   // copies are looked at again a little later.
-  offerNext()
+  offerNext(r)
     .then(() => new Promise((resolve) => setTimeout(resolve, 2000)))
-    .then(() => (offered ? null : offerNext()))
+    .then(() => (r.offered ? null : offerNext(r)))
     .catch(warn);
-
   return {
-    keep: (bytes, name) => write((store) => store.put({owner: id, edition, name, time: Date.now(), bytes}, id)).catch(warn),
-    drop: () => write((store) => store.delete(id)).catch(warn),
+    keep: (bytes, name) => write(r, (store) => store.put({owner: id, edition, name, time: Date.now(), bytes}, id)).catch(warn),
+    drop: () => write(r, (store) => store.delete(id)).catch(warn),
   };
 }
 

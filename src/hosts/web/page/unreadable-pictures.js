@@ -24,6 +24,14 @@ function downloadName(key) {
   return /\.ssf$/i.test(name) ? name : `${name || "unnamed"}.SSF`;
 }
 
+function button(text, action) {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = text;
+  b.addEventListener("click", action);
+  return b;
+}
+
 // {storage (PictureStorage's), handOut(blob, name), say(message, kind)}. Gives tell(records).
 function create({storage, handOut, say}) {
   const told = new Set();  // the keys named so far, as JSON
@@ -45,14 +53,6 @@ function create({storage, handOut, say}) {
     list = document.createElement("ul");
     bar.append(document.createElement("span"), list, close);
     document.body.appendChild(bar);
-  }
-
-  function button(text, action) {
-    const b = document.createElement("button");
-    b.type = "button";
-    b.textContent = text;
-    b.addEventListener("click", action);
-    return b;
   }
 
   function add({key, value, why}) {
