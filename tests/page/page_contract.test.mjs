@@ -101,7 +101,7 @@ test("the page's object has exactly the calls of the contract", async () => {
 test("every command the page's scripts give is a command of the contract", () => {
   const given = [];
   for (const {name, text} of sources(pageFolder, /\.js$/)) {
-    for (const match of text.matchAll(/\bcommand\("([A-Za-z]+)"\)/g)) given.push(`${name}: ${match[1]}`);
+    for (const match of text.matchAll(/\bcommand\("([A-Za-z]+)"[,)]/g)) given.push(`${name}: ${match[1]}`);
   }
   assert.ok(given.length >= 5);
   assert.deepEqual(given.filter((entry) => !(entry.split(": ")[1] in contract.commands)), []);

@@ -1,5 +1,5 @@
-// What the page host asks of the page script (tintwell-page.js), which the page hands to the
-// module as its `tintwellPage`.
+// What the page host asks of the page's object (page/page-object.js), which the page hands to the
+// module; each call goes through the contract's TINTWELL_PAGE_JS (page_contract.h).
 #pragma once
 
 #include <cstdint>
