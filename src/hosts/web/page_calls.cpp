@@ -57,7 +57,8 @@ TINTWELL_PAGE_JS(int, JsTakePageCommand, takeCommand, (void* entry, int* saveFir
   const image = taken.image;
   if (image) {
     const paletteBytes = image.palette ? image.palette.length : -1;
-    if (_TintwellCommandImageRoom(entry, image.width, image.height, image.data.length, paletteBytes)) {
+    const sizes = [image.width, image.height, image.data.length, paletteBytes];
+    if (_TintwellCommandImageRoom(entry, ...sizes)) {
       const data = _TintwellCommandImageData(entry);
       const palette = _TintwellCommandImagePalette(entry);
       HEAPU8.set(image.data, data);
