@@ -3,7 +3,7 @@
 #   cmake -DSITE=folder -DEDITIONS=13,12,9 -P program_hashes.cmake   (writes SITE/program-hashes.js)
 string(REPLACE "," ";" EDITIONS "${EDITIONS}")
 set(JS "// Written by the build: the SHA-256 of each edition's program file (tintNN.wasm) it made.\n")
-string(APPEND JS "const ProgramHashes = Object.freeze({\n")
+string(APPEND JS "export const ProgramHashes = Object.freeze({\n")
 foreach(EDITION ${EDITIONS})
   file(SHA256 ${SITE}/tint${EDITION}.wasm SUM)
   string(APPEND JS "  \"${EDITION}\": \"${SUM}\",\n")

@@ -4,16 +4,12 @@
 // refused until a later one is kept, and a picture another tab stored since this tab loaded or
 // saved it is replaced only when the user says so (a refresh lists it, but does not count as read).
 import assert from "node:assert/strict";
-import fs from "node:fs";
 import path from "node:path";
 import {test} from "node:test";
-import {fileURLToPath} from "node:url";
-import vm from "node:vm";
+import {fileURLToPath, pathToFileURL} from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const PictureFolder = vm.runInNewContext(
-  fs.readFileSync(path.join(root, "src/hosts/web/page/picture-folder.js"), "utf8") + "\nPictureFolder;",
-  {Map, Set, Promise, Error, ArrayBuffer, Uint8Array, Number});
+const PictureFolder = await import(pathToFileURL(path.join(root, "src/hosts/web/page/picture-folder.js")));
 
 // The module's file system as far as the folder uses it: whole files with their times.
 function memoryFs() {

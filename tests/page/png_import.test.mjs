@@ -6,17 +6,14 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import {test} from "node:test";
-import {fileURLToPath} from "node:url";
-import vm from "node:vm";
+import {fileURLToPath, pathToFileURL} from "node:url";
 import zlib from "node:zlib";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 const cases = path.join(root, "tests/png_cases");
 
-const PngImport = vm.runInNewContext(
-    fs.readFileSync(path.join(root, "src/hosts/web/page/png-import.js"), "utf8") + "\nPngImport;",
-    {Blob, DecompressionStream, ReadableStream, DataView, Uint8Array, Uint32Array, Error, Math, String});
+const PngImport = await import(pathToFileURL(path.join(root, "src/hosts/web/page/png-import.js")));
 
 const table = fs.readFileSync(path.join(cases, "cases.txt"), "utf8").split("\n")
     .filter((line) => line.trim() && !line.startsWith("#"))

@@ -3,17 +3,14 @@
 // block's edges; and a file is the build's only when its sum is the one the build wrote.
 import assert from "node:assert/strict";
 import crypto from "node:crypto";
-import fs from "node:fs";
 import path from "node:path";
 import {test} from "node:test";
-import {fileURLToPath} from "node:url";
-import vm from "node:vm";
+import {fileURLToPath, pathToFileURL} from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const script = fs.readFileSync(path.join(root, "src/hosts/web/page/program-check.js"), "utf8") + "\nProgramCheck;";
+const ProgramCheck = await import(pathToFileURL(path.join(root, "src/hosts/web/page/program-check.js")));
 
 test("the page's own SHA-256 is the standard one, at every length about a block's edges", () => {
-  const ProgramCheck = vm.runInNewContext(script, {Uint8Array, Uint32Array, DataView, Math, Array});
   const bytes = crypto.randomBytes(300000);
   for (const length of [0, 1, 55, 56, 63, 64, 65, 119, 120, 128, 1000, 300000]) {
     const expected = crypto.createHash("sha256").update(bytes.subarray(0, length)).digest("hex");
@@ -31,11 +28,7 @@ test("a program file is the build's only when its sum is the build's for that ed
     {hashes: undefined, edition: "12", bytes: file, same: false},
   ];
   for (const c of cases) {
-    // No digest of the browser here (an http page that is not localhost): the page's own sum.
-    const context = {Uint8Array, Uint32Array, DataView, Math, Array, globalThis: {}};
-    if (c.hashes) context.ProgramHashes = c.hashes;
-    const ProgramCheck = vm.runInNewContext(script, context);
     const response = {arrayBuffer: async () => c.bytes.buffer};
-    assert.equal(await ProgramCheck.isTheBuilds(response, c.edition), c.same, JSON.stringify(c.hashes) + c.edition);
+    assert.equal(await ProgramCheck.isTheBuilds(response, c.edition, c.hashes), c.same, JSON.stringify(c.hashes) + c.edition);
   }
 });

@@ -107,7 +107,7 @@ test("the program checks the lengths the page hands it: a palette of 13 or 14 by
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
   // The page's reader refuses such files itself, so these images are handed to the program as a
-  // faulty reader would hand them.
+  // faulty reader would hand them (the page's test hook).
   const images = [
     ["palette13.png", {width: 4, height: 2, data: [2, 1, 3, 0, 2, 1, 3, 0], palette: 13}, "its palette is damaged"],
     ["palette14.png", {width: 4, height: 2, data: [2, 1, 3, 0, 2, 1, 3, 0], palette: 14}, "its palette is damaged"],
@@ -115,12 +115,11 @@ test("the program checks the lengths the page hands it: a palette of 13 or 14 by
     ["short.png", {width: 4, height: 2, data: new Array(23).fill(1), palette: null}, "its pixels do not match its size"],
   ];
   for (const [name, image, reason] of images) {
-    await page.evaluate((faulty) => {
-      PngImport.read = async () => ({width: faulty.width, height: faulty.height, data: new Uint8Array(faulty.data),
-                                     palette: faulty.palette === null ? null : new Uint8Array(faulty.palette).fill(85)});
-    }, image);
-    const said = await t.openFromDisk(page, name, Buffer.from("any bytes"));
-    assert.ok(said.includes(`${name} cannot be opened: ${reason}.`), `${name}: ${said}`);
+    const answer = await page.evaluate((faulty) => window.tintwell.handImage({
+      width: faulty.width, height: faulty.height, data: new Uint8Array(faulty.data),
+      palette: faulty.palette === null ? null : new Uint8Array(faulty.palette).fill(85)}), image);
+    assert.equal(answer.made, false, name);
+    assert.equal(answer.error.replace(/\.+$/, ""), reason, name);
   }
   assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
   assert.deepEqual(page.consoleErrors, []);

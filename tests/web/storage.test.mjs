@@ -42,7 +42,7 @@ test("a picture the full storage refuses keeps its mark, the page asks before it
   assert.match(said, /free space/);
   await t.afterTicks(page, 300);  // a title look or more
   assert.equal(await page.title(), "Tintwell 12 - full *");
-  assert.deepEqual(await page.evaluate(async () => (await PictureStorage.open()).all()), []);
+  assert.deepEqual(await page.evaluate(async () => (await (await import("./picture-storage.js")).open()).all()), []);
 
   const asked = answering(page, false);
   await page.close({runBeforeUnload: true});
@@ -54,13 +54,13 @@ test("a picture the full storage refuses keeps its mark, the page asks before it
   await t.press(page, "S");
   await page.evaluate(() => window.tintwell.folder.idle());
   await page.waitForFunction(() => document.title === "Tintwell 12 - full");
-  assert.deepEqual((await page.evaluate(async () => (await PictureStorage.open()).all())).map((r) => r.name), ["full.SSF"]);
+  assert.deepEqual((await page.evaluate(async () => (await (await import("./picture-storage.js")).open()).all())).map((r) => r.name), ["full.SSF"]);
   await page.context().close();
 });
 
 // The stored bytes of a picture, or null.
 async function stored(page, name) {
-  const record = (await page.evaluate(async () => (await PictureStorage.open()).all())).find((r) => r.name === name);
+  const record = (await page.evaluate(async () => (await (await import("./picture-storage.js")).open()).all())).find((r) => r.name === name);
   return record ? Buffer.from(Object.values(record.bytes)) : null;
 }
 
@@ -149,6 +149,7 @@ test("switching back to a tab never counts the other tab's picture as read: the 
 // left them, then the page opened again.
 async function withRecords(page, database, store, records) {
   await page.evaluate(async ([name, storeName, entries]) => {
+    const PictureStorage = await import("./picture-storage.js");
     const db = await PictureStorage.database(name, storeName);
     const transaction = db.transaction(storeName, "readwrite");
     for (const [key, value] of entries) {
@@ -196,6 +197,7 @@ test("a stored record that is not a picture is named with Download and Remove, a
   await item("null.SSF").getByRole("button", {name: "Remove it"}).click();
   await page.waitForFunction(() => document.querySelector("#unreadable-pictures span").textContent.startsWith("3 stored pictures"));
   const keys = await page.evaluate(async () => {
+    const PictureStorage = await import("./picture-storage.js");
     const db = await PictureStorage.database("tintwell", "pictures");
     return new Promise((resolve) => (db.transaction("pictures").objectStore("pictures").getAllKeys().onsuccess = (e) => resolve(e.target.result)));
   });
@@ -228,6 +230,7 @@ test("a recovery copy with a name the program cannot be given is restored under 
   await page.waitForFunction(() => document.title === "Tintwell 12 - my_cat");
   assert.equal((await stored(page, "my_cat.SSF")).toString("latin1"), " 100  100  4 \r\n");
   const copies = await page.evaluate(async () => {
+    const PictureStorage = await import("./picture-storage.js");
     const db = await PictureStorage.database("tintwell-recovery", "copies");
     return new Promise((resolve) => (db.transaction("copies").objectStore("copies").getAllKeys().onsuccess = (e) => resolve(e.target.result)));
   });

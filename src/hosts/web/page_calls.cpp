@@ -1,167 +1,157 @@
-// The calls into the page script. Each takes the page's object from the module; pointers are
+// The calls into the page script, each through the contract's TINTWELL_PAGE_JS; pointers are
 // offsets into the module's memory.
 #include "hosts/web/page_calls.h"
 
 #include <emscripten.h>
 
+#include <cstring>
+
+#include "hosts/web/page_contract.h"
+
 namespace tw::web {
 namespace {
 
 // clang-format off
-EM_JS(void, JsStageOfPage, (double* out), {
-  const stage = Module["tintwellPage"].stage();
+TINTWELL_PAGE_JS(void, JsStageOfPage, stage, (double* out), {
+  const box = stage();
   const at = out >> 3;
-  HEAPF64[at] = stage.left;
-  HEAPF64[at + 1] = stage.top;
-  HEAPF64[at + 2] = stage.width;
-  HEAPF64[at + 3] = stage.height;
-  HEAPF64[at + 4] = stage.ratio;
-  HEAPF64[at + 5] = stage.wholeOnly ? 1 : 0;
+  HEAPF64[at] = box.left;
+  HEAPF64[at + 1] = box.top;
+  HEAPF64[at + 2] = box.width;
+  HEAPF64[at + 3] = box.height;
+  HEAPF64[at + 4] = box.ratio;
+  HEAPF64[at + 5] = box.wholeOnly ? 1 : 0;
 });
 
-EM_JS(void, JsShowFrame, (const uint32_t* frame, int width, int height, int left, int top,
-                         int shownW, int shownH, double ratio), {
+TINTWELL_PAGE_JS(void, JsShowFrame, showFrame, (const uint32_t* frame, int width, int height,
+                 int left, int top, int shownW, int shownH, double ratio), {
   const pixels = new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4);
-  Module["tintwellPage"].showFrame(pixels, width, height, left, top, ratio, shownW, shownH);
+  showFrame(pixels, width, height, left, top, ratio, shownW, shownH);
 });
 
-EM_JS(void, JsShowBand, (const uint32_t* frame, int width, int height, int left, int top,
-                        int shownW, int shownH, double ratio), {
+TINTWELL_PAGE_JS(void, JsShowBand, showBand, (const uint32_t* frame, int width, int height,
+                 int left, int top, int shownW, int shownH, double ratio), {
   const pixels = height > 0 ? new Uint8ClampedArray(HEAPU8.buffer, frame, width * height * 4) : null;
-  Module["tintwellPage"].showBand(pixels, width, height, left, top, ratio, shownW, shownH);
+  showBand(pixels, width, height, left, top, ratio, shownW, shownH);
 });
 
-EM_ASYNC_JS(void, JsWaitOnPage, (double ms), {
-  await Module["tintwellPage"].wait(ms);
+TINTWELL_PAGE_ASYNC_JS(void, JsWaitOnPage, wait, (double ms), {
+  await wait(ms);
 });
 
-EM_JS(void, JsWakePage, (), {
-  Module["tintwellPage"].wake();
+TINTWELL_PAGE_JS(void, JsWakePage, wake, (), {
+  wake();
 });
 
-EM_JS(int, JsTakePageCommand, (), {
-  return Module["tintwellPage"].takeCommand();
+// The next command, {command, name, saveFirst, image}: its number is returned (-1 when none
+// waits), saveFirst written as 0 or 1, and the name and the image copied into the room the host
+// makes for exactly what the page gives (TintwellCommandNameRoom, TintwellCommandImageRoom).
+TINTWELL_PAGE_JS(int, JsTakePageCommand, takeCommand, (void* entry, int* saveFirst), {
+  const taken = takeCommand();
+  if (!taken) return -1;
+  HEAP32[saveFirst >> 2] = taken.saveFirst ? 1 : 0;
+  if (typeof taken.name === "string") {
+    const bytes = lengthBytesUTF8(taken.name) + 1;
+    stringToUTF8(taken.name, _TintwellCommandNameRoom(entry, bytes), bytes);
+  }
+  const image = taken.image;
+  if (image) {
+    const paletteBytes = image.palette ? image.palette.length : -1;
+    const sizes = [image.width, image.height, image.data.length, paletteBytes];
+    if (_TintwellCommandImageRoom(entry, ...sizes)) {
+      const data = _TintwellCommandImageData(entry);
+      const palette = _TintwellCommandImagePalette(entry);
+      HEAPU8.set(image.data, data);
+      if (paletteBytes > 0) HEAPU8.set(image.palette, palette);
+    }
+  }
+  return taken.command;
 });
 
-EM_JS(void, JsHandOutPictureFile, (const char* bytes, int size, const char* name), {
-  Module["tintwellPage"].handOutPictureFile(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+TINTWELL_PAGE_JS(void, JsHandOutPictureFile, handOutPictureFile, (const char* bytes, int size,
+                 const char* name), {
+  handOutPictureFile(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
 });
 
-EM_JS(void, JsHandOutScreenshot, (const uint8_t* pixels, int width, int height,
-                                  const uint8_t* palette, int colours, const char* name,
-                                  bool share), {
-  Module["tintwellPage"].handOutScreenshot({
+TINTWELL_PAGE_JS(void, JsHandOutScreenshot, handOutScreenshot, (const uint8_t* pixels, int width,
+                 int height, const uint8_t* palette, int colours, const char* name, bool share), {
+  handOutScreenshot({
     indices: HEAPU8.slice(pixels, pixels + width * height), width, height,
     palette: HEAPU8.slice(palette, palette + colours * 3), name: UTF8ToString(name), share});
 });
 
-EM_JS(void, JsHandOutCopy, (const uint8_t* pixels, int width, int height, const uint8_t* palette,
-                           int colours), {
-  Module["tintwellPage"].handOutCopy({
+TINTWELL_PAGE_JS(void, JsHandOutCopy, handOutCopy, (const uint8_t* pixels, int width, int height,
+                 const uint8_t* palette, int colours), {
+  handOutCopy({
     indices: HEAPU8.slice(pixels, pixels + width * height), width, height,
     palette: HEAPU8.slice(palette, palette + colours * 3)});
 });
 
-EM_JS(int, JsScreenshotNameFree, (const char* name), {
-  return Module["tintwellPage"].screenshotNameFree(UTF8ToString(name)) ? 1 : 0;
+TINTWELL_PAGE_JS(int, JsScreenshotNameFree, screenshotNameFree, (const char* name), {
+  return screenshotNameFree(UTF8ToString(name)) ? 1 : 0;
 });
 
-// Writes width, height, the bytes of the data and of the palette (-1 for none) to size, as the
-// page holds them; 0 when no image waits.
-EM_JS(int, JsOpenedImageSize, (int* size), {
-  const image = Module["tintwellPage"].openedImage();
-  if (!image) return 0;
-  HEAP32[size >> 2] = image.width;
-  HEAP32[(size >> 2) + 1] = image.height;
-  HEAP32[(size >> 2) + 2] = image.data.length;
-  HEAP32[(size >> 2) + 3] = image.palette ? image.palette.length : -1;
-  return 1;
+TINTWELL_PAGE_JS(void, JsAnswerOpenedImage, openedImageAnswered, (const char* bytes, int size,
+                 const char* error), {
+  openedImageAnswered(size >= 0 ? HEAPU8.slice(bytes, bytes + size) : null, UTF8ToString(error));
 });
 
-// Takes the image from the page; copies its data and palette only when they are exactly the
-// bytes the program made room for (a size of -1: no room, nothing copied).
-EM_JS(void, JsTakeOpenedImage, (uint8_t* data, int dataSize, uint8_t* palette, int paletteSize), {
-  const image = Module["tintwellPage"].takeOpenedImage();
-  if (!image || dataSize < 0 || image.data.length !== dataSize) return;
-  const paletteLength = image.palette ? image.palette.length : -1;
-  if (paletteLength !== paletteSize) return;
-  HEAPU8.set(image.data, data);
-  if (paletteSize > 0) HEAPU8.set(image.palette, palette);
+TINTWELL_PAGE_JS(void, JsPublishScreen, publishScreen, (const uint8_t* pixels, int width,
+                 int height), {
+  publishScreen(pixels, width, height);
 });
 
-EM_JS(void, JsAnswerOpenedImage, (const char* bytes, int size, const char* error), {
-  Module["tintwellPage"].openedImageAnswered(size >= 0 ? HEAPU8.slice(bytes, bytes + size) : null,
-                                             UTF8ToString(error));
+TINTWELL_PAGE_JS(void, JsShowPageTitle, showTitle, (const char* title, bool unsaved), {
+  showTitle(UTF8ToString(title), unsaved);
 });
 
-EM_JS(void, JsPublishScreen, (const uint8_t* pixels, int width, int height), {
-  Module["tintwellPage"].publishScreen(pixels, width, height);
+TINTWELL_PAGE_JS(bool, JsPictureRefused, pictureRefused, (const char* name), {
+  return pictureRefused(UTF8ToString(name));
 });
 
-EM_JS(void, JsShowPageTitle, (const char* title, bool unsaved), {
-  Module["tintwellPage"].showTitle(UTF8ToString(title), unsaved);
+TINTWELL_PAGE_JS(void, JsOpenFailed, openFailed, (const char* message), {
+  openFailed(UTF8ToString(message));
 });
 
-EM_JS(bool, JsPictureRefused, (const char* name), {
-  return Module["tintwellPage"].pictureRefused(UTF8ToString(name));
+TINTWELL_PAGE_JS(void, JsReportHeldWork, reportHeldWork, (bool holds, const char* name), {
+  reportHeldWork(holds, UTF8ToString(name));
 });
 
-// The next picture to open: the bytes of its name (with the end's 0) are returned, and the name
-// written to `name` when it has room for them; saveFirst written as 0 or 1. 0 when none waits.
-EM_JS(int, JsPictureToOpen, (char* name, int room, int* saveFirst), {
-  const page = Module["tintwellPage"];
-  const open = page.pictureToOpen();
-  if (!open) return 0;
-  const bytes = lengthBytesUTF8(open.name) + 1;
-  if (bytes > room) return bytes;
-  stringToUTF8(open.name, name, room);
-  HEAP32[saveFirst >> 2] = open.saveFirst ? 1 : 0;
-  page.takePictureToOpen();
-  return bytes;
+TINTWELL_PAGE_JS(void, JsKeepRecoveryCopy, keepRecoveryCopy, (const char* bytes, int size,
+                 const char* name), {
+  keepRecoveryCopy(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
 });
 
-EM_JS(void, JsOpenFailed, (const char* message), {
-  Module["tintwellPage"].openFailed(UTF8ToString(message));
+TINTWELL_PAGE_JS(void, JsDropRecoveryCopy, dropRecoveryCopy, (), {
+  dropRecoveryCopy();
 });
 
-EM_JS(void, JsReportHeldWork, (bool holds, const char* name), {
-  Module["tintwellPage"].reportHeldWork(holds, UTF8ToString(name));
+TINTWELL_PAGE_JS(void, JsAskEnd, askEnd, (const char* name), {
+  askEnd(UTF8ToString(name));
 });
 
-EM_JS(void, JsKeepRecoveryCopy, (const char* bytes, int size, const char* name), {
-  Module["tintwellPage"].keepRecoveryCopy(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name));
+TINTWELL_PAGE_JS(void, JsPublishTickCount, publishTickCount, (const uint32_t* ticks), {
+  publishTickCount(ticks);
 });
 
-EM_JS(void, JsDropRecoveryCopy, (), {
-  Module["tintwellPage"].dropRecoveryCopy();
+TINTWELL_PAGE_JS(void, JsReadingLine, readingLine, (bool reading), {
+  readingLine(reading);
 });
 
-EM_JS(void, JsAskEnd, (const char* name), {
-  Module["tintwellPage"].askEnd(UTF8ToString(name));
+TINTWELL_PAGE_JS(void, JsShowTool, showTool, (int tool, bool numpad), {
+  showTool(tool, numpad);
 });
 
-EM_JS(void, JsPublishTickCount, (const uint32_t* ticks), {
-  Module["tintwellPage"].publishTickCount(ticks);
+TINTWELL_PAGE_JS(void, JsToggleFullScreen, toggleFullScreen, (), {
+  toggleFullScreen();
 });
 
-EM_JS(void, JsReadingLine, (bool reading), {
-  Module["tintwellPage"].readingLine(reading);
+TINTWELL_PAGE_JS(void, JsProgramEnded, programEnded, (), {
+  programEnded();
 });
 
-EM_JS(void, JsShowTool, (int tool, bool numpad), {
-  Module["tintwellPage"].showTool(tool, numpad);
-});
-
-EM_JS(void, JsToggleFullScreen, (), {
-  Module["tintwellPage"].toggleFullScreen();
-});
-
-EM_JS(void, JsProgramEnded, (), {
-  Module["tintwellPage"].programEnded();
-});
-
-EM_JS(void, JsOfferPictureAsItStands, (void* host), {
-  Module["tintwellPage"].offerPictureAsItStands(() => _TintwellHandOutPictureAsItStands(host));
+TINTWELL_PAGE_JS(void, JsOfferPictureAsItStands, offerPictureAsItStands, (void* host), {
+  offerPictureAsItStands(() => _TintwellHandOutPictureAsItStands(host));
 });
 // clang-format on
 
@@ -191,8 +181,13 @@ void WakePage() {
   JsWakePage();
 }
 
-int TakePageCommand() {
-  return JsTakePageCommand();
+bool TakePageCommand(PageCommandEntry& entry) {
+  entry = PageCommandEntry{};
+  int saveFirst = 0;
+  entry.number = JsTakePageCommand(&entry, &saveFirst);
+  entry.saveFirst = saveFirst != 0;
+  entry.name.resize(std::strlen(entry.name.c_str()));  // the end's 0
+  return entry.number >= 0;
 }
 
 void HandOutPictureFile(const std::string& bytes, const std::string& name) {
@@ -214,21 +209,6 @@ bool ScreenshotNameFree(const std::string& name) {
   return JsScreenshotNameFree(name.c_str()) != 0;
 }
 
-bool TakeOpenedImage(OpenedImage& image) {
-  int size[4] = {0, 0, 0, -1};
-  if (!JsOpenedImageSize(size)) return false;
-  // Every length the page gives is checked here before a byte is copied: the page copies exactly
-  // what room was made for, or nothing (and the image is then refused).
-  if (!MakeRoomForOpenedImage({size[0], size[1], size[2], size[3]}, image)) {
-    JsTakeOpenedImage(nullptr, -1, nullptr, -1);
-    return true;
-  }
-  uint8_t* data =
-      image.indexed ? image.indices.data() : reinterpret_cast<uint8_t*>(image.pixels.data());
-  JsTakeOpenedImage(data, size[2], reinterpret_cast<uint8_t*>(image.palette.data()), size[3]);
-  return true;
-}
-
 void AnswerOpenedImage(const std::string& pictureFile, const std::string& error) {
   JsAnswerOpenedImage(pictureFile.data(), error.empty() ? static_cast<int>(pictureFile.size()) : -1,
                       error.c_str());
@@ -244,20 +224,6 @@ void ShowPageTitle(const char* title, bool unsaved) {
 
 bool PictureRefusedByStorage(const std::string& fileName) {
   return JsPictureRefused(fileName.c_str());
-}
-
-std::string TakePictureToOpen(bool& saveFirst) {
-  std::string name(64, '\0');
-  int save = 0;
-  int bytes = JsPictureToOpen(name.data(), static_cast<int>(name.size()), &save);
-  if (bytes > static_cast<int>(name.size())) {
-    name.resize(static_cast<size_t>(bytes));
-    bytes = JsPictureToOpen(name.data(), bytes, &save);
-  }
-  if (bytes <= 0) return {};
-  name.resize(static_cast<size_t>(bytes - 1));
-  saveFirst = save != 0;
-  return name;
 }
 
 void TellPageOpenFailed(const std::string& message) {
@@ -305,3 +271,36 @@ void OfferPictureAsItStands(void* host) {
 }
 
 }  // namespace tw::web
+
+// The room the page's command takes for what it carries (JsTakePageCommand): the name's bytes with
+// the end's 0, and the image's data and palette. Every length the page gives is checked here
+// before a byte is copied: the page copies exactly what room was made for, or nothing (and the
+// image is then refused).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* TintwellCommandNameRoom(void* entry, int bytes) {
+  std::string& name = static_cast<tw::web::PageCommandEntry*>(entry)->name;
+  name.assign(static_cast<size_t>(bytes > 0 ? bytes : 1), '\0');
+  return name.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int TintwellCommandImageRoom(void* entry, int width, int height, int dataBytes,
+                                                  int paletteBytes) {
+  auto& taken = *static_cast<tw::web::PageCommandEntry*>(entry);
+  taken.hasImage = true;
+  taken.imageFits =
+      tw::web::MakeRoomForOpenedImage({width, height, dataBytes, paletteBytes}, taken.image);
+  return taken.imageFits ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE uint8_t* TintwellCommandImageData(void* entry) {
+  tw::web::OpenedImage& image = static_cast<tw::web::PageCommandEntry*>(entry)->image;
+  return image.indexed ? image.indices.data() : reinterpret_cast<uint8_t*>(image.pixels.data());
+}
+
+EMSCRIPTEN_KEEPALIVE uint8_t* TintwellCommandImagePalette(void* entry) {
+  tw::web::OpenedImage& image = static_cast<tw::web::PageCommandEntry*>(entry)->image;
+  return reinterpret_cast<uint8_t*>(image.palette.data());
+}
+
+}  // extern "C"

@@ -1,5 +1,5 @@
-// What the page host asks of the page script (tintwell-page.js), which the page hands to the
-// module as its `tintwellPage`.
+// What the page host asks of the page's object (page/page-object.js), which the page hands to the
+// module; each call goes through the contract's TINTWELL_PAGE_JS (page_contract.h).
 #pragma once
 
 #include <cstdint>
@@ -38,9 +38,23 @@ void WaitOnPage(double ms);
 // Ends the host's wait, when it waits.
 void WakePage();
 
-// The next of the page's own commands (the page's buttons), by the page's numbers; -1 when none
-// is waiting.
-int TakePageCommand();
+// One of the page's own commands (its buttons, a file opened) with what it carries: the picture of
+// the folder to open in the editor, by its name without .SSF, and whether the held work is to be
+// saved first (openPicture); the image the page has read (openedImage, png-import.js), with
+// `imageFits` false when the sizes the page gave disagree (then nothing was copied, and
+// PictureFileFromImage refuses the image with the reason).
+struct PageCommandEntry {
+  int number = -1;
+  std::string name;
+  bool saveFirst = false;
+  bool hasImage = false;
+  bool imageFits = false;
+  OpenedImage image;
+};
+
+// Takes the next of the page's commands, with all it carries, in one call; false when none is
+// waiting.
+bool TakePageCommand(PageCommandEntry& entry);
 
 // Hands the user a file under a name: the picture file's bytes, or the screen's colour numbers
 // (width x height) with the palette (red, green, blue a colour) for the page to encode as PNG
@@ -56,10 +70,8 @@ void HandOutCopy(const uint8_t* pixels, int width, int height, const std::vector
 // Whether the page has handed out no screenshot under this name yet (it keeps their names).
 bool ScreenshotNameFree(const std::string& name);
 
-// The image the user opened from the disk and the page has read (png-import.js); false when
-// none is waiting.
-bool TakeOpenedImage(OpenedImage& image);
-// The picture file made of it, for the page to keep among the pictures; or why none was made.
+// The picture file made of the image of the openedImage command taken last, for the page to keep
+// among the pictures; or why none was made.
 void AnswerOpenedImage(const std::string& pictureFile, const std::string& error);
 
 // Where the screen's colour numbers are, for the page to read (its test hook reads them).
@@ -73,12 +85,9 @@ void ShowPageTitle(const char* title, bool unsaved);
 // reached, or another tab's picture kept instead): then it is not saved.
 bool PictureRefusedByStorage(const std::string& fileName);
 
-// Held work (page_held_work.h): the next picture of the folder to open in the editor, by its
-// name without .SSF (empty when none waits) and whether the held work is to be saved first; why
-// an open or a save for the page did not happen; whether the session holds unsaved work and its
-// name; the recovery copy (the bytes of a picture file) for the page to keep, or none needed any
-// more; and the question before the program ends.
-std::string TakePictureToOpen(bool& saveFirst);
+// Held work (page_held_work.h): why an open or a save for the page did not happen; whether the
+// session holds unsaved work and its name; the recovery copy (the bytes of a picture file) for the
+// page to keep, or none needed any more; and the question before the program ends.
 void TellPageOpenFailed(const std::string& message);
 void ReportHeldWork(bool holds, const std::string& name);
 void KeepRecoveryCopy(const std::string& pictureFile, const std::string& pictureName);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "hosts/web/browser_keys.h"
+#include "hosts/web/page_contract.h"
 #include "hosts/web/page_host.h"
 #include "hosts/web/view_input.h"
 
@@ -56,8 +57,8 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
 // for the view: 3 a pinch starts, 4 it moves and 5 ends (a: the fingers' distance), 6 the wheel
 // (bit 1 with Ctrl; a, b: its pixels across and down), 7 the whole screen again.
 // clang-format off
-EM_JS(void, JsListenToPointer, (void* host), {
-  Module["tintwellPage"].listenToPointer((kind, x, y, bit, a, b) => _TintwellPagePointer(host, kind, x, y, bit, a || 0, b || 0));
+TINTWELL_PAGE_JS(void, JsListenToPointer, listenToPointer, (void* host), {
+  listenToPointer((kind, x, y, bit, a, b) => _TintwellPagePointer(host, kind, x, y, bit, a || 0, b || 0));
 });
 // clang-format on
 

@@ -47,7 +47,9 @@ void TellOpen(const OpenStatus& status) {
 
 }  // namespace
 
-bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held, int number) {
+bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
+                          const PageCommandEntry& entry) {
+  const int number = entry.number;
   if (number >= NumberOf(PageCommandNumber::endSave) &&
       number <= NumberOf(PageCommandNumber::openPicture))
     held.changed = true;  // the work may change
@@ -73,10 +75,9 @@ bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
       if (held.endAsked) Answer(session, dev, held, false);
       return true;
     case NumberOf(PageCommandNumber::openPicture): {
-      bool saveFirst = false;
-      const std::string name = TakePictureToOpen(saveFirst);
+      const std::string& name = entry.name;
       if (name.empty()) return true;
-      if (saveFirst && HoldsUnsavedWork(session, dev)) {
+      if (entry.saveFirst && HoldsUnsavedWork(session, dev)) {
         const std::string held_name = UnsavedWorkName(session, dev);
         if (!WriteUnsavedWork(session, dev, held_name)) {
           TellPageOpenFailed(held_name + " could not be saved, so nothing was opened.");

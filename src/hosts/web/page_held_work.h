@@ -8,6 +8,7 @@
 
 #include "devices/device.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/web/page_calls.h"
 #include "hosts/web/page_contract.h"
 
 namespace tw::web {
@@ -26,8 +27,9 @@ struct PageHeldWork {
   std::string shownName;
 };
 
-// A command of the page about held work; false for any other number.
-bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held, int number);
+// A command of the page about held work; false for any other.
+bool ServeHeldWorkCommand(HostSession& session, Device& dev, PageHeldWork& held,
+                          const PageCommandEntry& entry);
 
 // At every tick: asks the page once when the program's end waits for an answer, and tells it
 // when a scripted open was refused or gave up.

@@ -77,11 +77,10 @@ std::string PictureFileNameOf(const Device& dev) {
 }
 
 // The picture file the user opened as an image, made as the converter makes it.
-void MakeOpenedPicture(const EditionProfile& edition) {
-  OpenedImage image;
-  if (!TakeOpenedImage(image)) return;
+void MakeOpenedPicture(const EditionProfile& edition, const PageCommandEntry& entry) {
+  if (!entry.hasImage) return;
   std::string text, error;
-  if (!PictureFileFromImage(edition, image, text, error)) text.clear();
+  if (!PictureFileFromImage(edition, entry.image, text, error)) text.clear();
   AnswerOpenedImage(text, error);
 }
 
@@ -254,9 +253,10 @@ void PageHost::Press(Device& dev, PageKey key) {
 }
 
 void PageHost::ServeCommands(Device& dev) {
-  for (int number = TakePageCommand(); number >= 0; number = TakePageCommand()) {
+  for (PageCommandEntry entry; TakePageCommand(entry);) {
+    const int number = entry.number;
     if (number == NumberOf(PageCommandNumber::openedImage)) {
-      MakeOpenedPicture(edition);
+      MakeOpenedPicture(edition, entry);
       continue;
     }
     if (number == NumberOf(PageCommandNumber::copyScreen)) {
@@ -271,7 +271,7 @@ void PageHost::ServeCommands(Device& dev) {
       HandOutScreen(dev, true);
       continue;
     }
-    if (ServeHeldWorkCommand(session, dev, held, number)) continue;
+    if (ServeHeldWorkCommand(session, dev, held, entry)) continue;
     const std::optional<HostCommand> command = CommandFromPage(number);
     if (!command) continue;
     switch (*command) {

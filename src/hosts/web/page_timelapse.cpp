@@ -10,23 +10,21 @@
 #include "hosts/common/shown/colour_numbers.h"
 #include "hosts/common/shown/screenshot_names.h"
 #include "hosts/common/shown/timelapse_frames.h"
+#include "hosts/web/page_contract.h"
 
 namespace tw::web {
 namespace {
 
 // clang-format off
-EM_JS(void, JsTimelapseFrame, (int left, int top, int width, int height, const uint8_t* pixels,
-                               int centiseconds, int transparent), {
-  Module["tintwellPage"].timelapseFrame(left, top, width, height,
-                                        HEAPU8.slice(pixels, pixels + width * height),
-                                        centiseconds, transparent);
+TINTWELL_PAGE_JS(void, JsTimelapseFrame, timelapseFrame, (int left, int top, int width, int height,
+                 const uint8_t* pixels, int centiseconds, int transparent), {
+  timelapseFrame(left, top, width, height, HEAPU8.slice(pixels, pixels + width * height),
+                 centiseconds, transparent);
 });
 
-EM_JS(void, JsTimelapseDone, (int width, int height, const uint8_t* palette, int colours,
-                              const char* name), {
-  Module["tintwellPage"].timelapseDone(width, height,
-                                       HEAPU8.slice(palette, palette + 3 * colours),
-                                       UTF8ToString(name));
+TINTWELL_PAGE_JS(void, JsTimelapseDone, timelapseDone, (int width, int height,
+                 const uint8_t* palette, int colours, const char* name), {
+  timelapseDone(width, height, HEAPU8.slice(palette, palette + 3 * colours), UTF8ToString(name));
 });
 // clang-format on
 
