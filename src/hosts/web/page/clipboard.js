@@ -42,6 +42,32 @@ async function fitted(file, screen) {
     canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("the browser could not scale it"))), "image/png"));
 }
 
+// The first of PASTE, PASTE2, ... that no picture of the folder has.
+function freeName(folder) {
+  for (let n = 1; ; ++n) {
+    const name = n === 1 ? "PASTE" : `PASTE${n}`;
+    if (!folder.has(`${name}.SSF`)) return name;
+  }
+}
+
+// A paste outside a text field: a picture file copied in a file manager comes as a file, opened
+// as Open... opens it, under its own name, asking first when it is another edition's picture; a
+// picture is pasted; anything else is said.
+function takePaste(event, {opener, paste, say}) {
+  if (inField(event.target)) return;  // the line's field types the text
+  event.preventDefault();
+  const files = [...event.clipboardData.files];
+  const pictureFile = files.find((f) => /\.ssf$/i.test(f.name));
+  const file = files.find((f) => f.type.startsWith("image/"));
+  if (pictureFile) {
+    opener.openFile(pictureFile);
+  } else if (file) {
+    paste(file);
+  } else {
+    say("The clipboard holds no picture. Text is pasted while Tintwell asks for a line.", "trouble");
+  }
+}
+
 // {command, say, opener, folder, screenSize}
 function connect({command, say, opener, folder, screenSize}) {
   const waiting = [];  // the copies asked for, each waiting for the host's screen
@@ -66,17 +92,10 @@ function connect({command, say, opener, folder, screenSize}) {
     if (next) PictureDownload.png("shown", indices, width, height, palette).then(next.resolve, next.reject);
   }
 
-  function freeName() {
-    for (let n = 1; ; ++n) {
-      const name = n === 1 ? "PASTE" : `PASTE${n}`;
-      if (!folder.has(`${name}.SSF`)) return name;
-    }
-  }
-
   async function paste(file) {
     try {
       const png = await fitted(file, screenSize());
-      await opener.openFile(new File([png], `${freeName()}.png`, {type: "image/png"}));
+      await opener.openFile(new File([png], `${freeName(folder)}.png`, {type: "image/png"}));
     } catch (error) {
       say(`The picture on the clipboard cannot be opened: ${error.message || error}.`, "trouble");
     }
@@ -88,22 +107,7 @@ function connect({command, say, opener, folder, screenSize}) {
     event.preventDefault();
     copy();
   });
-  document.addEventListener("paste", (event) => {
-    if (inField(event.target)) return;  // the line's field types the text
-    event.preventDefault();
-    const files = [...event.clipboardData.files];
-    // A picture file copied in a file manager comes as a file: opened as Open... opens it, under
-    // its own name, asking first when it is another edition's picture.
-    const pictureFile = files.find((f) => /\.ssf$/i.test(f.name));
-    const file = files.find((f) => f.type.startsWith("image/"));
-    if (pictureFile) {
-      opener.openFile(pictureFile);
-    } else if (file) {
-      paste(file);
-    } else {
-      say("The clipboard holds no picture. Text is pasted while Tintwell asks for a line.", "trouble");
-    }
-  });
+  document.addEventListener("paste", (event) => takePaste(event, {opener, paste, say}));
 
   return {copy, handOutCopy};
 }
