@@ -98,4 +98,17 @@ status=0
 [ "$status" -eq 2 ] || fail "the converter under a file-size limit: status $status: $(cat said.txt)"
 grep -q "File too large" said.txt || fail "the converter under a file-size limit says: $(cat said.txt)"
 [ ! -e OUT.SSF ] && [ -z "$(find . -name '.tintwell-*')" ] || fail "the converter left: $(ls -A)"
+# A PNG too large for the limit, raw and as shown (the window's screenshot): the reason is the
+# system's, as for a picture file, and nothing is left of it. The picture is speckled in all its
+# colours, so that its PNG is larger than a stdio buffer and libpng's own writes meet the limit.
+awk 'BEGIN { srand(7); for (y = 20; y < 200; y++) for (x = 2; x < 200; x++)
+  printf " %d  %d  %d \n", x, y, 1 + int(rand() * 15) }' > SPECKS.SSF
+for shown in "" --shown; do
+  status=0
+  (ulimit -f 1; exec "$convert" SPECKS.SSF out.png --edition 12 $shown) 2>said.txt || status=$?
+  [ "$status" -eq 2 ] || fail "a PNG $shown under a file-size limit: status $status: $(cat said.txt)"
+  grep -q "cannot write out.png: File too large" said.txt ||
+    fail "a PNG $shown under a file-size limit says: $(cat said.txt)"
+  [ ! -e out.png ] && [ -z "$(find . -name '.tintwell-*')" ] || fail "the PNG $shown left: $(ls -A)"
+done
 echo "file-size limit: the converter, S, a signal, a timelapse; a killed timelapse's partial file removed"

@@ -109,10 +109,11 @@ bool WritePrepared(PreparedShot& prepared, std::FILE* file, std::string& error) 
     return false;
   }
   png_image& png = prepared.png;
+  errno = 0;
   const bool ok =
       png_image_write_to_stdio(&png, file, 0, prepared.shot.image.pixels.data(),
                                prepared.shot.image.width, prepared.colourMap.data()) != 0;
-  if (!ok) error = Failure(png);
+  if (!ok) error = PngWriteFailure(png.message, file, errno);
   png_image_free(&png);
   return ok;
 }

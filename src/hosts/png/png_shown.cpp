@@ -18,6 +18,12 @@ int ShownShotFactor(const Device& dev) {
   return dev.width < 640 ? 640 / dev.width : 1;
 }
 
+std::string PngWriteFailure(const char* message, std::FILE* file, int writeErrno) {
+  // libpng says only "Write Error" when fwrite comes back short.
+  if (file && std::ferror(file) && writeErrno != 0) return std::strerror(writeErrno);
+  return message[0] != '\0' ? message : "the file cannot be written";
+}
+
 bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error, int factor) {
   const Shown size = ShownSize(dev.edition, false, factor);
   Frame frame;
@@ -35,8 +41,9 @@ bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error,
   png.width = static_cast<png_uint_32>(size.width);
   png.height = static_cast<png_uint_32>(size.height);
   png.format = PNG_FORMAT_RGB;
+  errno = 0;
   const int ok = png_image_write_to_stdio(&png, file, 0, rgb.data(), size.width * 3, nullptr);
-  if (!ok) error = png.message[0] != '\0' ? png.message : "the file cannot be written";
+  if (!ok) error = PngWriteFailure(png.message, file, errno);
   png_image_free(&png);
   return ok != 0;
 }

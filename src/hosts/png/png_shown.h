@@ -19,6 +19,11 @@ bool WriteShownScreenPng(const Device& dev, std::FILE* file, std::string& error,
 bool WriteShownScreenPng(const Device& dev, const std::string& path, std::string& error,
                          int factor);
 
+// Why libpng's simplified writer failed to write into `file`: the system's reason when the file
+// itself took an error (a full disk, a file-size limit; `writeErrno` is errno as the write left
+// it), else libpng's own message.
+std::string PngWriteFailure(const char* message, std::FILE* file, int writeErrno);
+
 // The factor at which the shown screen is 640x480, as the window shows it at its smallest whole
 // size that keeps every screen pixel whole: 2 for 320x200, 1 for the others.
 int ShownShotFactor(const Device& dev);

@@ -12,8 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "hosts/common/session/end_signals.h"
 #include "hosts/common/shown/picture_edition.h"
 #include "hosts/window/sdl_desktop.h"
+#include "hosts/window/window_session.h"
 
 namespace tw::window {
 namespace {
@@ -80,7 +82,8 @@ EditionAnswer AskEditionFor(SDL_Window* window, const EditionProfile& edition,
                                nullptr};
   std::fprintf(stderr, "%s: %s\n", edition.deliverableName, question.text.c_str());
   int answer = -1;
-  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+  if (ShowBoxUntilEndSignal(box, answer) != 0) {
+    if (PeekEndSignal() != 0) return EditionAnswer::kCancel;  // the signal took the box away
     // With no box to ask in, the picture is opened here, as it always was.
     std::fprintf(stderr, "%s: cannot ask which edition to open it in: %s\n",
                  edition.deliverableName, SDL_GetError());
@@ -95,7 +98,18 @@ EditionAnswer AskEditionFor(SDL_Window* window, const EditionProfile& edition,
 void ShowRefusal(SDL_Window* window, const EditionProfile& edition, const std::string& why) {
   std::string text = why;
   if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, edition.titleLine, (text + ".").c_str(), window);
+  text += ".";
+  const SDL_MessageBoxButtonData ok[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "OK"}};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR,
+                               window,
+                               edition.titleLine,
+                               text.c_str(),
+                               SDL_arraysize(ok),
+                               ok,
+                               nullptr};
+  int answer = -1;
+  ShowBoxUntilEndSignal(box, answer);
 }
 
 void BecomeEdition(int mode, const HostOptions& options, const std::string& path) {

@@ -205,13 +205,18 @@ int RunWindow(const EditionProfile& edition, const HostOptions& options, Program
   }
   // The tape's name was taken in the folder the program was started in; from here on it works in
   // the folder of the picture to open, or the pictures folder (start_folder.h).
+  CatchEndSignals();  // a signal while the edition is asked about takes the box away
   const HostOptions asked = OpenOrHandOn(edition, options);
+  if (const int signal = PeekEndSignal(); signal != 0) {
+    recorder.Finish();
+    SDL_Quit();
+    return 128 + signal;
+  }
   // The window as it was last closed; `asked` says what the command line chose.
   HostOptions started = asked;
   const std::string rememberedSize = window::RememberedWindow(edition, started);
   std::string refusal;
   const std::string opening = window::EnterStartFolder(edition, started, refusal);
-  CatchEndSignals();
   int status = 0;
   {
     WindowHost host(edition, started);
