@@ -300,7 +300,7 @@ void PageHost::ServeCommands(Device& dev) {
 // The page's title with the picture's name and the unsaved mark, and whether the browser should
 // ask before the page is left.
 void PageHost::ShowTitle(Device& dev) {
-  const double now = tickMs;  // the tick's own time: a call into the page costs
+  const double now = tickMs;  // taken once a tick: each look at the clock is a call into the page
   if (now - lastTitleLookMs < kTitleLookMs) return;
   lastTitleLookMs = now;
   // The title follows from these three; the picture is compared once a look. The page is told of
