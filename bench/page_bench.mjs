@@ -16,6 +16,7 @@ import * as t from "../tests/web/support.mjs";
 const site = process.env.TINTWELL_SITE;
 const kLoads = 5;
 const kIdleSeconds = 5;
+const kPassSeconds = 7;
 // A slow mobile connection: 1.6 Mbit/s down, 750 kbit/s up, 150 ms each way.
 const kSlow = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -85,26 +86,40 @@ async function passCost(browser, url) {
   await t.playInPage(page, "12", t.newPicture("12", "pass"));
   await t.moveTo(page, "12", 100, 100);
   await t.afterTicks(page, 300);
+  // The median of several seconds, each on its own: a second the busy machine took from the
+  // page weighs as one.
   const at = () => page.evaluate(() => [window.tintwell.busyMs, window.tintwell.ticks()]);
-  const [busy0, ticks0] = await at();
-  await new Promise((resolve) => setTimeout(resolve, 3000));
-  const [busy1, ticks1] = await at();
+  const seconds = [];
+  let allTicks = 0;
+  for (let i = 0; i < kPassSeconds; ++i) {
+    const [busy0, ticks0] = await at();
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const [busy1, ticks1] = await at();
+    seconds.push(((busy1 - busy0) * 1000) / (ticks1 - ticks0));
+    allTicks += ticks1 - ticks0;
+  }
   await page.context().close();
-  const web = ((busy1 - busy0) * 1000) / (ticks1 - ticks0);
+  const web = median(seconds);
+  // Natively, the tape player alone (its host only feeds the tape and steps the clock), and the
+  // tape player keeping the session for a timelapse as the page keeps it (the screen looked at
+  // every 50 ticks): the page's host does that work at its ticks too.
   const kPasses = 200000;
-  const native = (passes) => {
+  const native = (passes, keeping) => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tintwell-pass-"));
     fs.writeFileSync(path.join(folder, "p.tape"), `${t.tapeOf(t.newPicture("12", "pass"))}mouse 100 100 0\nwait ${passes}\n`);
+    const args = ["--play", "p.tape", ...(keeping ? ["--timelapse", "p.gif"] : [])];
     const start = process.hrtime.bigint();
-    const run = spawnSync(path.join(process.env.TINTWELL_NATIVE, "tint12"), ["--play", "p.tape"], {cwd: folder});
+    const run = spawnSync(path.join(process.env.TINTWELL_NATIVE, "tint12"), args, {cwd: folder});
     const ms = Number(process.hrtime.bigint() - start) / 1e6;
     fs.rmSync(folder, {recursive: true});
     if (run.status !== 0) throw new Error("tint12 --play failed");
     return ms;
   };
-  const runs = (passes) => median([native(passes), native(passes), native(passes)]);
-  const nativeUs = ((runs(kPasses) - runs(1)) * 1000) / kPasses;
-  console.log(`tint12: in the page ${web.toFixed(2)}  native ${nativeUs.toFixed(2)}  (${(web / nativeUs).toFixed(1)} x native; ${ticks1 - ticks0} ticks in the page)`);
+  const runs = (passes, keeping) => median([1, 2, 3, 4, 5].map(() => native(passes, keeping)));
+  const nativeUs = ((runs(kPasses, false) - runs(1, false)) * 1000) / kPasses;
+  const keptUs = ((runs(kPasses, true) - runs(1, true)) * 1000) / kPasses;
+  console.log(`tint12: in the page ${web.toFixed(2)}  native ${nativeUs.toFixed(2)}  (${(web / nativeUs).toFixed(1)} x native; ${allTicks} ticks in the page, the median of ${kPassSeconds} seconds)`);
+  console.log(`tint12: native keeping the screen as the page does ${keptUs.toFixed(2)}  (the page ${(web / keptUs).toFixed(1)} x that)`);
 }
 
 async function firstScreens(browser, url) {
@@ -242,15 +257,25 @@ async function inkLatency(browser, url) {
 
 const server = await t.serveSite();
 const browser = await t.launchBrowser();
+// `node bench/page_bench.mjs pass ink` runs only the parts named; with no names, all of them.
+const parts = {
+  weights: async () => weights(),
+  idle: () => idleCpu(browser, server.url),
+  phoneIdle: () => idleCpu(browser, server.url, kPhone),
+  first: () => firstScreens(browser, server.url),
+  offline: () => offlineStarts(browser, server.url),
+  slow: () => slowFirstScreens(browser, server.url),
+  pass: () => passCost(browser, server.url),
+  ink: () => inkLatency(browser, server.url),
+};
+const chosen = process.argv.slice(2);
+for (const name of chosen) {
+  if (!parts[name]) throw new Error(`no part ${name}; the parts: ${Object.keys(parts).join(" ")}`);
+}
 try {
-  weights();
-  await idleCpu(browser, server.url);
-  await idleCpu(browser, server.url, kPhone);
-  await firstScreens(browser, server.url);
-  await offlineStarts(browser, server.url);
-  await slowFirstScreens(browser, server.url);
-  await passCost(browser, server.url);
-  await inkLatency(browser, server.url);
+  for (const [name, run] of Object.entries(parts)) {
+    if (chosen.length === 0 || chosen.includes(name)) await run();
+  }
 } finally {
   await browser.close();
   server.stop();

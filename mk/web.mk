@@ -4,6 +4,7 @@
 #   make serve   serves build-web/site/ on http://127.0.0.1:8080/
 # The test command's part: the page's tests in headless chromium (test-web), and a benchmark
 # part for `make bench` (bench-web: the page's weight, its first screen and its idle CPU).
+# BENCH_WEB_PARTS=pass (or any of the benchmark's part names) runs only those parts.
 WEB_BUILD ?= build-web
 WEB_NODE := $(WEB_BUILD)/node
 # emscripten's JavaScript optimizer finds Debian's node-acorn there.
@@ -38,7 +39,7 @@ test-web: web build $(WEB_NODE)/node_modules/.installed
 bench: bench-web
 
 bench-web: web build $(WEB_NODE)/node_modules/.installed
-	$(WEB_TEST_ENV) node bench/page_bench.mjs
+	$(WEB_TEST_ENV) node bench/page_bench.mjs $(BENCH_WEB_PARTS)
 
 clean: clean-web
 clean-web:

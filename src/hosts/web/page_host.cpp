@@ -14,6 +14,7 @@
 
 #include "devices/mouse.h"
 #include "hosts/common/shown/picture_text.h"
+#include "hosts/common/shown/same_bytes.h"
 #include "hosts/common/shown/screenshot_names.h"
 #include "hosts/common/shown/zoomed_frame.h"
 #include "hosts/common/tape_format/host_command.h"
@@ -170,11 +171,13 @@ void PageHost::Tick(Device& dev) {
 // without one; the program's whole stack waits meanwhile, until the time is up or input comes.
 // The screen as the ticks so far left it is shown first.
 void PageHost::Pace(Device& dev) {
-  const std::optional<double> sleep = pacer.BeforeTick(emscripten_get_now());
+  tickMs = emscripten_get_now();
+  const std::optional<double> sleep = pacer.BeforeTick(tickMs);
   if (!sleep) return;
   Present(dev);
   WaitOnPage(*sleep);
-  pacer.Resumed(emscripten_get_now());
+  tickMs = emscripten_get_now();
+  pacer.Resumed(tickMs);
 }
 
 // The host's wait ends at once, also within the bursts of a busy page: the ticks that fell due
@@ -299,7 +302,7 @@ void PageHost::ServeCommands(Device& dev) {
 // The page's title with the picture's name and the unsaved mark, and whether the browser should
 // ask before the page is left.
 void PageHost::ShowTitle(Device& dev) {
-  const double now = emscripten_get_now();
+  const double now = tickMs;  // taken once a tick: each look at the clock is a call into the page
   if (now - lastTitleLookMs < kTitleLookMs) return;
   lastTitleLookMs = now;
   // The title follows from these three; the picture is compared once a look. The page is told of
@@ -354,7 +357,7 @@ void PageHost::Present(Device& dev) {
   const bool changed = viewMoved || pointer != shownPointer ||
                        (pointer && (dev.mouse.rawX != shownX || dev.mouse.rawY != shownY)) ||
                        shownPixels.size() != dev.pixels.size() ||
-                       std::memcmp(shownPixels.data(), dev.pixels.data(), dev.pixels.size()) != 0;
+                       !SameBytes(shownPixels.data(), dev.pixels.data(), dev.pixels.size());
   if (!changed) return;
   shownPointer = pointer;
   shownX = dev.mouse.rawX;

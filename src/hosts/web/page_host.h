@@ -109,6 +109,7 @@ struct PageHost : Host {
   TitleNotice notice;  // "saved TINT12-0001.png" for a while after a screenshot
   int nextShot = 1;    // the screenshot number to try first
   double lastTitleLookMs = -1e9;
+  double tickMs = 0.0;  // the page's clock at this tick, once the pace let it go on
   uint32_t ticks = 0;
   ScreenHistory kept{kTicksPerTimelapseFrameAtRealTime};  // the session for a timelapse
 };

@@ -6,6 +6,7 @@
 
 #include "hosts/common/session/host_save.h"
 #include "hosts/common/session/host_session.h"
+#include "hosts/common/shown/same_bytes.h"
 #include "picture_format/picture_area.h"
 
 namespace tw {
@@ -37,7 +38,7 @@ void CopyPicture(const HostSession& session, PictureView picture, uint8_t* rows)
 bool SamePicture(const HostSession& session, PictureView picture, const uint8_t* rows) {
   const size_t width = session.history.width;
   for (size_t r = 0; r < session.history.rows; ++r) {
-    if (std::memcmp(picture.first + r * picture.stride, rows + r * width, width) != 0) return false;
+    if (!SameBytes(picture.first + r * picture.stride, rows + r * width, width)) return false;
   }
   return true;
 }

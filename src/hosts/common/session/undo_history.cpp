@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "hosts/common/shown/same_bytes.h"
+
 namespace tw {
 namespace {
 
@@ -60,7 +62,7 @@ size_t StepBytes(const UndoStep& step) {
 bool Checkpoint(UndoHistory& history, PictureView picture) {
   std::vector<uint16_t> changed;
   for (size_t r = 0; r < history.rows; ++r) {
-    if (std::memcmp(Row(picture, r), CheckpointRow(history, r), history.width) != 0)
+    if (!SameBytes(Row(picture, r), CheckpointRow(history, r), history.width))
       changed.push_back(static_cast<uint16_t>(r));
   }
   if (changed.empty()) return false;

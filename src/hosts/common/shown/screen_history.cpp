@@ -8,6 +8,7 @@
 
 #include "devices/device.h"
 #include "devices/mouse.h"
+#include "hosts/common/shown/same_bytes.h"
 
 namespace tw {
 namespace {
@@ -42,7 +43,7 @@ void AddChangedRuns(std::span<const uint8_t> before, std::span<const uint8_t> no
     const size_t at = static_cast<size_t>(y) * width;
     const uint8_t* a = &before[at];
     const uint8_t* b = &now[at];
-    if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) continue;
+    if (SameBytes(a, b, static_cast<size_t>(width))) continue;
     int x = 0;
     while (x < width) {
       x = NextDifference(a, b, x, width);
