@@ -38,6 +38,10 @@ int OnXError(Display* display, XErrorEvent* error) {
     watch.gone = true;  // the window is gone; what was still asked about it fails
     return 0;
   }
+  // Another client's window (the window manager's frame, made again for fullscreen) may go
+  // between a question about it and the answer: that is no fault of ours, and Xlib's own handler
+  // would end the program for it, unsaved work and all.
+  if (display == watch.display && error->error_code == BadWindow) return 0;
   return watch.before ? watch.before(display, error) : 0;
 }
 

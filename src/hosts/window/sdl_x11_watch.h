@@ -1,8 +1,9 @@
 // A window destroyed from outside (not closed: `xdotool windowclose`, a crashed window
 // manager): the X server then answers every request about it with an error, which Xlib's own
 // handler would print before ending the program. The watch takes those errors as the news that
-// the window is gone, so the host can end the run cleanly. Other X errors go to the handler
-// there was before. On other window systems nothing is watched.
+// the window is gone, so the host can end the run cleanly. A BadWindow about another client's
+// window (a window manager's frame gone meanwhile) is passed over; other X errors go to the
+// handler there was before. On other window systems nothing is watched.
 //
 // A connection to the display that is lost (`xkill`, an X server that ends) is the end of the
 // run: Xlib cannot go on, so the action given for it runs at once, from Xlib's handler, and the
