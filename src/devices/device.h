@@ -62,11 +62,11 @@ struct ProgramReport {
   long picturesFiled = 0;    // saves and loads that succeeded, counted
   bool readingLine = false;  // ReadLine is waiting for a line
   bool waitingForAnyKey = false;  // a "press any key" screen waits for a key
-  bool titleMenu = false;    // the title menu is waiting for a choice
-  int tool = 0;              // the editor's current tool code, while editing
-  bool numpad = false;       // numpad mode runs its passes
-  int titleLoadX = 0;        // a point inside the menu's Load item, in the columns and rows the
-  int titleLoadY = 0;        // program reads the mouse in: where a host clicks to open a picture
+  bool titleMenu = false;         // the title menu is waiting for a choice
+  int tool = 0;                   // the editor's current tool code, while editing
+  bool numpad = false;            // numpad mode runs its passes
+  int titleLoadX = 0;  // a point inside the menu's Load item, in the columns and rows the
+  int titleLoadY = 0;  // program reads the mouse in: where a host clicks to open a picture
   // The picture as it stood when it stopped being edited: the whole screen, before the clear
   // that left the editor, whatever the buttons and the line input were doing; with its name.
   long picturesLeft = 0;  // the times editing stopped, counted

@@ -47,7 +47,8 @@ inline char* AppendField(int n, char* out) {
 
 inline char* AppendRecord(int x, int y, int colour, char* out) {
   char* end = AppendField(colour, AppendField(y, AppendField(x, out)));
-  std::memcpy(end, "\r\n", 2);  // NOLINT(bugprone-not-null-terminated-result): a record, not a C string
+  // A record's line end, not a C string: no terminator follows it.
+  std::memcpy(end, "\r\n", 2);  // NOLINT(bugprone-not-null-terminated-result)
   return end + 2;
 }
 

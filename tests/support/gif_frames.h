@@ -29,7 +29,7 @@ struct GifRead {
   std::vector<std::array<uint8_t, 3>> palette;
   bool loopsForever = false;
   std::vector<GifFrameRead> frames;
-  std::vector<uint8_t> last;  // the picture after the last frame, width x height
+  std::vector<uint8_t> last;                // the picture after the last frame, width x height
   std::vector<std::vector<uint8_t>> steps;  // the picture after each frame, when asked for
   int TotalCentiseconds() const {
     int total = 0;

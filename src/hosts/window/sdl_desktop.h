@@ -28,10 +28,10 @@ struct Device;
 namespace window {
 
 struct Desktop {
-  TitleNotice notice;  // shown after the session's title (sdl_title.cpp)
-  int nextShot = 1;    // the screenshot number tried first
+  TitleNotice notice;     // shown after the session's title (sdl_title.cpp)
+  int nextShot = 1;       // the screenshot number tried first
   bool rawShots = false;  // the raw screen (--raw-shots), not 640x480 as shown
-  KeptSession kept;    // the session for a timelapse (Ctrl+F6)
+  KeptSession kept;       // the session for a timelapse (Ctrl+F6)
   // The window manager's frame is known some moments after the window is shown; until then, and
   // for a few seconds at most, the window is looked at again at every tick (WatchFrame).
   bool watchingFrame = false;

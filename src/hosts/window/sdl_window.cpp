@@ -5,9 +5,9 @@
 // Events are read only at ticks, so everything the program sees happens at a tick, exactly as a
 // tape would deliver it. The host's state is in sdl_window_host.h; opening the window is in
 // sdl_window_open.cpp and the events in sdl_events.cpp. The placement and the frame are shared
-// with the other hosts (hosts/common/shown/screen_placement.h, shown_frame.h). With --record the input
-// of every tick also goes to the tape recorder (tape_recorder.cpp). The undo keys, the title and
-// the close guard are the session's (window_session.h).
+// with the other hosts (hosts/common/shown/screen_placement.h, shown_frame.h). With --record the
+// input of every tick also goes to the tape recorder (tape_recorder.cpp). The undo keys, the title
+// and the close guard are the session's (window_session.h).
 #include <SDL.h>
 
 #include <algorithm>

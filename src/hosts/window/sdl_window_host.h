@@ -39,7 +39,7 @@ struct WindowHost : Host {
   window::WindowCanvas canvas;
   Shown largestTexture{16384, 16384};
   std::string rememberedSize;  // the size the settings keep ("1280x960"), to open at
-  window::WindowZoom zoom;  // the zoomed view (sdl_zoom.h)
+  window::WindowZoom zoom;     // the zoomed view (sdl_zoom.h)
 
   // Pacing (tick_pacer.h), and the wait for input between batches of ticks.
   TickPacer pacer{std::chrono::milliseconds(1), SteadyClock::now()};

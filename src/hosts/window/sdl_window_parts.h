@@ -1,8 +1,8 @@
 // The window host's pieces that need no display: the mouse buttons (sdl_buttons.cpp) and the
 // keys (sdl_keys.cpp) that SDL's events give the program. Where the screen sits in the window and
 // the frame that is shown are shared with the other hosts (hosts/common/shown/screen_placement.h,
-// hosts/common/shown/shown_frame.h). The host itself, which opens the window, paces the ticks and reads
-// the events, is in sdl_window.cpp.
+// hosts/common/shown/shown_frame.h). The host itself, which opens the window, paces the ticks and
+// reads the events, is in sdl_window.cpp.
 //
 // Only SDL's plain key and button definitions are used here; nothing in these pieces calls SDL.
 #pragma once
