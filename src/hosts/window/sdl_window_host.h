@@ -71,6 +71,9 @@ struct WindowHost : Host {
   WindowHost(const EditionProfile& e, const HostOptions& o)
       : edition(e), options(o), session(e, EndQuestion::kAskedByHost) {}
   ~WindowHost() override {
+    // A dropped file's name not yet taken is SDL's to free, as it would be in SDL's own queue.
+    for (SDL_Event& event : waiting)
+      if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) SDL_free(event.drop.file);
     window::DropZoomTexture(zoom);
     if (canvas.texture) SDL_DestroyTexture(canvas.texture);
     if (canvas.renderer) SDL_DestroyRenderer(canvas.renderer);
