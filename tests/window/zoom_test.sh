@@ -114,7 +114,8 @@ xdotool windowclose "$win"
 eventually process_gone "$pid" || fail "the program did not end"
 wait "$pid" || true
 trap - EXIT
-# Only the name's keys reached the program.
-keys=$(grep "^key" session.tape | grep -vxE "key (z|o|m|Enter)" || true)
+# Only the name's keys reached the program (a busy machine may give several at one tick, on one
+# line of the tape: `key z o o`).
+keys=$(sed -n 's/^key //p' session.tape | tr ' ' '\n' | grep -vxE "z|o|m|Enter" || true)
 [ -z "$keys" ] || fail "the program got keys: $keys"
 echo "zoom_test: all held"
