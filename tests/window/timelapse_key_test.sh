@@ -93,7 +93,8 @@ eventually exists TINT12-0001.png || fail "no screenshot after the timelapse"
 end_run
 grep -q "^mouse" session.tape || fail "--record wrote no tape"
 # Only the name's keys reached the program.
-keys=$(grep "^key" session.tape | grep -vxE "key (l|a|p|s|e|Enter)" || true)
+# Keys given at one tick share a line of the tape (`key l a`): each is looked at on its own.
+keys=$(sed -n 's/^key //p' session.tape | tr ' ' '\n' | grep -vxE "l|a|p|s|e|Enter" || true)
 [ -z "$keys" ] || fail "the program got keys: $keys"
 "$gif_frames" TINT12-timelapse-0002.gif last.png >frames.txt || fail "giflib cannot read the timelapse"
 grep -qx "loops yes" frames.txt || fail "the timelapse does not loop: $(cat frames.txt)"
