@@ -10,12 +10,8 @@ void DrawPhoto(Device& dev, PngPicture& photo, Dithering dithering) {
   const EditionProfile& edition = dev.edition;
   const std::vector<Rgb> palette = EditionPalette(dev);
   if (IsShownSize(edition, photo.width, photo.height)) {
-    const std::vector<uint8_t> numbers =
-        photo.indexed ? ScreenNumbersFromShown(
-                            edition, MappedIndexedColours(palette, photo.palette, photo.indices,
-                                                          photo.width, Dithering::kNever))
-                      : ScreenFromShown(edition, palette, photo.pixels);
-    DrawColourNumbers(dev, edition.width, edition.height, numbers);
+    DrawShownPicture(dev, palette, photo.indexed, photo.palette, photo.indices, photo.width,
+                     photo.pixels);
     return;
   }
   PicturePlace place = PlaceForPicture(edition, photo.width, photo.height);

@@ -66,12 +66,8 @@ bool PictureFileFromImage(const EditionProfile& edition, const OpenedImage& imag
   Device screen(edition, host);
   const std::vector<Rgb> palette = EditionPalette(screen);
   if (shown) {
-    const std::vector<uint8_t> numbers =
-        image.indexed ? ScreenNumbersFromShown(
-                            edition, MappedIndexedColours(palette, image.palette, image.indices,
-                                                          image.width, Dithering::kNever))
-                      : ScreenFromShown(edition, palette, image.pixels);
-    DrawColourNumbers(screen, edition.width, edition.height, numbers);
+    DrawShownPicture(screen, palette, image.indexed, image.palette, image.indices, image.width,
+                     image.pixels);
     text = PictureFileText(screen);
     return true;
   }

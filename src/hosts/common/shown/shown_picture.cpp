@@ -84,4 +84,15 @@ std::vector<uint8_t> ScreenNumbersFromShown(const EditionProfile& edition,
   return screen;
 }
 
+void DrawShownPicture(Device& dev, std::span<const Rgb> palette, bool indexed,
+                      std::span<const Rgb> ownPalette, std::span<const uint8_t> indices, int width,
+                      std::span<const Rgb> pixels) {
+  const EditionProfile& edition = dev.edition;
+  const std::vector<uint8_t> numbers =
+      indexed ? ScreenNumbersFromShown(edition, MappedIndexedColours(palette, ownPalette, indices,
+                                                                     width, Dithering::kNever))
+              : ScreenFromShown(edition, palette, pixels);
+  DrawColourNumbers(dev, edition.width, edition.height, numbers);
+}
+
 }  // namespace tw

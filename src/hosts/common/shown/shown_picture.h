@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "devices/device.h"
 #include "editions/edition.h"
 #include "hosts/common/shown/colour_numbers.h"
 
@@ -29,5 +30,12 @@ std::vector<uint8_t> ScreenFromShown(const EditionProfile& edition, std::span<co
 // entry repeats another's come back as themselves.
 std::vector<uint8_t> ScreenNumbersFromShown(const EditionProfile& edition,
                                             std::span<const uint8_t> numbers);
+
+// A picture of the shown size drawn back onto the screen as the screen it shows: an indexed one
+// (its own palette and numbers, `width` pixels a row) through ScreenNumbersFromShown, one in
+// colours through ScreenFromShown.
+void DrawShownPicture(Device& dev, std::span<const Rgb> palette, bool indexed,
+                      std::span<const Rgb> ownPalette, std::span<const uint8_t> indices, int width,
+                      std::span<const Rgb> pixels);
 
 }  // namespace tw
