@@ -13,6 +13,7 @@
 #include "hosts/web/browser_keys.h"
 #include "hosts/web/opened_picture.h"
 #include "hosts/web/screen_fit.h"
+#include "hosts/web/tick_clock.h"
 #include "hosts/web/tick_pacer.h"
 #include "scratch_directory.h"
 #include "test_host.h"
@@ -327,6 +328,26 @@ TEST(TickPacer, ARunFarBehindStartsCountingAgainFromNow) {
   const PacedRun after = RunFor(pacer, now, now + 100.0, 0.01, {now, 5.0});
   EXPECT_GE(after.ticks, 80);
   EXPECT_LE(after.ticks, 100 + static_cast<long>(kMostBehindMs) + 5);
+}
+
+// The program's clock at a tick: the system's seconds since midnight, counted on by the page's
+// clock between its looks, and from 0 again past midnight.
+TEST(TickClock, CountsOnFromTheLastLookAndLooksAgainAFewTimesASecond) {
+  TickClock clock;
+  EXPECT_TRUE(clock.Due(5000.0));  // never looked yet
+  clock.Sync(5000.0, 3600.25);
+  EXPECT_DOUBLE_EQ(clock.SecondsAt(5000.0), 3600.25);
+  EXPECT_FALSE(clock.Due(5000.0 + kTickClockSyncMs - 1.0));
+  EXPECT_DOUBLE_EQ(clock.SecondsAt(5000.0 + 120.0), 3600.37);
+  EXPECT_TRUE(clock.Due(5000.0 + kTickClockSyncMs));
+  EXPECT_TRUE(clock.Due(4999.0));  // a page clock that went back is looked past
+}
+
+TEST(TickClock, PastMidnightCountsFromNoughtAgain) {
+  TickClock clock;
+  clock.Sync(0.0, 86399.9);
+  EXPECT_NEAR(clock.SecondsAt(50.0), 86399.95, 1e-9);
+  EXPECT_NEAR(clock.SecondsAt(200.0), 0.1, 1e-9);
 }
 
 // ---- an opened picture ----------------------------------------------------------------------

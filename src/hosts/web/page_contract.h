@@ -34,6 +34,7 @@
   X(handOutPictureFile)        \
   X(handOutScreenshot)         \
   X(keepRecoveryCopy)          \
+  X(listenToCommands)          \
   X(listenToPointer)           \
   X(offerPictureAsItStands)    \
   X(openFailed)                \

@@ -60,6 +60,11 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* data) {
 TINTWELL_PAGE_JS(void, JsListenToPointer, listenToPointer, (void* host), {
   listenToPointer((kind, x, y, bit, a, b) => _TintwellPagePointer(host, kind, x, y, bit, a || 0, b || 0));
 });
+
+// The page says when it queues a command, so that the host asks for commands only then.
+TINTWELL_PAGE_JS(void, JsListenToCommands, listenToCommands, (void* host), {
+  listenToCommands(() => _TintwellCommandWaiting(host));
+});
 // clang-format on
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
@@ -74,6 +79,7 @@ void ListenToPage(PageHost& host) {
   emscripten_set_keydown_callback(kCanvas, &host, EM_TRUE, OnKeyDown);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &host, EM_TRUE, OnBlur);
   JsListenToPointer(&host);
+  JsListenToCommands(&host);
 }
 
 }  // namespace tw::web
@@ -103,4 +109,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void TintwellPagePointer(void* data, int kind, d
   } else {
     tw::SessionPointerUp(session, x, y, bit);
   }
+}
+
+// A command of the page waits for the host's next tick.
+extern "C" EMSCRIPTEN_KEEPALIVE void TintwellCommandWaiting(void* data) {
+  static_cast<tw::web::PageHost*>(data)->commandsWaiting = true;
 }

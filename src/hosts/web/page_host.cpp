@@ -140,13 +140,26 @@ void PageHost::SaveAs(Device& dev) {
   TellPageOpenFailed("To keep the picture under another name, press A in the editor.");
 }
 
+PageHost::PageHost(const EditionProfile& e) : edition(e), session(e, EndQuestion::kAskedByHost) {
+  pointerTake.pressIsAKey = true;
+  pointerTake.hostEvent = [this](const PointerInput& input) {
+    if (input.kind == PointerInput::kHost) ApplyViewEvent();
+    return false;
+  };
+  pointerTake.toDriver = [this](double x, double y, int buttons, int& rawX, int& rawY) {
+    PointerToDriver(edition, view, room, x * layout.ratio - layout.roomX,
+                    y * layout.ratio - layout.roomY, buttons, rawX, rawY);
+  };
+}
+
 void PageHost::Tick(Device& dev) {
   if (ticks++ == 0) PublishTickCount(&ticks);
   if (KeepsAt(kept, ticks)) KeepScreen(kept, dev, ticks);
   Pace(dev);
   SessionTick(session, dev);
   TakeInput(dev);
-  SessionClock(session, dev, clock.SecondsSinceMidnight());
+  if (tickClock.Due(tickMs)) tickClock.Sync(tickMs, clock.SecondsSinceMidnight());
+  SessionClock(session, dev, tickClock.SecondsAt(tickMs));
   ServeCommands(dev);
   WatchHeldWork(session, dev, held);
   ShowTitle(dev);
@@ -207,17 +220,7 @@ void PageHost::TakeInput(Device& dev) {
     keys.pop_front();
     Press(dev, std::move(key));
   }
-  PointerTake take;
-  take.pressIsAKey = true;
-  take.hostEvent = [this](const PointerInput& input) {
-    if (input.kind == PointerInput::kHost) ApplyViewEvent();
-    return false;
-  };
-  take.toDriver = [this](double x, double y, int buttons, int& rawX, int& rawY) {
-    PointerToDriver(edition, view, room, x * layout.ratio - layout.roomX,
-                    y * layout.ratio - layout.roomY, buttons, rawX, rawY);
-  };
-  SessionTakePointer(session, dev, take);
+  SessionTakePointer(session, dev, pointerTake);
 }
 
 // A view event queued in its place among the pointer's. A pinch's moves between two ticks count
@@ -256,6 +259,8 @@ void PageHost::Press(Device& dev, PageKey key) {
 }
 
 void PageHost::ServeCommands(Device& dev) {
+  if (!commandsWaiting) return;
+  commandsWaiting = false;  // a command queued meanwhile says so again
   for (PageCommandEntry entry; TakePageCommand(entry);) {
     const int number = entry.number;
     if (number == NumberOf(PageCommandNumber::openedImage)) {

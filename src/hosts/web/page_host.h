@@ -30,6 +30,7 @@
 #include "hosts/web/page_calls.h"
 #include "hosts/web/page_held_work.h"
 #include "hosts/web/screen_fit.h"
+#include "hosts/web/tick_clock.h"
 #include "hosts/web/tick_pacer.h"
 #include "hosts/web/view_input.h"
 
@@ -52,7 +53,9 @@ struct PageLayout {
 };
 
 struct PageHost : Host {
-  explicit PageHost(const EditionProfile& e) : edition(e), session(e, EndQuestion::kAskedByHost) {}
+  explicit PageHost(const EditionProfile& e);
+  PageHost(const PageHost&) = delete;  // the pointer's take points back at it
+  PageHost& operator=(const PageHost&) = delete;
 
   void Tick(Device& dev) override;
   void Pace(Device& dev);
@@ -76,6 +79,7 @@ struct PageHost : Host {
   Device* device = nullptr;  // while the program runs
   TickPacer pacer;
   LocalClock clock;
+  TickClock tickClock;  // the program's clock at each tick, which looks at `clock` now and then
   HostSession session;  // undo, redo, the unsaved mark and the held work
   PageHeldWork held;    // the recovery copy, the end question, an open for the page
 
@@ -84,6 +88,10 @@ struct PageHost : Host {
   // The view's events (a pinch, a wheel, a zoom key) in CSS pixels, each in its place in the
   // session's pointer queue (the pointer's own events, in the page's CSS pixels).
   std::deque<ViewEvent> viewEvents;
+  PointerTake pointerTake;  // how the session's pointer queue is taken, made once
+  // A command of the page waits (the page says so as it queues one; page_events.cpp): only then
+  // is the page asked for it.
+  bool commandsWaiting = true;
   bool toldReadingLine = false;
   int toldTool = -2;  // none told yet
   bool toldNumpad = false;

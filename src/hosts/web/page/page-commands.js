@@ -9,12 +9,20 @@ const numbers = PageContract.commands;
 const waiting = [];
 let answering = null;  // the answer of the image the host took last: it answers at once
 let afterCommand = () => {};
+let tellHost = () => {};  // the host asks for commands only once told one waits
 
 // What follows every command (the screen takes the focus back).
 export const followEachWith = (then) => (afterCommand = then);
 
+// The host's word for a command queued (listenToCommands); it is told of any already waiting.
+export function listen(tell) {
+  tellHost = tell;
+  if (waiting.length > 0) tellHost();
+}
+
 export function command(name, carried = {}) {
   waiting.push({...carried, command: numbers[name]});
+  tellHost();
   wake();
   afterCommand();
 }

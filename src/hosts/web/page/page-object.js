@@ -12,6 +12,7 @@ export function pageObject(p) {
     wait: p.wait,
     wake: p.wake,
     takeCommand: p.commands.takeCommand,
+    listenToCommands: p.commands.listen,
     openedImageAnswered: p.commands.openedImageAnswered,
     handOutPictureFile: p.files.handOutPictureFile,
     handOutScreenshot: p.files.handOutScreenshot,
