@@ -8,11 +8,19 @@
 
 namespace tw {
 
+// Sixteen-byte stores where the processor has them; WebAssembly without its vector instructions
+// makes each one sixteen byte stores, so there the runs go eight bytes a store.
+#if defined(__wasm__) && !defined(__wasm_simd128__)
+inline constexpr bool kSixteenByteStores = false;
+#else
+inline constexpr bool kSixteenByteStores = true;
+#endif
+
 // n bytes from p set to v: short runs as a few overlapping wide stores, long ones by memset.
 inline void FillBytes(uint8_t* p, uint8_t v, size_t n) {
   if (n >= 64) {
     std::memset(p, v, n);
-  } else if (n >= 32) {
+  } else if (kSixteenByteStores && n >= 32) {
     // Four sixteen-byte stores, the last two ending at the run's end.
     typedef uint8_t Bytes16 __attribute__((vector_size(16)));
     const Bytes16 w = {v, v, v, v, v, v, v, v, v, v, v, v, v, v, v, v};

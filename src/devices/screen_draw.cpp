@@ -38,11 +38,20 @@ void VerticalSides(Device& dev, int xa, int xb, int y1, int y2, uint8_t c) {
   long long hi = std::max(y1, y2);
   if ((!drawA && !drawB) || !ClipRange(lo, hi, dev.height)) return;
   const size_t width = static_cast<size_t>(dev.width);  // read once: the stores may alias it
+  const size_t rows = static_cast<size_t>(hi - lo + 1);
   uint8_t* row = &dev.pixels[static_cast<size_t>(lo) * width];
-  for (long long y = lo; y <= hi; ++y, row += width) {
-    if (drawA) row[xa] = c;
-    if (drawB) row[xb] = c;
+  // Both sides on the screen (the editor's frame at every pass) go in a loop with no test a row:
+  // in WebAssembly the two tests a row cost a seventh of the editor's pass.
+  if (drawA && drawB) {
+    uint8_t* const end = row + rows * width;
+    for (; row != end; row += width) {
+      row[xa] = c;
+      row[xb] = c;
+    }
+    return;
   }
+  const int x = drawA ? xa : xb;
+  for (size_t y = 0; y < rows; ++y, row += width) row[x] = c;
 }
 
 // One step of the line along its major axis: the minor coordinate of step i, rounded to the
