@@ -16,7 +16,11 @@ import * as t from "../tests/web/support.mjs";
 const site = process.env.TINTWELL_SITE;
 const kLoads = 5;
 const kIdleSeconds = 5;
-const kPassSeconds = 7;
+// The pass in the page: the median of this many windows of this long (the page's clock is read in
+// steps of a tenth of a millisecond, a still page yields four times a second, so a window holds
+// several yields).
+const kPassWindows = 7;
+const kPassWindowMs = 2000;
 // A slow mobile connection: 1.6 Mbit/s down, 750 kbit/s up, 150 ms each way.
 const kSlow = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
 const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -86,14 +90,14 @@ async function passCost(browser, url) {
   await t.playInPage(page, "12", t.newPicture("12", "pass"));
   await t.moveTo(page, "12", 100, 100);
   await t.afterTicks(page, 300);
-  // The median of several seconds, each on its own: a second the busy machine took from the
-  // page weighs as one.
+  // The median of several windows, each on its own: a window the busy machine took from the page
+  // weighs as one.
   const at = () => page.evaluate(() => [window.tintwell.busyMs, window.tintwell.ticks()]);
   const seconds = [];
   let allTicks = 0;
-  for (let i = 0; i < kPassSeconds; ++i) {
+  for (let i = 0; i < kPassWindows; ++i) {
     const [busy0, ticks0] = await at();
-    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await new Promise((resolve) => setTimeout(resolve, kPassWindowMs));
     const [busy1, ticks1] = await at();
     seconds.push(((busy1 - busy0) * 1000) / (ticks1 - ticks0));
     allTicks += ticks1 - ticks0;
@@ -118,8 +122,19 @@ async function passCost(browser, url) {
   const runs = (passes, keeping) => median([1, 2, 3, 4, 5].map(() => native(passes, keeping)));
   const nativeUs = ((runs(kPasses, false) - runs(1, false)) * 1000) / kPasses;
   const keptUs = ((runs(kPasses, true) - runs(1, true)) * 1000) / kPasses;
-  console.log(`tint12: in the page ${web.toFixed(2)}  native ${nativeUs.toFixed(2)}  (${(web / nativeUs).toFixed(1)} x native; ${allTicks} ticks in the page, the median of ${kPassSeconds} seconds)`);
+  console.log(`tint12: in the page ${web.toFixed(2)}  native ${nativeUs.toFixed(2)}  (${(web / nativeUs).toFixed(1)} x native; ${allTicks} ticks in the page, the median of ${kPassWindows} windows of ${kPassWindowMs / 1000} s)`);
   console.log(`tint12: native keeping the screen as the page does ${keptUs.toFixed(2)}  (the page ${(web / keptUs).toFixed(1)} x that)`);
+  // The program's own pass, with a host that only steps the clock: built to WebAssembly with the
+  // page's Asyncify and exceptions and run under node, against the same built natively.
+  const alone = (command, args) => {
+    const run = spawnSync(command, [...args, "200000"], {encoding: "utf8"});
+    if (run.status !== 0) throw new Error(`${command} failed: ${run.stderr}`);
+    return Number(run.stdout);
+  };
+  const aloneJs = path.join(path.dirname(process.env.TINTWELL_SITE), "bench", "editor_pass_alone.js");
+  const aloneWeb = median([1, 2, 3, 4, 5].map(() => alone(process.execPath, ["--no-experimental-fetch", aloneJs])));
+  const aloneNative = median([1, 2, 3, 4, 5].map(() => alone(path.join(process.env.TINTWELL_NATIVE, "bench", "editor_pass_alone"), [])));
+  console.log(`tint12: the editor's pass alone, WebAssembly under node ${aloneWeb.toFixed(2)}  native ${aloneNative.toFixed(2)}  (${(aloneWeb / aloneNative).toFixed(1)} x native)`);
 }
 
 async function firstScreens(browser, url) {

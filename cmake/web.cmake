@@ -28,6 +28,21 @@ set(TINTWELL_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=FS
   -sINCOMING_MODULE_JS_API=preRun,onAbort,print,printErr,locateFile,instantiateWasm)
 
+# The editor's pass alone (bench/editor_pass_alone.cpp) with the page's Asyncify and exceptions,
+# for node: make bench-web holds it against the same program built natively, which shows what
+# WebAssembly itself costs the program apart from the page host. Built only for the benchmark.
+# Without the page's remove list, whose library functions it mostly lacks (the link would warn of
+# each): Asyncify then takes a few more functions, about 5% of a pass, so its figure is a bound.
+add_executable(editor_pass_alone_web EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/editor_pass_alone.cpp)
+target_link_libraries(editor_pass_alone_web PRIVATE tintwell_program tintwell_host_common
+                                                    tintwell_warnings)
+target_link_options(editor_pass_alone_web PRIVATE -fexceptions -sASYNCIFY
+  -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH)
+set_target_properties(editor_pass_alone_web PROPERTIES
+  OUTPUT_NAME editor_pass_alone
+  SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+
 # Every file of the site that is text or the program is also written compressed beside itself
 # (NAME.gz, gzip -9), for a server to send as it is to a browser that takes gzip (make serve does;
 # docs/web.md says how other servers do).

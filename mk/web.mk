@@ -39,6 +39,7 @@ test-web: web build $(WEB_NODE)/node_modules/.installed
 bench: bench-web
 
 bench-web: web build $(WEB_NODE)/node_modules/.installed
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target editor_pass_alone_web
 	$(WEB_TEST_ENV) node bench/page_bench.mjs $(BENCH_WEB_PARTS)
 
 clean: clean-web

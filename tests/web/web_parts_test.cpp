@@ -231,10 +231,12 @@ struct PacedRun {
   double firstWakeMs = -1.0;  // when the first yield ended
 };
 
-// Input from firstMs on, every everyMs.
+// Input from firstMs on, every everyMs; and whether the screen shown changes at every yield (a
+// program that draws by itself), as the host tells the pacer.
 struct Input {
   double firstMs = 1e300;  // none
   double everyMs = 1e300;
+  bool screenChanges = false;
 };
 
 // Runs ticks that each take tickCostMs until the clock reaches endMs. Input ends the wait of a
@@ -253,6 +255,7 @@ PacedRun RunFor(TickPacer& pacer, double& now, double endMs, double tickCostMs, 
   while (now < endMs) {
     takeInput();
     if (const std::optional<double> sleep = pacer.BeforeTick(now)) {
+      if (input.screenChanges) pacer.ScreenChanged(now);
       run.longestRunMs = std::max(run.longestRunMs, now - runningSince);
       double wake = now + std::max(*sleep, kBrowserShortestDelayMs) + kTimerLateMs;
       if (pacer.Quiet(now) && nextInput < wake) wake = std::max(nextInput, now) + kTimerLateMs;
@@ -285,7 +288,7 @@ TEST(TickPacer, AQuietPageKeepsAThousandTicksASecondWakingTenTimes) {
   TickPacer pacer;
   double now = 5000.0;
   pacer.InputCame(now);
-  const PacedRun run = RunFor(pacer, now, 7000.0, 0.01);
+  const PacedRun run = RunFor(pacer, now, 7000.0, 0.01, {.screenChanges = true});
   // The first quarter of a second in bursts of a frame, the rest in bursts of a tenth.
   EXPECT_GE(run.ticks, 2000 - static_cast<long>(kQuietBurstMs) - 2);
   EXPECT_LE(run.ticks, 2005);
@@ -293,6 +296,28 @@ TEST(TickPacer, AQuietPageKeepsAThousandTicksASecondWakingTenTimes) {
   const long tenths = static_cast<long>((2000.0 - kQuietAfterMs) / kQuietBurstMs);
   EXPECT_GE(run.yields, frames + tenths - 2);
   EXPECT_LE(run.yields, frames + tenths + 2);
+}
+
+// A quiet page whose screen stays the same wakes four times a second once a second has gone by;
+// a change of the screen makes the bursts a tenth again.
+TEST(TickPacer, AStillPageWakesFourTimesASecondUntilItsScreenChanges) {
+  TickPacer pacer;
+  double now = 5000.0;
+  pacer.InputCame(now);
+  pacer.ScreenChanged(now);
+  const PacedRun run = RunFor(pacer, now, 8000.0, 0.01);
+  EXPECT_GE(run.ticks, 3000 - static_cast<long>(kStillBurstMs) - 2);
+  EXPECT_LE(run.ticks, 3005);
+  const long frames = static_cast<long>(kQuietAfterMs / kBurstMs);
+  const long tenths = static_cast<long>((kStillAfterMs - kQuietAfterMs) / kQuietBurstMs);
+  const long quarters = static_cast<long>((3000.0 - kStillAfterMs) / kStillBurstMs);
+  EXPECT_GE(run.yields, frames + tenths + quarters - 2);
+  EXPECT_LE(run.yields, frames + tenths + quarters + 2);
+  ASSERT_TRUE(pacer.Still(now));
+  pacer.ScreenChanged(now);
+  EXPECT_FALSE(pacer.Still(now));
+  const PacedRun after = RunFor(pacer, now, now + 500.0, 0.01);
+  EXPECT_GE(after.yields, static_cast<long>(500.0 / kQuietBurstMs) - 1);
 }
 
 TEST(TickPacer, InputEndsAQuietWaitAndTheBurstsAreShortAgain) {

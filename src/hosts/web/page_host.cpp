@@ -364,6 +364,7 @@ void PageHost::Present(Device& dev) {
                        shownPixels.size() != dev.pixels.size() ||
                        !SameBytes(shownPixels.data(), dev.pixels.data(), dev.pixels.size());
   if (!changed) return;
+  pacer.ScreenChanged(tickMs);
   shownPointer = pointer;
   shownX = dev.mouse.rawX;
   shownY = dev.mouse.rawY;

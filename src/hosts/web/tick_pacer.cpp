@@ -13,7 +13,7 @@ std::optional<double> TickPacer::BeforeTick(double nowMs) {
   }
   nextTickMs += periodMs;
   const double ahead = nextTickMs - nowMs;
-  const double burst = Quiet(nowMs) ? kQuietBurstMs : kBurstMs;
+  const double burst = Still(nowMs) ? kStillBurstMs : Quiet(nowMs) ? kQuietBurstMs : kBurstMs;
   if (ahead >= kShortestSleepMs) return std::max(ahead, runningSinceMs + burst - nowMs);
   if (nowMs - nextTickMs > kMostBehindMs) nextTickMs = nowMs;
   if (nowMs - runningSinceMs >= kLongestRunMs) return 0.0;
@@ -28,8 +28,16 @@ void TickPacer::InputCame(double nowMs) {
   lastInputMs = nowMs;
 }
 
+void TickPacer::ScreenChanged(double nowMs) {
+  lastChangeMs = nowMs;
+}
+
 bool TickPacer::Quiet(double nowMs) const {
   return nowMs - lastInputMs >= kQuietAfterMs;
+}
+
+bool TickPacer::Still(double nowMs) const {
+  return Quiet(nowMs) && nowMs - lastChangeMs >= kStillAfterMs;
 }
 
 }  // namespace tw::web
