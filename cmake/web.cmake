@@ -148,9 +148,10 @@ foreach(EDITION ${TINTWELL_EDITIONS})
   list(APPEND TINTWELL_WEB_PROGRAMS tint${EDITION}_web)
 endforeach()
 string(REPLACE ";" "," TINTWELL_EDITIONS_ARGUMENT "${TINTWELL_EDITIONS}")
-add_custom_command(OUTPUT ${TINTWELL_SITE}/program-hashes.js
+add_custom_command(OUTPUT ${TINTWELL_SITE}/program-hashes.js ${TINTWELL_SITE}/program-hashes.js.gz
   COMMAND ${CMAKE_COMMAND} -DSITE=${TINTWELL_SITE} -DEDITIONS=${TINTWELL_EDITIONS_ARGUMENT}
     -P ${CMAKE_SOURCE_DIR}/cmake/program_hashes.cmake
+  COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/program-hashes.js
   DEPENDS ${TINTWELL_WEB_PROGRAMS} ${CMAKE_SOURCE_DIR}/cmake/program_hashes.cmake
   COMMENT "Writing the hashes of the program files")
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/program-hashes.js)
@@ -170,8 +171,11 @@ set(TINTWELL_SITE_ICONS
   icons/tintwell.svg icons/192x192/tintwell.png icons/512x512/tintwell.png
   icons/maskable/192x192/tintwell.png icons/maskable/512x512/tintwell.png)
 list(TRANSFORM TINTWELL_SITE_ICONS PREPEND ${TINTWELL_SITE}/ OUTPUT_VARIABLE TINTWELL_ICON_FILES)
-add_custom_command(OUTPUT ${TINTWELL_ICON_FILES}
+# The SVG is text, compressed like the page files (5 KB to well under 1 KB): browsers fetch it
+# as the page's icon while the page loads.
+add_custom_command(OUTPUT ${TINTWELL_ICON_FILES} ${TINTWELL_SITE}/icons/tintwell.svg.gz
   COMMAND ${TINTWELL_ICON_MAKER} ${TINTWELL_SITE}/icons
+  COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/icons/tintwell.svg
   DEPENDS ${TINTWELL_ICON_MAKER}
   COMMENT "Drawing the icon")
 
