@@ -56,7 +56,7 @@ add_custom_command(OUTPUT ${TINTWELL_OMGGIF} ${TINTWELL_TERSER}
 # One target installs them, which every target that uses them waits for, so that npm runs once.
 add_custom_target(tintwell_page_packages DEPENDS ${TINTWELL_OMGGIF} ${TINTWELL_TERSER})
 
-# The page's scripts and the program's glue are sent minified (a third less over the wire once
+# The page's scripts and the program's glue are sent minified (a quarter to two fifths less once
 # gzipped): local names shortened, comments and spaces left out; the sources in src/ stay as they
 # are. An ES module is minified as one, so its own top-level names are shortened too while its
 # imports and exports keep theirs; a plain script (the glue, served-from-file.js) keeps its
