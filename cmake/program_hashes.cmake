@@ -9,6 +9,6 @@ foreach(EDITION ${EDITIONS})
   string(APPEND JS "  \"${EDITION}\": \"${SUM}\",\n")
 endforeach()
 string(APPEND JS "});\n")
-file(WRITE ${SITE}/program-hashes.js.new "${JS}")
-file(COPY_FILE ${SITE}/program-hashes.js.new ${SITE}/program-hashes.js ONLY_IF_DIFFERENT)
-file(REMOVE ${SITE}/program-hashes.js.new)
+# Written even when the sums are the same (a program linked again to the same bytes), so that the
+# file is newer than the programs and the next build does not write it again.
+file(WRITE ${SITE}/program-hashes.js "${JS}")

@@ -14,3 +14,6 @@ string(SHA256 WHOLE "${SUMS}")
 string(SUBSTRING "${WHOLE}" 0 16 TINTWELL_BUILD_ID)
 set(TINTWELL_CACHED_FILES "${LISTED}")
 configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)
+# configure_file leaves a worker with the same text as it was, older than the files it lists:
+# made newer, it is not written again at every build.
+file(TOUCH ${SITE}/service-worker.js)

@@ -7,6 +7,7 @@ target_link_libraries(tintwell_web PUBLIC tintwell_host_common)
 
 set(TINTWELL_SITE ${CMAKE_BINARY_DIR}/site)  # build-web/site with the Makefile
 set(TINTWELL_PAGE ${CMAKE_SOURCE_DIR}/src/hosts/web/page)
+set(TINTWELL_WRITTEN ${CMAKE_BINARY_DIR}/page-written)  # the page files the build writes, unminified
 
 # Asyncify puts the program's stack aside at every yield and takes it up again; C++ exceptions
 # (the program's transfers) are emscripten's JavaScript-based ones, which Asyncify works with.
@@ -49,6 +50,40 @@ set_target_properties(editor_pass_alone_web PROPERTIES
 find_program(TINTWELL_GZIP gzip REQUIRED)
 set(TINTWELL_GZIP_COMMAND ${TINTWELL_GZIP} -9 -n -k -f)
 
+# What the page takes from npm, pinned by page/packages/package-lock.json and installed into the
+# build folder (again only when the lock changes): omggif's GIF writer, which makes the page's
+# timelapse from the program's frames in the edition's colour numbers, and terser, which minifies
+# the site's scripts.
+find_program(TINTWELL_NPM npm REQUIRED)
+find_program(TINTWELL_NODE node REQUIRED)
+set(TINTWELL_PAGE_PACKAGES ${CMAKE_BINARY_DIR}/page-packages)
+set(TINTWELL_OMGGIF ${TINTWELL_PAGE_PACKAGES}/node_modules/omggif/omggif.js)
+set(TINTWELL_TERSER ${TINTWELL_PAGE_PACKAGES}/node_modules/terser/bin/terser)
+add_custom_command(OUTPUT ${TINTWELL_OMGGIF} ${TINTWELL_TERSER}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TINTWELL_PAGE_PACKAGES}
+  COMMAND ${CMAKE_COMMAND} -E copy ${TINTWELL_PAGE}/packages/package.json
+    ${TINTWELL_PAGE}/packages/package-lock.json ${TINTWELL_PAGE_PACKAGES}/
+  COMMAND ${CMAKE_COMMAND} -E chdir ${TINTWELL_PAGE_PACKAGES}
+    ${TINTWELL_NPM} ci --ignore-scripts --no-audit --no-fund --loglevel=error
+  COMMAND ${CMAKE_COMMAND} -E touch ${TINTWELL_OMGGIF} ${TINTWELL_TERSER}
+  DEPENDS ${TINTWELL_PAGE}/packages/package.json ${TINTWELL_PAGE}/packages/package-lock.json
+  COMMENT "Installing the page's npm packages")
+# One target installs them, which every target that uses them waits for, so that npm runs once.
+add_custom_target(tintwell_page_packages DEPENDS ${TINTWELL_OMGGIF} ${TINTWELL_TERSER})
+
+# The page's scripts and the program's glue are sent minified (a quarter to two fifths less once
+# gzipped): local names shortened, comments and spaces left out; the sources in src/ stay as they
+# are. An ES module is minified as one, so its own top-level names are shortened too while its
+# imports and exports keep theirs; a plain script (the glue, served-from-file.js) keeps its
+# top-level names, which the page calls it by. omggif.js is served as npm has it, with its
+# notice, and the service worker as the build writes it (it is fetched after the first screen).
+#   COMMAND ${TINTWELL_TERSER_RUN} IN ${TINTWELL_MINIFY_MODULE} -o OUT   (or _PLAIN)
+set(TINTWELL_TERSER_RUN ${TINTWELL_NODE} ${TINTWELL_TERSER})
+set(TINTWELL_MINIFY_PLAIN --compress --mangle)
+set(TINTWELL_MINIFY_MODULE --module --compress --mangle)
+# The page's scripts that are plain scripts, not modules.
+set(TINTWELL_PAGE_PLAIN_SCRIPTS served-from-file.js)
+
 foreach(EDITION ${TINTWELL_EDITIONS})
   tintwell_main_program(tint${EDITION}_web ${CMAKE_SOURCE_DIR}/src/main/tint${EDITION}_web.cpp)
   target_link_libraries(tint${EDITION}_web PRIVATE tintwell_web tintwell_program)
@@ -58,9 +93,12 @@ foreach(EDITION ${TINTWELL_EDITIONS})
     SUFFIX .js
     RUNTIME_OUTPUT_DIRECTORY ${TINTWELL_SITE}
     LINK_DEPENDS ${TINTWELL_ASYNCIFY_REMOVE})
+  add_dependencies(tint${EDITION}_web tintwell_page_packages)
   add_custom_command(TARGET tint${EDITION}_web POST_BUILD
+    COMMAND ${TINTWELL_TERSER_RUN} ${TINTWELL_SITE}/tint${EDITION}.js ${TINTWELL_MINIFY_PLAIN}
+      -o ${TINTWELL_SITE}/tint${EDITION}.js
     COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/tint${EDITION}.js ${TINTWELL_SITE}/tint${EDITION}.wasm
-    COMMENT "Compressing the program of TINT${EDITION}")
+    COMMENT "Minifying and compressing the program of TINT${EDITION}")
 
   # The edition's page.
   set(EDITION_NUMBER ${EDITION})
@@ -78,28 +116,20 @@ file(GLOB TINTWELL_PAGE_FILES CONFIGURE_DEPENDS
 set(TINTWELL_SITE_FILES)
 foreach(FILE ${TINTWELL_PAGE_FILES})
   get_filename_component(NAME ${FILE} NAME)
+  if(NOT NAME MATCHES "\\.js$")
+    set(PUT ${CMAKE_COMMAND} -E copy ${FILE} ${TINTWELL_SITE}/${NAME})
+  elseif(NAME IN_LIST TINTWELL_PAGE_PLAIN_SCRIPTS)
+    set(PUT ${TINTWELL_TERSER_RUN} ${FILE} ${TINTWELL_MINIFY_PLAIN} -o ${TINTWELL_SITE}/${NAME})
+  else()
+    set(PUT ${TINTWELL_TERSER_RUN} ${FILE} ${TINTWELL_MINIFY_MODULE} -o ${TINTWELL_SITE}/${NAME})
+  endif()
   add_custom_command(OUTPUT ${TINTWELL_SITE}/${NAME} ${TINTWELL_SITE}/${NAME}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${FILE} ${TINTWELL_SITE}/${NAME}
+    COMMAND ${PUT}
     COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/${NAME}
-    DEPENDS ${FILE})
+    DEPENDS ${FILE} ${TINTWELL_TERSER})
   list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/${NAME})
 endforeach()
 
-# What the page takes from npm, pinned by page/packages/package-lock.json and installed into the
-# build folder (again only when the lock changes): omggif's GIF writer, which makes the page's
-# timelapse from the program's frames in the edition's colour numbers.
-find_program(TINTWELL_NPM npm REQUIRED)
-set(TINTWELL_PAGE_PACKAGES ${CMAKE_BINARY_DIR}/page-packages)
-set(TINTWELL_OMGGIF ${TINTWELL_PAGE_PACKAGES}/node_modules/omggif/omggif.js)
-add_custom_command(OUTPUT ${TINTWELL_OMGGIF}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${TINTWELL_PAGE_PACKAGES}
-  COMMAND ${CMAKE_COMMAND} -E copy ${TINTWELL_PAGE}/packages/package.json
-    ${TINTWELL_PAGE}/packages/package-lock.json ${TINTWELL_PAGE_PACKAGES}/
-  COMMAND ${CMAKE_COMMAND} -E chdir ${TINTWELL_PAGE_PACKAGES}
-    ${TINTWELL_NPM} ci --ignore-scripts --no-audit --no-fund --loglevel=error
-  COMMAND ${CMAKE_COMMAND} -E touch ${TINTWELL_OMGGIF}
-  DEPENDS ${TINTWELL_PAGE}/packages/package.json ${TINTWELL_PAGE}/packages/package-lock.json
-  COMMENT "Installing the page's npm packages")
 add_custom_command(OUTPUT ${TINTWELL_SITE}/omggif.js
   COMMAND ${CMAKE_COMMAND} -E copy ${TINTWELL_OMGGIF} ${TINTWELL_SITE}/omggif.js
   DEPENDS ${TINTWELL_OMGGIF})
@@ -118,9 +148,12 @@ endforeach()
 # program's own list.
 add_custom_command(OUTPUT ${TINTWELL_SITE}/page-contract.js ${TINTWELL_SITE}/page-contract.js.gz
   COMMAND ${CMAKE_COMMAND} -DHEADER=${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h
-    -DOUTPUT=${TINTWELL_SITE}/page-contract.js -P ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+    -DOUTPUT=${TINTWELL_WRITTEN}/page-contract.js -P ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+  COMMAND ${TINTWELL_TERSER_RUN} ${TINTWELL_WRITTEN}/page-contract.js ${TINTWELL_MINIFY_MODULE}
+    -o ${TINTWELL_SITE}/page-contract.js
   COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/page-contract.js
   DEPENDS ${CMAKE_SOURCE_DIR}/src/hosts/web/page_contract.h ${CMAKE_SOURCE_DIR}/cmake/page_contract.cmake
+    ${TINTWELL_TERSER}
   COMMENT "Writing the page's contract with the program")
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/page-contract.js)
 
@@ -130,9 +163,10 @@ foreach(EDITION ${TINTWELL_EDITIONS})
   list(APPEND TINTWELL_WEB_PROGRAMS tint${EDITION}_web)
 endforeach()
 string(REPLACE ";" "," TINTWELL_EDITIONS_ARGUMENT "${TINTWELL_EDITIONS}")
-add_custom_command(OUTPUT ${TINTWELL_SITE}/program-hashes.js
+add_custom_command(OUTPUT ${TINTWELL_SITE}/program-hashes.js ${TINTWELL_SITE}/program-hashes.js.gz
   COMMAND ${CMAKE_COMMAND} -DSITE=${TINTWELL_SITE} -DEDITIONS=${TINTWELL_EDITIONS_ARGUMENT}
     -P ${CMAKE_SOURCE_DIR}/cmake/program_hashes.cmake
+  COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/program-hashes.js
   DEPENDS ${TINTWELL_WEB_PROGRAMS} ${CMAKE_SOURCE_DIR}/cmake/program_hashes.cmake
   COMMENT "Writing the hashes of the program files")
 list(APPEND TINTWELL_SITE_FILES ${TINTWELL_SITE}/program-hashes.js)
@@ -152,8 +186,11 @@ set(TINTWELL_SITE_ICONS
   icons/tintwell.svg icons/192x192/tintwell.png icons/512x512/tintwell.png
   icons/maskable/192x192/tintwell.png icons/maskable/512x512/tintwell.png)
 list(TRANSFORM TINTWELL_SITE_ICONS PREPEND ${TINTWELL_SITE}/ OUTPUT_VARIABLE TINTWELL_ICON_FILES)
-add_custom_command(OUTPUT ${TINTWELL_ICON_FILES}
+# The SVG is text, compressed like the page files (5 KB to well under 1 KB): browsers fetch it
+# as the page's icon while the page loads.
+add_custom_command(OUTPUT ${TINTWELL_ICON_FILES} ${TINTWELL_SITE}/icons/tintwell.svg.gz
   COMMAND ${TINTWELL_ICON_MAKER} ${TINTWELL_SITE}/icons
+  COMMAND ${TINTWELL_GZIP_COMMAND} ${TINTWELL_SITE}/icons/tintwell.svg
   DEPENDS ${TINTWELL_ICON_MAKER}
   COMMENT "Drawing the icon")
 
@@ -178,3 +215,4 @@ add_custom_command(OUTPUT ${TINTWELL_SITE}/service-worker.js
   COMMENT "Writing the service worker of this build")
 add_custom_target(tintwell_site ALL DEPENDS ${TINTWELL_SITE_FILES} ${TINTWELL_ICON_FILES}
   ${TINTWELL_SITE}/service-worker.js ${TINTWELL_SITE_COMPRESSED})
+add_dependencies(tintwell_site tintwell_page_packages)

@@ -1,7 +1,7 @@
 // The page of each edition in a real browser: it loads with no console error and shows the
 // title screen the tape player shows at the same moment; a function key goes to the program and
-// not to the browser; nothing is drawn while nothing changes; and where WebAssembly or the
-// browser's storage is missing the page says so.
+// not to the browser; nothing is drawn while nothing changes; a first visit stays light; and where
+// WebAssembly or the browser's storage is missing the page says so.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -57,6 +57,24 @@ test("the program of each edition weighs at most 1 MB of WebAssembly", () => {
   for (const edition of t.editions) {
     const bytes = fs.statSync(path.join(t.site, `tint${edition}.wasm`)).size;
     assert.ok(bytes <= 1024 * 1024, `tint${edition}.wasm has ${bytes} bytes`);
+  }
+});
+
+// Everything a first visit fetches up to the first screen, in bytes as they come over the
+// connection (headers too) from make serve, which sends the build's compressed files.
+test("a first visit of each edition fetches at most 300 KB before its first screen", async () => {
+  for (const edition of t.editions) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Network.enable");
+    await cdp.send("Network.setCacheDisabled", {cacheDisabled: true});
+    let bytes = 0;
+    cdp.on("Network.loadingFinished", (event) => (bytes += event.encodedDataLength));
+    await page.goto(`${server.url}tint${edition}.html`);
+    await page.evaluate(() => window.tintwell.ready);
+    assert.ok(bytes <= 300000, `a first visit of TINT${edition} fetched ${bytes} bytes`);
+    await context.close();
   }
 });
 
