@@ -20,6 +20,14 @@ uint8_t Pixel(const Device& dev, int x, int y) {
   return dev.pixels[static_cast<size_t>(y) * kWidth12 + static_cast<size_t>(x)];
 }
 
+// The one look a host takes a few times a second says what the three questions say.
+void ExpectLookAgrees(const HostSession& session, const Device& dev, const char* where) {
+  const WorkLook look = LookAtWork(session, dev);
+  EXPECT_EQ(look.unsaved, Unsaved(session, dev)) << where;
+  EXPECT_EQ(look.holds, HoldsUnsavedWork(session, dev)) << where;
+  EXPECT_EQ(look.name, look.holds ? UnsavedWorkName(session, dev) : std::string()) << where;
+}
+
 TEST(HeldWork, ThePictureLeftIsHeldAsItStoodBeforeTheClearThatLeftIt) {
   ScratchDirectory scratch("held-work");
   TestHost host;
@@ -27,14 +35,17 @@ TEST(HeldWork, ThePictureLeftIsHeldAsItStoodBeforeTheClearThatLeftIt) {
   HostSession session(kEdition12);
   ReportEditing(dev, true, "CAT");
   SessionTick(session, dev);
+  ExpectLookAgrees(session, dev, "a new picture, untouched");
   SetPixel(dev, 300, 200, 9);
   EXPECT_TRUE(HoldsUnsavedWork(session, dev));
+  ExpectLookAgrees(session, dev, "the picture edited, unsaved");
   // The editor clears the screen on its way out; the picture before the clear is the one left.
   ClearScreen(dev);
   ReportEditing(dev, false, "CAT");
   SessionTick(session, dev);
   EXPECT_TRUE(HoldsUnsavedWork(session, dev));
   EXPECT_EQ(UnsavedWorkName(session, dev), "CAT");
+  ExpectLookAgrees(session, dev, "the picture left, away from the editor");
   EXPECT_TRUE(WriteUnsavedWork(session, dev, "KEPT"));
   EXPECT_EQ(ReadFileBytes("KEPT.SSF"), " 300  200  9 \r\n");
   EXPECT_FALSE(WriteUnsavedWork(session, dev, "a/b"));
@@ -49,6 +60,7 @@ TEST(HeldWork, ThePictureLeftIsHeldAsItStoodBeforeTheClearThatLeftIt) {
   EXPECT_TRUE(HoldsUnsavedWork(session, dev));
   EXPECT_FALSE(HeldWorkIsShown(session, dev));
   EXPECT_EQ(UnsavedWorkName(session, dev), "CAT");
+  ExpectLookAgrees(session, dev, "a new picture with the one left held");
   EXPECT_TRUE(WriteUnsavedWork(session, dev, "LEFT"));
   EXPECT_EQ(ReadFileBytes("LEFT.SSF"), " 300  200  9 \r\n");
   EXPECT_TRUE(KeepUnsavedWork(session, dev)) << "a signal here recovers the picture left";
@@ -56,6 +68,7 @@ TEST(HeldWork, ThePictureLeftIsHeldAsItStoodBeforeTheClearThatLeftIt) {
   EXPECT_TRUE(RunHostCommand(session, dev, HostCommand::Undo));
   EXPECT_TRUE(HeldWorkIsShown(session, dev));
   EXPECT_EQ(UnsavedWorkName(session, dev), "untitled");
+  ExpectLookAgrees(session, dev, "the picture left, undone into the new one");
   EXPECT_EQ(Pixel(dev, 300, 200), 9);
   EXPECT_EQ(SessionTitle(session, dev), "Tintwell 12 - untitled *");
   EXPECT_TRUE(WriteUnsavedWork(session, dev, "SHOWN"));

@@ -109,9 +109,10 @@ void WatchHeldWork(HostSession& session, Device& dev, PageHeldWork& held) {
   }
 }
 
-void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, double nowMs) {
-  const bool holds = HoldsUnsavedWork(session, dev);
-  const std::string name = holds ? UnsavedWorkName(session, dev) : std::string();
+void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, const WorkLook& look,
+                    double nowMs) {
+  const bool holds = look.holds;
+  const std::string& name = look.name;
   if (holds != held.shownHolds || name != held.shownName) {
     held.shownHolds = holds;
     held.shownName = name;

@@ -39,8 +39,10 @@ void WatchHeldWork(HostSession& session, Device& dev, PageHeldWork& held);
 // shown); empty when none could be made.
 std::string CopyOfHeldWork(HostSession& session, Device& dev);
 
-// At every look at the title: tells the page whether the session holds unsaved work (it then
-// asks before the page is left), and keeps or drops the recovery copy when the picture rests.
-void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, double nowMs);
+// At every look at the title, with the session's look at the work (LookAtWork): tells the page
+// whether the session holds unsaved work (it then asks before the page is left), and keeps or
+// drops the recovery copy when the picture rests.
+void LookAtHeldWork(HostSession& session, Device& dev, PageHeldWork& held, const WorkLook& look,
+                    double nowMs);
 
 }  // namespace tw::web

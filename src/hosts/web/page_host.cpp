@@ -310,10 +310,12 @@ void PageHost::ShowTitle(Device& dev) {
   const double now = tickMs;  // taken once a tick: each look at the clock is a call into the page
   if (now - lastTitleLookMs < kTitleLookMs) return;
   lastTitleLookMs = now;
-  // The title follows from these three; the picture is compared once a look. The page is told of
-  // every look, so that it knows which input came after it.
+  // The title follows from these three; the picture is compared once a look, for the title and
+  // the held work both. The page is told of every look, so that it knows which input came after
+  // it.
   // A save the browser's storage did not keep leaves the picture unsaved, with its mark.
-  const bool changed = Unsaved(session, dev);
+  const WorkLook look = LookAtWork(session, dev);
+  const bool changed = look.unsaved;
   const bool refused = dev.report.editing && PictureRefusedByStorage(PictureFileNameOf(dev));
   const bool unsaved = changed || refused;
   const std::string_view noticeText = NoticeText(notice, now / 1000.0);
@@ -331,7 +333,7 @@ void PageHost::ShowTitle(Device& dev) {
     }
   }
   ShowPageTitle(shownTitle.c_str(), shownUnsaved);
-  LookAtHeldWork(session, dev, held, now);
+  LookAtHeldWork(session, dev, held, look, now);
 }
 
 // Places the screen on the stage's whole device pixels: at a whole factor, every canvas pixel on

@@ -60,17 +60,41 @@ bool LeftWorkHeld(const HostSession& session) {
   return HoldsWork(session.left);
 }
 
+namespace {
+
+// The held work's rules, with Unsaved already known.
+bool IsShown(const HostSession& session, const Device& dev, bool unsaved) {
+  return dev.report.editing && (unsaved || !LeftWorkHeld(session));
+}
+
+bool Holds(const HostSession& session, const Device& dev, bool unsaved) {
+  return (dev.report.editing && unsaved) || LeftWorkHeld(session);
+}
+
+std::string NameOfHeld(const HostSession& session, const Device& dev, bool unsaved) {
+  return ShownName(IsShown(session, dev, unsaved) ? dev.report.pictureName : session.left.name);
+}
+
+}  // namespace
+
 bool HeldWorkIsShown(const HostSession& session, const Device& dev) {
-  return dev.report.editing && (Unsaved(session, dev) || !LeftWorkHeld(session));
+  return IsShown(session, dev, Unsaved(session, dev));
 }
 
 bool HoldsUnsavedWork(const HostSession& session, const Device& dev) {
-  if (dev.report.editing && Unsaved(session, dev)) return true;
-  return LeftWorkHeld(session);
+  return Holds(session, dev, Unsaved(session, dev));
 }
 
 std::string UnsavedWorkName(const HostSession& session, const Device& dev) {
-  return ShownName(HeldWorkIsShown(session, dev) ? dev.report.pictureName : session.left.name);
+  return NameOfHeld(session, dev, Unsaved(session, dev));
+}
+
+WorkLook LookAtWork(const HostSession& session, const Device& dev) {
+  WorkLook look;
+  look.unsaved = Unsaved(session, dev);
+  look.holds = Holds(session, dev, look.unsaved);
+  if (look.holds) look.name = NameOfHeld(session, dev, look.unsaved);
+  return look;
 }
 
 void SettleUnsavedWork(HostSession& session, Device& dev) {

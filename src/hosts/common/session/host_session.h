@@ -142,6 +142,14 @@ bool HoldsUnsavedWork(const HostSession& session, const Device& dev);
 bool HeldWorkIsShown(const HostSession& session, const Device& dev);
 // The held picture's name (the one being edited, or the one last left); "untitled" for none.
 std::string UnsavedWorkName(const HostSession& session, const Device& dev);
+// The three above at once, the picture compared with its copy once: what a host looks at a few
+// times a second.
+struct WorkLook {
+  bool unsaved = false;  // Unsaved
+  bool holds = false;    // HoldsUnsavedWork
+  std::string name;      // UnsavedWorkName while work is held; empty otherwise
+};
+WorkLook LookAtWork(const HostSession& session, const Device& dev);
 // Writes the held picture (the screen's when it is shown, otherwise the one kept when it was
 // left) to fileStem + ".SSF" through the program's own writer, as every save is written: the old
 // file stays as it was unless the whole new one was written. A stem holding a '/' or a NUL, or
