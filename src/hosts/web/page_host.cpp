@@ -260,7 +260,6 @@ void PageHost::Press(Device& dev, PageKey key) {
 
 void PageHost::ServeCommands(Device& dev) {
   if (!commandsWaiting) return;
-  commandsWaiting = false;  // a command queued meanwhile says so again
   for (PageCommandEntry entry; TakePageCommand(entry);) {
     const int number = entry.number;
     if (number == NumberOf(PageCommandNumber::openedImage)) {
@@ -302,6 +301,7 @@ void PageHost::ServeCommands(Device& dev) {
         break;
     }
   }
+  commandsWaiting = false;  // every command is taken, those queued meanwhile too
 }
 
 // The page's title with the picture's name and the unsaved mark, and whether the browser should
