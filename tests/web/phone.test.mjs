@@ -13,11 +13,7 @@ t.shareSiteAndBrowser((s, b) => ([server, browser] = [s, b]));
 const phone = (width, height, scale = 3) => ({viewport: {width, height}, deviceScaleFactor: scale, isMobile: true, hasTouch: true});
 
 async function openOn(device, edition) {
-  const context = await browser.newContext(device);
-  const page = await context.newPage();
-  page.consoleErrors = [];
-  page.on("console", (message) => message.type() === "error" && page.consoleErrors.push(message.text()));
-  page.on("pageerror", (error) => page.consoleErrors.push(error.message));
+  const page = await t.newPage(browser, device);
   await t.openEdition(page, server.url, edition);
   // The keys the program is given, counted by their names.
   await page.evaluate(() => {

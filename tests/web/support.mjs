@@ -84,10 +84,17 @@ export async function launchBrowser() {
   });
 }
 
-// A page of a new browser context (its own storage) with its console errors collected.
-// The viewport leaves every edition at 1280 x 960 CSS pixels.
-export async function newPage(browser) {
-  const context = await browser.newContext({viewport: {width: 1400, height: 1100}, acceptDownloads: true});
+// The desk's window: its viewport leaves every edition at 1280 x 960 CSS pixels.
+const kDesk = {viewport: {width: 1400, height: 1100}, acceptDownloads: true};
+
+// A page of a new browser context (its own storage) with its console errors collected. `device`
+// gives the context's options (a phone's viewport, touch ...); `keyStrip`, unless null, is the
+// on-screen key strip's setting the site has kept before the page opens (shown or hidden).
+export async function newPage(browser, device = kDesk, keyStrip = null) {
+  const context = await browser.newContext(device);
+  if (keyStrip !== null) {
+    await context.addInitScript((shown) => localStorage.setItem("tintwell.keyStrip", shown), keyStrip ? "1" : "0");
+  }
   const page = await context.newPage();
   page.consoleErrors = [];
   page.on("console", (message) => {
@@ -126,6 +133,14 @@ export async function pagePoint(page, edition, x, y) {
     return middle >= low && middle < high ? middle : Math.ceil(low);
   };
   return [inside(box.x, box.width, driverX, 640), inside(box.y, box.height, y, height)];
+}
+
+// The middle of screen pixel (x, y) in CSS pixels, on the whole screen, unrounded: on a phone a
+// screen pixel is less than a CSS pixel.
+export async function middleOf(page, edition, x, y) {
+  const box = await page.locator("#screen").boundingBox();
+  const {width, height} = screens[edition];
+  return [box.x + ((x + 0.5) * box.width) / width, box.y + ((y + 0.5) * box.height) / height];
 }
 
 export async function moveTo(page, edition, x, y) {

@@ -18,24 +18,12 @@ const kLandscapePhone = {...kPhone, viewport: {width: 844, height: 390}};
 const kTablet = {...kPhone, viewport: {width: 810, height: 1080}, deviceScaleFactor: 2};
 const kLaptop = {viewport: {width: 1366, height: 768}};
 
+// The edition's page on the device, after the page `first` of the site where one is named.
 async function openOn(device, edition, first = null, keys = null) {
-  const context = await browser.newContext({...device, acceptDownloads: true});
-  if (keys !== null) await context.addInitScript((shown) => localStorage.setItem("tintwell.keyStrip", shown), keys ? "1" : "0");
-  const page = await context.newPage();
-  page.consoleErrors = [];
-  page.on("console", (message) => message.type() === "error" && page.consoleErrors.push(message.text()));
-  page.on("pageerror", (error) => page.consoleErrors.push(error.message));
+  const page = await t.newPage(browser, {...device, acceptDownloads: true}, keys);
   if (first) await page.goto(`${server.url}${first}`);
   await t.openEdition(page, server.url, edition);
   return page;
-}
-
-// The middle of screen pixel (x, y) in CSS pixels, unrounded: on a phone a screen pixel is less
-// than a CSS pixel.
-async function middleOf(page, edition, x, y) {
-  const box = await page.locator("#screen").boundingBox();
-  const {width, height} = t.screens[edition];
-  return [box.x + ((x + 0.5) * box.width) / width, box.y + ((y + 0.5) * box.height) / height];
 }
 
 // A finger through chromium's own touch input: touchstart, touchmove, touchend. Each returns
@@ -56,7 +44,7 @@ async function fingerOf(page) {
 
 async function tap(page, edition, x, y) {
   const finger = await fingerOf(page);
-  await finger.down(...(await middleOf(page, edition, x, y)));
+  await finger.down(...(await t.middleOf(page, edition, x, y)));
   await t.afterTicks(page, 2);
   await finger.up();
   await t.afterTicks(page, 3);
@@ -119,10 +107,10 @@ test("on a phone, a finger stroke paints the pixels under its path, and the page
   const finger = await fingerOf(page);
   const stroke = [];
   for (let i = 0; i <= 40; ++i) stroke.push([200 + i * 5, 150 + i * 4]);
-  await finger.down(...(await middleOf(page, "12", ...stroke[0])));
+  await finger.down(...(await t.middleOf(page, "12", ...stroke[0])));
   await t.afterTicks(page, 3);
   for (const [x, y] of stroke.slice(1)) {
-    await finger.move(...(await middleOf(page, "12", x, y)));
+    await finger.move(...(await t.middleOf(page, "12", x, y)));
     await t.afterTicks(page, 3);
   }
   await finger.up();
@@ -211,7 +199,7 @@ test("a pen's tip is the left button and its barrel button the right one: Fill t
   await newByTouch(page, "12", "pic");
   const cdp = await page.context().newCDPSession(page);
   const pen = async (x, y, button) => {
-    const [px, py] = await middleOf(page, "12", x, y);
+    const [px, py] = await t.middleOf(page, "12", x, y);
     const common = {x: px, y: py, pointerType: "pen", button, clickCount: 1};
     await cdp.send("Input.dispatchMouseEvent", {type: "mouseMoved", x: px, y: py, pointerType: "pen"});
     await cdp.send("Input.dispatchMouseEvent", {type: "mousePressed", ...common, buttons: button === "right" ? 2 : 1});

@@ -16,22 +16,14 @@ const kPhone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMob
 const kLaptop = {viewport: {width: 1366, height: 768}, deviceScaleFactor: 2};  // a high-DPI one
 const kBlue = [0, 0, 170];  // colour 1, the Pencil's first
 
-async function openOn(device, edition, keys = null) {
-  const context = await browser.newContext(device);
-  if (keys !== null) await context.addInitScript((shown) => localStorage.setItem("tintwell.keyStrip", shown), keys ? "1" : "0");
-  const page = await context.newPage();
-  page.consoleErrors = [];
-  page.on("console", (message) => message.type() === "error" && page.consoleErrors.push(message.text()));
-  page.on("pageerror", (error) => page.consoleErrors.push(error.message));
-  await t.openEdition(page, server.url, edition);
-  return page;
-}
+const boxOf = (page, selector) => page.locator(selector).boundingBox();
 
-// The middle of screen pixel (x, y) in CSS pixels, on the whole screen.
-async function middleOf(page, edition, x, y) {
-  const box = await page.locator("#screen").boundingBox();
-  const {width, height} = t.screens[edition];
-  return [box.x + ((x + 0.5) * box.width) / width, box.y + ((y + 0.5) * box.height) / height];
+// A new picture on the device's page, and the screen's box while it is shown whole.
+async function newPictureOn(device, edition, name) {
+  const page = await t.newPage(browser, device);
+  await t.openEdition(page, server.url, edition);
+  await t.playInPage(page, edition, t.newPicture(edition, name));
+  return {page, whole: await boxOf(page, "#screen")};
 }
 
 // Touch points through chromium's own input: each event returns once the host was given the
@@ -102,14 +94,11 @@ async function painted(page) {
   return out;
 }
 
-const boxOf = (page, selector) => page.locator(selector).boundingBox();
 
 test("on a phone, a pinch over a dot zooms around it, and a tap beside it paints the pixel shown there, with no stray stroke", async () => {
-  const page = await openOn(kPhone, "12");
-  await t.playInPage(page, "12", t.newPicture("12", "zoom"));
-  const whole = await boxOf(page, "#screen");
+  const {page, whole} = await newPictureOn(kPhone, "12", "zoom");
   const touch = await touchOf(page);
-  const [mx, my] = await middleOf(page, "12", 300, 250);
+  const [mx, my] = await t.middleOf(page, "12", 300, 250);
   await tap(page, touch, mx, my);
   assert.deepEqual(await painted(page), [[300, 250]]);
   // The first finger lands 20 CSS pixels left of the dot (a brush's first touch may paint),
@@ -153,11 +142,9 @@ test("on a phone, a pinch over a dot zooms around it, and a tap beside it paints
 });
 
 test("a pinch that moves pans the zoomed picture with the fingers, and the strip's Whole screen key comes back", async () => {
-  const page = await openOn(kPhone, "9");
-  await t.playInPage(page, "9", t.newPicture("9", "pan"));
-  const whole = await boxOf(page, "#screen");
+  const {page, whole} = await newPictureOn(kPhone, "9", "pan");
   const touch = await touchOf(page);
-  const [mx, my] = await middleOf(page, "9", 320, 200);
+  const [mx, my] = await t.middleOf(page, "9", 320, 200);
   await tap(page, touch, mx, my);
   // Spread and moved 60 CSS pixels right and 40 down: the dot goes with the fingers.
   await aFrameAfter(page, () => pinch(page, touch, mx, my, 40, 200, 60, 40));
@@ -172,10 +159,8 @@ test("a pinch that moves pans the zoomed picture with the fingers, and the strip
 });
 
 test("on a laptop, Ctrl+wheel zooms around the mouse with the browser's zoom kept off, a click paints the pixel shown, and Ctrl+0 comes back", async () => {
-  const page = await openOn(kLaptop, "13");
-  await t.playInPage(page, "13", t.newPicture("13", "wheel"));
-  const whole = await boxOf(page, "#screen");
-  const [mx, my] = await middleOf(page, "13", 160, 120);
+  const {page, whole} = await newPictureOn(kLaptop, "13", "wheel");
+  const [mx, my] = await t.middleOf(page, "13", 160, 120);
   await page.mouse.click(mx, my);
   await t.afterTicks(page, 3);
   await aFrameAfter(page, async () => {
