@@ -262,18 +262,13 @@ test("a PNG larger than the screen is fitted below the status bar; a file of ano
 });
 
 test("two tabs of the site keep each other's pictures, and a tab takes in the other's when it gets the focus", async () => {
-  const first = await t.newPage(browser);
-  await t.openEdition(first, server.url, "12");
-  const second = await first.context().newPage();
-  await t.openEdition(second, server.url, "13");
-  await t.playInPage(first, "12", [...t.newPicture("12", "a1"), {click: [100, 100]}, {key: "S"}]);
-  await first.evaluate(() => window.tintwell.folder.idle());
+  const [first, second] = await t.twoTabs(browser, server.url, ["12", "13"]);
+  await t.savedDot(first, "12", "a1", [100, 100]);
 
   assert.equal(await second.evaluate(() => window.tintwell.folder.has("a1.SSF")), false);
   await second.evaluate(() => window.dispatchEvent(new Event("focus")));
   await second.waitForFunction(() => window.tintwell.folder.has("a1.SSF"));
-  await t.playInPage(second, "13", [...t.newPicture("13", "b1"), {click: [50, 50]}, {key: "S"}]);
-  await second.evaluate(() => window.tintwell.folder.idle());
+  await t.savedDot(second, "13", "b1", [50, 50]);
 
   await first.reload();
   await first.evaluate(() => window.tintwell.ready);

@@ -74,12 +74,8 @@ async function folderCaughtUp(page, name) {
 }
 
 test("of two tabs saving one name, the later asks before it replaces the picture the other stored since it read it", async () => {
-  const first = await t.newPage(browser);
-  await t.openEdition(first, server.url, "12");
-  const second = await first.context().newPage();
-  await t.openEdition(second, server.url, "12");
-  await t.playInPage(first, "12", [...t.newPicture("12", "cat"), {click: [100, 100]}, {key: "S"}]);
-  await first.evaluate(() => window.tintwell.folder.idle());
+  const [first, second] = await t.twoTabs(browser, server.url, ["12", "12"]);
+  await t.savedDot(first, "12", "cat", [100, 100]);
   const firstCat = await stored(first, "cat.SSF");
 
   // The second tab never read the first's cat: it asks, and Cancel keeps the first's picture.
@@ -104,13 +100,9 @@ test("of two tabs saving one name, the later asks before it replaces the picture
 });
 
 test("switching back to a tab never counts the other tab's picture as read: the save asks, and Save as keeps both", async () => {
-  const a = await t.newPage(browser);
-  await t.openEdition(a, server.url, "12");
-  const b = await a.context().newPage();
-  await t.openEdition(b, server.url, "12");
+  const [a, b] = await t.twoTabs(browser, server.url, ["12", "12"]);
   // Tab A: New duo, draw, S.
-  await t.playInPage(a, "12", [...t.newPicture("12", "duo"), {click: [100, 100]}, {key: "S"}]);
-  await a.evaluate(() => window.tintwell.folder.idle());
+  await t.savedDot(a, "12", "duo", [100, 100]);
   // Tab B: Load duo, draw, S; no question, for B has loaded A's picture.
   await t.switchTab(a, b);
   await folderCaughtUp(b, "duo.SSF");

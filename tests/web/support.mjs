@@ -109,6 +109,15 @@ export async function openEdition(page, url, edition) {
   await page.evaluate(() => window.tintwell.ready);
 }
 
+// Two tabs of the site in one browser context (so one storage), on these editions.
+export async function twoTabs(browser, url, [firstEdition, secondEdition]) {
+  const first = await newPage(browser);
+  await openEdition(first, url, firstEdition);
+  const second = await first.context().newPage();
+  await openEdition(second, url, secondEdition);
+  return [first, second];
+}
+
 // The screen's colour numbers.
 export async function screenOf(page) {
   return page.evaluate(() => window.tintwell.screen());
@@ -245,6 +254,12 @@ export async function playInPage(page, edition, steps) {
 // The name prompt of New, answered.
 export function newPicture(edition, name) {
   return [{click: screens[edition].newItem}, {type: name}, {key: "Enter"}];
+}
+
+// A new picture with one dot at (x, y), saved with S and kept in the browser's storage.
+export async function savedDot(page, edition, name, [x, y]) {
+  await playInPage(page, edition, [...newPicture(edition, name), {click: [x, y]}, {key: "S"}]);
+  await page.evaluate(() => window.tintwell.folder.idle());
 }
 
 // The bytes of a download that the action starts.
