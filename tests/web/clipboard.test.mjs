@@ -41,6 +41,27 @@ async function hideNotice(page) {
   await page.evaluate(() => (document.getElementById("notice").hidden = true));
 }
 
+// A key pressed with the focus on the screen, as the user copies or pastes there.
+async function screenKey(page, key) {
+  await page.locator("#screen").focus();
+  await page.keyboard.press(key);
+}
+
+// Waits until the page's title is `title` (the picture it names is open).
+async function titleIs(page, title) {
+  await page.waitForFunction((title) => document.title === title, title);
+}
+
+// A paste of files, as a real browser gives what a file manager or a photo program copied: a
+// paste event on the screen whose data holds them. Each is [name, type, bytes].
+async function pasteFiles(page, files) {
+  await page.evaluate((files) => {
+    const data = new DataTransfer();
+    for (const [name, type, bytes] of files) data.items.add(new File([new Uint8Array(bytes)], name, {type}));
+    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));
+  }, files);
+}
+
 test("TINT12: Ctrl+C and Copy give the screen as a PNG; Ctrl+V opens it as PASTE, the same picture", async () => {
   const page = await clipboardPage("12");
   await t.playInPage(page, "12", [...t.newPicture("12", "pic"), {click: [200, 200]}, {key: "C"},
@@ -55,8 +76,7 @@ test("TINT12: Ctrl+C and Copy give the screen as a PNG; Ctrl+V opens it as PASTE
     for (let y = 19; y < png.height - 1; ++y) for (let x = 1; x < png.width - 1; ++x) all.push(png.rgb(x, y).join(","));
     return all;
   };
-  await page.locator("#screen").focus();
-  await page.keyboard.press("Control+c");
+  await screenKey(page, "Control+c");
   await noticeSays(page, "The screen is on the clipboard");
   const copied = await clipboardPng(page);
   assert.equal(copied.width, 640);
@@ -69,18 +89,16 @@ test("TINT12: Ctrl+C and Copy give the screen as a PNG; Ctrl+V opens it as PASTE
   await noticeSays(page, "The screen is on the clipboard");
   assert.deepEqual(t.differences(638, colours(await clipboardPng(page)), colours(shown)), []);
 
-  await page.locator("#screen").focus();
-  await page.keyboard.press("Control+v");
-  await page.waitForFunction(() => document.title === "Tintwell 12 - PASTE");
+  await screenKey(page, "Control+v");
+  await titleIs(page, "Tintwell 12 - PASTE");
   await t.afterTicks(page, 25);
   assert.deepEqual(t.differences(638, t.pictureArea(await t.screenOf(page)), t.pictureArea(screen)), [],
                    "the pasted picture is the one copied");
   assert.ok((await t.storedPicture(page, "PASTE.SSF")).equals(await t.storedPicture(page, "pic.SSF")),
             "PASTE.SSF is the very file of the picture copied");
   // A second paste takes the next free name.
-  await page.locator("#screen").focus();
-  await page.keyboard.press("Control+v");
-  await page.waitForFunction(() => document.title === "Tintwell 12 - PASTE2");
+  await screenKey(page, "Control+v");
+  await titleIs(page, "Tintwell 12 - PASTE2");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
@@ -89,17 +107,16 @@ test("TINT12: text pasted into a line is typed; elsewhere it is said to be no pi
   const page = await clipboardPage("12");
   await t.playInPage(page, "12", t.newPicture("12", "pic"));
   await page.evaluate(() => navigator.clipboard.writeText("DOG"));
-  await page.locator("#screen").focus();
-  await page.keyboard.press("Control+v");
+  await screenKey(page, "Control+v");
   await noticeSays(page, "The clipboard holds no picture");
-  await page.waitForFunction(() => document.title === "Tintwell 12 - pic");
+  await titleIs(page, "Tintwell 12 - pic");
   // Save as asks for a name: the line's field has the focus, and the paste types it.
   await t.press(page, "A");
   await page.locator("#line-text").waitFor({state: "visible"});
   await page.keyboard.press("Control+v");
   await t.afterTicks(page, 5);
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.title === "Tintwell 12 - DOG");
+  await titleIs(page, "Tintwell 12 - DOG");
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();
 });
@@ -107,39 +124,23 @@ test("TINT12: text pasted into a line is typed; elsewhere it is said to be no pi
 test("TINT13: a picture larger than the screen is fitted to it, and a JPEG is taken too", async () => {
   const page = await clipboardPage("13");
   // A 640 x 480 picture of two halves, red and blue, from a canvas of the page.
-  await page.evaluate(async () => {
-    const canvas = document.createElement("canvas");
-    canvas.width = 640;
-    canvas.height = 480;
-    const context = canvas.getContext("2d");
-    context.fillStyle = "#aa0000";
-    context.fillRect(0, 0, 320, 480);
-    context.fillStyle = "#0000aa";
-    context.fillRect(320, 0, 320, 480);
-    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+  const halves = await t.canvasImage(page, {width: 640, height: 480,
+                                            fills: [[0, 0, 320, 480, "#aa0000"], [320, 0, 320, 480, "#0000aa"]]});
+  await page.evaluate(async (bytes) => {
+    const blob = new Blob([new Uint8Array(bytes)], {type: "image/png"});
     await navigator.clipboard.write([new ClipboardItem({"image/png": blob})]);
-  });
-  await page.locator("#screen").focus();
-  await page.keyboard.press("Control+v");
-  await page.waitForFunction(() => document.title === "Tintwell 13 - PASTE");
+  }, halves);
+  await screenKey(page, "Control+v");
+  await titleIs(page, "Tintwell 13 - PASTE");
   await t.afterTicks(page, 25);
   const {pixels, width} = await t.screenOf(page);
   assert.equal(pixels[100 * width + 80], 4, "the left half is red (colour 4)");
   assert.equal(pixels[100 * width + 240], 1, "the right half is blue (colour 1), the picture fitted across");
   // A JPEG, as some programs copy a photo, given as a paste: taken as the picture it shows.
-  await page.evaluate(async () => {
-    const canvas = document.createElement("canvas");
-    canvas.width = 100;
-    canvas.height = 100;
-    const context = canvas.getContext("2d");
-    context.fillStyle = "#0000aa";
-    context.fillRect(0, 0, 100, 100);
-    const jpeg = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 1));
-    const data = new DataTransfer();
-    data.items.add(new File([jpeg], "photo.jpg", {type: "image/jpeg"}));
-    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));
-  });
-  await page.waitForFunction(() => document.title === "Tintwell 13 - PASTE2");
+  const jpeg = await t.canvasImage(page, {width: 100, height: 100, fills: [[0, 0, 100, 100, "#0000aa"]],
+                                          type: "image/jpeg", quality: 1});
+  await pasteFiles(page, [["photo.jpg", "image/jpeg", jpeg]]);
+  await titleIs(page, "Tintwell 13 - PASTE2");
   await t.afterTicks(page, 25);
   const after = await t.screenOf(page);
   assert.equal(after.pixels[50 * after.width + 50], 1, "the JPEG's blue is there");
@@ -153,29 +154,20 @@ test("TINT13: a picture larger than the screen is fitted to it, and a JPEG is ta
 test("TINT12: a pasted picture file opens under its name, another edition's asked about first", async () => {
   const page = await clipboardPage("12");
   const dialog = page.locator("#unsaved-question");
-  const pasteFile = (name, text) => page.evaluate(([name, text]) => {
-    const data = new DataTransfer();
-    data.items.add(new File([text], name, {type: ""}));
-    document.getElementById("screen").dispatchEvent(new ClipboardEvent("paste", {clipboardData: data, bubbles: true}));
-  }, [name, text]);
-  const answer = async (button) => {
-    await dialog.waitFor({state: "visible"});
-    assert.equal(await dialog.locator("p").innerText(),
-                 "LAND13.SSF is a TINT13 picture (3 colours). TINT12 shows and saves only what it holds.");
-    await dialog.getByRole("button", {name: button, exact: true}).click();
-  };
-  const land = " 100  100  141 \r\n 101  100  4 \r\n 102  101  2 \r\n";
+  const pasteFile = (name, text) => pasteFiles(page, [[name, "", Array.from(Buffer.from(text, "latin1"))]]);
+  const answer = async (button) => assert.equal(await t.answerQuestion(page, button), t.kLand13Question);
+  const land = t.kLand13;
   await pasteFile("LAND13.SSF", land);
   await answer("Cancel");
   await t.afterTicks(page, 100);
   assert.deepEqual(await page.evaluate(() => window.tintwell.folder.names()), []);
   await pasteFile("LAND13.SSF", land);
   await answer("Open here anyway");
-  await page.waitForFunction(() => document.title === "Tintwell 12 - LAND13");
+  await titleIs(page, "Tintwell 12 - LAND13");
   assert.equal((await t.storedPicture(page, "LAND13.SSF")).toString("latin1"), land);
   // A picture this edition holds whole is opened without a question.
   await pasteFile("small.ssf", " 10  30  4 \r\n");
-  await page.waitForFunction(() => document.title === "Tintwell 12 - small");
+  await titleIs(page, "Tintwell 12 - small");
   assert.equal(await dialog.isVisible(), false);
   assert.deepEqual(page.consoleErrors, []);
   await page.context().close();

@@ -240,16 +240,7 @@ test("a PNG larger than the screen is fitted below the status bar; a file of ano
   await t.openEdition(page, server.url, "13");
   // 800 x 600 (made by the browser's own encoder) into TINT13's 318 x 180 picture at its 4:3
   // shape: 288 x 180 from (1, 19).
-  const big = Buffer.from(await page.evaluate(async () => {
-    const canvas = document.createElement("canvas");
-    canvas.width = 800;
-    canvas.height = 600;
-    const context = canvas.getContext("2d");
-    context.fillStyle = "#ff5555";
-    context.fillRect(0, 0, 800, 600);
-    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
-    return Array.from(new Uint8Array(await blob.arrayBuffer()));
-  }));
+  const big = Buffer.from(await t.canvasImage(page, {width: 800, height: 600, fills: [[0, 0, 800, 600, "#ff5555"]]}));
   assert.match(await t.openFromDisk(page, "big.png", big), /big\.png is open as the picture big/);
   const records = (await t.storedPicture(page, "big.SSF")).toString().split("\r\n").filter(Boolean)
       .map((line) => line.trim().split(/\s+/).map(Number));
@@ -279,17 +270,12 @@ test("two tabs of the site keep each other's pictures, and a tab takes in the ot
 // A picture of another edition: asked about before it is opened; Cancel takes nothing, Open here
 // anyway opens it as it is, and Open in TINT13 hands it to TINT13's page, which opens it.
 test("a TINT13 picture opened on TINT12's page is asked about, and can go to TINT13's page", async () => {
-  const land = Buffer.from(" 100  100  141 \r\n 101  100  4 \r\n 102  101  2 \r\n");
+  const land = Buffer.from(t.kLand13);
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "12");
   const dialog = page.locator("#unsaved-question");
   const open = () => page.setInputFiles("#open-file", {name: "LAND13.SSF", mimeType: "application/octet-stream", buffer: land});
-  const answer = async (button) => {
-    await dialog.waitFor({state: "visible"});
-    assert.equal(await dialog.locator("p").innerText(),
-                 "LAND13.SSF is a TINT13 picture (3 colours). TINT12 shows and saves only what it holds.");
-    await dialog.getByRole("button", {name: button, exact: true}).click();
-  };
+  const answer = async (button) => assert.equal(await t.answerQuestion(page, button), t.kLand13Question);
   await open();
   await answer("Cancel");
   await t.afterTicks(page, 100);
@@ -317,16 +303,8 @@ test("a TINT13 picture opened on TINT12's page is asked about, and can go to TIN
 test("a JPEG photo larger than the screen opens fitted whole below the status bar", async () => {
   const page = await t.newPage(browser);
   await t.openEdition(page, server.url, "9");
-  const jpeg = Buffer.from(await page.evaluate(async () => {
-    const canvas = document.createElement("canvas");
-    canvas.width = 1600;
-    canvas.height = 1200;
-    const context = canvas.getContext("2d");
-    context.fillStyle = "#ffffff";
-    context.fillRect(0, 0, 1600, 1200);
-    const blob = await new Promise((resolve) => canvas.toBlob(resolve, "image/jpeg", 0.95));
-    return Array.from(new Uint8Array(await blob.arrayBuffer()));
-  }));
+  const jpeg = Buffer.from(await t.canvasImage(page, {width: 1600, height: 1200, fills: [[0, 0, 1600, 1200, "#ffffff"]],
+                                                      type: "image/jpeg", quality: 0.95}));
   assert.match(await t.openFromDisk(page, "photo.jpg", jpeg), /photo\.jpg is open as the picture photo/);
   const picture = (await t.storedPicture(page, "photo.SSF")).toString();
   assert.ok(picture.includes(" 1  19  15 \r\n"), "its top left corner on row 19");

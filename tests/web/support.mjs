@@ -262,6 +262,23 @@ export async function savedDot(page, edition, name, [x, y]) {
   await page.evaluate(() => window.tintwell.folder.idle());
 }
 
+// An image the page's own canvas encodes (as a camera or another program would give one): width x
+// height, painted with rectangles [x, y, width, height, colour]; its bytes, as an array.
+export async function canvasImage(page, {width, height, fills, type = "image/png", quality}) {
+  return page.evaluate(async ({width, height, fills, type, quality}) => {
+    const canvas = document.createElement("canvas");
+    canvas.width = width;
+    canvas.height = height;
+    const context = canvas.getContext("2d");
+    for (const [x, y, w, h, colour] of fills) {
+      context.fillStyle = colour;
+      context.fillRect(x, y, w, h);
+    }
+    const blob = await new Promise((resolve) => canvas.toBlob(resolve, type, quality));
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }, {width, height, fills, type, quality});
+}
+
 // The bytes of a download that the action starts.
 export async function downloaded(page, action) {
   const [download] = await Promise.all([page.waitForEvent("download"), action()]);
@@ -316,6 +333,11 @@ export async function answerQuestion(page, label) {
   await dialog.waitFor({state: "hidden"});
   return question;
 }
+
+// A TINT13 picture (its colour 141 is one only TINT13 has), and the question TINT12's page asks
+// before it opens it.
+export const kLand13 = " 100  100  141 \r\n 101  100  4 \r\n 102  101  2 \r\n";
+export const kLand13Question = "LAND13.SSF is a TINT13 picture (3 colours). TINT12 shows and saves only what it holds.";
 
 // Clicks an item of the bar's menu (#open, #export-png, #show-help ...), opening the menu first
 // where the screen is narrow enough to hold it behind its button.
