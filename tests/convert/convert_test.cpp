@@ -19,6 +19,7 @@
 #include "hosts/png/png_shot.h"
 #include "pictures/pictures.h"
 #include "program/editor_state.h"
+#include "scattered_colours.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 
@@ -42,15 +43,6 @@ std::string SaveScreen(Device& dev, const std::string& name) {
   ed.pictureName = name;
   EXPECT_TRUE(WritePictureFile(ed, dev));
   return ReadFileBytes(name + ".SSF");
-}
-
-// Every colour of the edition scattered over the screen, a third of it colour 0.
-void Scatter(Device& dev, uint32_t seed) {
-  for (uint8_t& p : dev.pixels) {
-    seed = seed * 1103515245u + 12345u;
-    const uint32_t r = (seed >> 8) % (3u * dev.edition.colours / 2);
-    p = static_cast<uint8_t>(r < static_cast<uint32_t>(dev.edition.colours) ? r : 0);
-  }
 }
 
 PngPicture ReadBack(const std::string& path) {

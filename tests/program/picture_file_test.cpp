@@ -18,6 +18,7 @@
 #include "picture_format/picture_records.h"
 #include "pictures/pictures.h"
 #include "program/editor_state.h"
+#include "scattered_colours.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 
@@ -57,16 +58,6 @@ struct Rig {
     CloseInputFile(dev, std::move(in));
   }
 };
-
-// A picture with every colour of the edition scattered over the screen, a third of it colour 0.
-void Scatter(Device& dev) {
-  uint32_t s = 12345;
-  for (uint8_t& p : dev.pixels) {
-    s = s * 1103515245u + 12345u;
-    const uint32_t r = (s >> 8) % (3u * dev.edition.colours / 2);
-    p = static_cast<uint8_t>(r < static_cast<uint32_t>(dev.edition.colours) ? r : 0);
-  }
-}
 
 TEST_F(PictureFileTest, TheFileNameIsThePictureNameAsTypedWithTheExtension) {
   Editor ed;
@@ -125,7 +116,7 @@ TEST_P(PictureOnEdition, OnlyThePixelsInsideTheFrameAreStoredAndAnEmptyPictureGi
 
 TEST_P(PictureOnEdition, ALoadedPictureIsExactlyTheSavedInsideOfTheFrame) {
   Rig rig(*GetParam());
-  Scatter(rig.dev);
+  Scatter(rig.dev, 12345);
   const std::vector<uint8_t> saved = rig.dev.pixels;
   ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
   std::reverse(rig.dev.pixels.begin(), rig.dev.pixels.end());  // something else on the screen
@@ -258,7 +249,7 @@ long OpenDescriptors() {
 
 TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnLeavesTheOldPictureAndNoFileOpen) {
   Rig rig(kEdition12);
-  Scatter(rig.dev);
+  Scatter(rig.dev, 12345);
   WriteFileBytes("PIC.SSF", "old");
   const long descriptors = OpenDescriptors();
   ArmNumpadKey(rig);
@@ -271,7 +262,7 @@ TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnLeavesTheOldPictureAndNoFil
 
 TEST_F(PictureFileTest, AFunctionKeyThatDoesNotReturnDuringALoadLeavesItsFileClosed) {
   Rig rig(kEdition12);
-  Scatter(rig.dev);
+  Scatter(rig.dev, 12345);
   ASSERT_TRUE(WritePictureFile(*rig.ed, rig.dev));
   const long descriptors = OpenDescriptors();
   try {

@@ -2,11 +2,10 @@
 // point's row and along its column, for the zoom test.
 //   tintwell_block_at X Y
 // prints "LEFT TOP WIDTH HEIGHT RRGGBB" in the display's pixels. Exit status 0, 2 for a bad call.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "display_pixels.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -14,26 +13,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int x = std::atoi(argv[1]), y = std::atoi(argv[2]);
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
+  tw::window::DisplayPixels display;
+  if (!display.Open()) {
     std::fprintf(stderr, "no display\n");
     return 2;
   }
-  const Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, root, &attributes);
-  const int w = attributes.width, h = attributes.height;
+  const int w = display.width(), h = display.height();
   if (x < 0 || y < 0 || x >= w || y >= h) {
     std::fprintf(stderr, "%d,%d is off the display\n", x, y);
     return 2;
   }
-  XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
-                            AllPlanes, ZPixmap);
-  if (!image) {
+  if (!display.Read()) {
     std::fprintf(stderr, "cannot read the display\n");
     return 2;
   }
-  const auto at = [&](int px, int py) { return XGetPixel(image, px, py) & 0xFFFFFF; };
+  const auto at = [&](int px, int py) { return display.At(px, py); };
   const unsigned long colour = at(x, y);
   int left = x, right = x, top = y, bottom = y;
   while (left > 0 && at(left - 1, y) == colour) --left;
@@ -41,7 +35,5 @@ int main(int argc, char** argv) {
   while (top > 0 && at(x, top - 1) == colour) --top;
   while (bottom + 1 < h && at(x, bottom + 1) == colour) ++bottom;
   std::printf("%d %d %d %d %06lx\n", left, top, right - left + 1, bottom - top + 1, colour);
-  XDestroyImage(image);
-  XCloseDisplay(display);
   return 0;
 }

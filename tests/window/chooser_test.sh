@@ -26,18 +26,9 @@ fail() {
   exit 1
 }
 
-window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
-title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
-title_has() { xdotool getwindowname "$win" 2>/dev/null | grep -qF -- "$1"; }
-exists() { [ -e "$1" ]; }
-said() { grep -qF -- "$2" "$1" 2>/dev/null; }
 calls() { [ -f "$portal/calls" ] && wc -l <"$portal/calls" || echo 0; }
 calls_are() { [ "$(calls)" -eq "$1" ]; }
 last_call() { tail -1 "$portal/calls"; }
-key() {
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  xdotool key "$@"
-}
 start() {
   "$build/tint12" 2>"$work/err.txt" &
   pid=$!
@@ -57,13 +48,13 @@ uri="file://${work// /%20}/my%20pictures/CAT.SSF"
 # The bus and the portal.
 dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &
 bus_pid=$!
-eventually exists "$work/bus" || fail "the bus did not start"
+eventually test -e "$work/bus" || fail "the bus did not start"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
 portal=$work/portal
 mkdir -p "$portal"
 /usr/bin/python3 "$here/stand_in_portal.py" "$portal" 2>"$work/portal-err.txt" &
 portal_pid=$!
-eventually exists "$portal/ready" || fail "the stand-in portal did not start: $(cat "$work/portal-err.txt")"
+eventually test -e "$portal/ready" || fail "the stand-in portal did not start: $(cat "$work/portal-err.txt")"
 
 cd "$work/start"
 start
@@ -74,7 +65,7 @@ last_call | grep -qF "\"folder\": \"$work/start\"" || fail "the chooser does not
 last_call | grep -qF '*.SSF' || fail "the chooser has no filter for picture files: $(last_call)"
 # The chooser is up: the window still answers.
 key ctrl+F5
-eventually exists "$work/start/TINT12-0001.png" || fail "the window did not answer while the chooser was up"
+eventually test -e "$work/start/TINT12-0001.png" || fail "the window did not answer while the chooser was up"
 echo "$uri" >"$portal/answer"
 eventually title_is "Tintwell 12 - CAT" || fail "the chosen CAT.SSF was not opened: $(xdotool getwindowname "$win")"
 
@@ -92,8 +83,7 @@ sleep 0.3
 title_is "Tintwell 12 - CAT" || fail "a cancel changed the window: $(xdotool getwindowname "$win")"
 
 # Ctrl+S saves as S does: a dot, then Ctrl+S writes it into CAT.SSF and the mark goes.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+click_middle
 eventually title_is "Tintwell 12 - CAT *" || fail "the dot left no unsaved mark"
 key ctrl+s
 eventually title_is "Tintwell 12 - CAT" || fail "Ctrl+S did not save: $(xdotool getwindowname "$win")"

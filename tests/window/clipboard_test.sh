@@ -27,19 +27,7 @@ fail() {
   exit 1
 }
 
-window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
-title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
-title_has() { xdotool getwindowname "$win" 2>/dev/null | grep -qF -- "$1"; }
-exists() { [ -s "$1" ]; }
-said() { grep -qF -- "$2" "$1" 2>/dev/null; }
 changed() { ! cmp -s "$1" "$2"; }
-box_id() { xwininfo -root -tree | awk -v t="\"Tintwell $1\": ()" 'index($0, t) && !found {print $1; found = 1}'; }
-box_shown() { [ -n "$(box_id "$1")" ]; }
-no_box() { ! box_shown "$1"; }
-key() {
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  xdotool key "$@"
-}
 clip() { xclip -selection clipboard "$@"; }
 # Offers a file on the clipboard from xclip, in the foreground so that it can be ended.
 offer() {
@@ -106,14 +94,11 @@ eventually title_is "Tintwell 12 - PASTE2" || fail "the pasted picture was not o
 cmp -s PASTE2.SSF NOISE.SSF || fail "PASTE2.SSF is not the picture copied"
 cmp -s PASTE.SSF NOISE.SSF || fail "the second paste changed PASTE.SSF"
 # With unsaved work the question comes first; Cancel keeps everything.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+click_middle
 eventually title_is "Tintwell 12 - PASTE2 *" || fail "the dot left no unsaved mark"
 key ctrl+v
 eventually box_shown 12 || fail "no question before pasting over unsaved work"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Escape
+answer_box 12 Escape
 eventually no_box 12 || fail "Escape did not answer the question"
 sleep 0.5
 title_is "Tintwell 12 - PASTE2 *" || fail "Cancel did not keep the work: $(xdotool getwindowname "$win")"
@@ -143,9 +128,7 @@ key ctrl+v
 eventually box_shown 12 || fail "a pasted TINT13 picture was not asked about: $(cat "$work/err.txt")"
 said "$work/err.txt" "TINT12: LAND13.SSF is a TINT13 picture (3 colours)" ||
   fail "the question said: $(cat "$work/err.txt")"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Escape
+answer_box 12 Escape
 eventually no_box 12 || fail "Escape did not answer the question about LAND13.SSF"
 sleep 0.5
 title_is "Tintwell 12 - DOG" || fail "Cancel opened LAND13.SSF: $(xdotool getwindowname "$win")"

@@ -41,20 +41,20 @@ expect_title() {
 }
 alive() { kill -0 "$pid" 2>/dev/null; }
 
-# The message box: the one window named just "Tintwell 12" (the main window carries the
-# picture's name too), and its width, which tells the question from the failure's box.
-box_id() { xwininfo -root -tree | awk '/"Tintwell 12": \(\)/ && !found {print $1; found = 1}'; }
+# The message box (box_id 12: the one window named just "Tintwell 12", the main window carries
+# the picture's name too), and its width, which tells the question from the failure's box.
 box_width() { xwininfo -id "$1" 2>/dev/null | awk '/Width:/ {print $2}'; }
 # Waits for a box, one of another width than $1 when given.
 wait_box() {
   other=${1:-}
-  until_true 'b=$(box_id); [ -n "$b" ] && [ "$(box_width "$b")" != "$other" ]' ||
+  until_true 'b=$(box_id 12); [ -n "$b" ] && [ "$(box_width "$b")" != "$other" ]' ||
     fail "no message box"
-  box=$(box_id)
+  box=$(box_id 12)
   xdotool windowfocus "$box" 2>/dev/null || true
   sleep 0.2
 }
-no_box() { until_true '[ -z "$(box_id)" ]' || fail "the message box stayed"; }
+# Waits for the box to go, and fails the test when it stays.
+box_goes() { until_true '[ -z "$(box_id 12)" ]' || fail "the message box stayed"; }
 
 start() {
   "$program" --scale 1 "$@" 2>said.txt &
@@ -105,7 +105,7 @@ expect_title "Tintwell 12 - CAT *"
 close_request
 wait_box
 xdotool key Escape
-no_box
+box_goes
 sleep 0.3
 alive || fail "Cancel closed the window"
 expect_title "Tintwell 12 - CAT *"
@@ -118,7 +118,7 @@ question=$(box_width "$box")
 xdotool key Return
 wait_box "$question"
 xdotool key Return
-no_box
+box_goes
 sleep 0.3
 alive || fail "a failed save closed the window"
 [ -d CAT.SSF ] || fail "the folder in the way was replaced"
@@ -173,7 +173,7 @@ expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get
 xdotool key Escape
 wait_box
 xdotool key Escape
-no_box
+box_goes
 sleep 0.3
 alive || fail "Cancel on the title screen ended the program"
 [ ! -e ART.SSF ] || fail "Cancel on the title screen saved"
@@ -206,7 +206,7 @@ expect_title "Tintwell 12 - Ctrl+H for help"  # away from the editor: how to get
 xdotool key Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status on Escape with nothing unsaved"
-[ -z "$(box_id)" ] || fail "a box was shown on Escape with nothing unsaved"
+[ -z "$(box_id 12)" ] || fail "a box was shown on Escape with nothing unsaved"
 
 # ---- a picture left unsaved, a New left as it stood, then SIGTERM while the box asks ------------
 # FOX is still the work held after OWL was entered and left blank, so Escape asks about it; a
@@ -224,7 +224,7 @@ wait_box
 kill -TERM "$pid"
 wait_exit
 [ "$status" -eq 143 ] || fail "exit status $status on SIGTERM while the box asked"
-no_box
+box_goes
 [ "$(cat FOX-recovered.SSF)" = $' 200  200  1 \r' ] || fail "FOX-recovered.SSF: $(cat said.txt)"
 grep -q "FOX-recovered.SSF" said.txt || fail "standard error says: $(cat said.txt)"
 
@@ -250,7 +250,7 @@ expect_title "Tintwell 12 - Ctrl+H for help"
 xdotool key Escape
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status on Escape after a failed Load"
-[ -z "$(box_id)" ] || fail "a box asked about the failed Load"
+[ -z "$(box_id 12)" ] || fail "a box asked about the failed Load"
 [ ! -e NOPE.SSF ] && [ ! -e NOPE-recovered.SSF ] || fail "a file was written for the failed Load"
 
 # ---- a picture that may be written but not read, named on the command line (as nobody) --------
@@ -269,16 +269,16 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null && id nobody >/dev/null
   # before the error screen came is taken by the title menu, and the error screen takes the
   # first Escape then.
   xdotool windowactivate --sync "$wid" key space
-  ended_or_asked() { ! alive || [ -n "$(box_id)" ]; }
+  ended_or_asked() { ! alive || [ -n "$(box_id 12)" ]; }
   for _ in 1 2 3; do
     xdotool key Escape
     for _ in $(seq 20); do ended_or_asked && break; sleep 0.05; done
     ended_or_asked && break
   done
-  [ -z "$(box_id)" ] || fail "a box asked about UNREAD, which never loaded"
+  [ -z "$(box_id 12)" ] || fail "a box asked about UNREAD, which never loaded"
   wait_exit
   [ "$status" -eq 0 ] || fail "exit status $status on Escape after UNREAD failed to load"
-  [ -z "$(box_id)" ] || fail "a box asked about UNREAD, which never loaded"
+  [ -z "$(box_id 12)" ] || fail "a box asked about UNREAD, which never loaded"
   [ "$(stat -c %s UNREAD.SSF)" -eq 15 ] || fail "UNREAD.SSF was written: $(stat -c %s UNREAD.SSF)"
   [ -z "$(ls | grep -v '^said.txt$' | grep -v '^UNREAD.SSF$')" ] || fail "UNREAD left: $(ls)"
   cd ..
@@ -295,7 +295,7 @@ expect_title "Tintwell 12 - Ctrl+H for help"
 xdotool key Escape
 wait_box
 xkill -id "$box" >/dev/null
-no_box
+box_goes
 sleep 0.3
 alive || fail "the program ended when its box's connection was lost: $(cat said.txt)"
 [ ! -e EEL-recovered.SSF ] || fail "the box's copy of the program wrote a recovery file"
@@ -312,5 +312,5 @@ new_picture EMPTY
 close_request
 wait_exit
 [ "$status" -eq 0 ] || fail "exit status $status with nothing unsaved"
-[ -z "$(box_id)" ] || fail "a box was shown with nothing unsaved"
+[ -z "$(box_id 12)" ] || fail "a box was shown with nothing unsaved"
 echo "close guard: Cancel, a failed Save, Save, Don't Save, the end on the title screen, a signal while asking or with the keys box up, a failed Load and a close with nothing unsaved"

@@ -6,13 +6,11 @@
 // SHOT.png is the program's own screenshot (the screen without the pointer); X Y WIDTH HEIGHT is
 // where on the display the screen is to be shown; the optional area (in screen pixels) is left
 // out, for the pointer. Exit status 0 when it holds, 1 when not, 2 for a bad call.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "display_pixels.h"
 #include "hosts/png/png_read.h"
 
 namespace {
@@ -47,24 +45,19 @@ int main(int argc, char** argv) {
   Area skip;
   if (argc == 10)
     skip = {std::atoi(argv[6]), std::atoi(argv[7]), std::atoi(argv[8]), std::atoi(argv[9])};
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
+  tw::window::DisplayPixels display;
+  if (!display.Open()) {
     std::fprintf(stderr, "no display\n");
     return 2;
   }
-  const Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, root, &attributes);
-  XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  if (!image) {
+  if (!display.Read()) {
     std::fprintf(stderr, "cannot read the display\n");
     return 2;
   }
   long exact = 0, mixed = 0, wrong = 0;
-  for (int y = 0; y < attributes.height; ++y) {
-    for (int x = 0; x < attributes.width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
+  for (int y = 0; y < display.height(); ++y) {
+    for (int x = 0; x < display.width(); ++x) {
+      const unsigned long pixel = display.At(x, y);
       const tw::Rgb shown{static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
                           static_cast<uint8_t>(pixel)};
       tw::Rgb expected{0, 0, 0};
@@ -93,8 +86,6 @@ int main(int argc, char** argv) {
       }
     }
   }
-  XDestroyImage(image);
-  XCloseDisplay(display);
   std::printf("%ld exact, %ld on an edge, %ld wrong\n", exact, mixed, wrong);
   return wrong == 0 && exact > 0 ? 0 : 1;
 }

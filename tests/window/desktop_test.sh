@@ -38,10 +38,7 @@ start() {
   sleep 0.3
 }
 
-size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
 size_is_not() { ! size_is "$1"; }
-title_is() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
-exists() { [ -s "$1" ]; }
 holds() { grep -q -- "$2" "$1" 2>/dev/null; }
 
 # Destroys the window from outside (not a close) and checks that the program ends with status 0

@@ -2,16 +2,17 @@
 // gave up.
 //   tintwell_display_shot OUT.png
 // Exit status 0 when written, 1 when not.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <png.h>
 
 #include <cstdio>
 #include <vector>
 
+#include "display_pixels.h"
+
 namespace {
 
-bool WritePng(const char* path, XImage* image, int width, int height) {
+bool WritePng(const char* path, const tw::window::DisplayPixels& shown) {
+  const int width = shown.width(), height = shown.height();
   std::FILE* file = std::fopen(path, "wb");
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -29,7 +30,7 @@ bool WritePng(const char* path, XImage* image, int width, int height) {
   std::vector<png_byte> row(static_cast<size_t>(width) * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const unsigned long pixel = XGetPixel(image, x, y);
+      const unsigned long pixel = shown.At(x, y);
       const size_t at = static_cast<size_t>(x) * 3;
       row[at] = static_cast<png_byte>(pixel >> 16);
       row[at + 1] = static_cast<png_byte>(pixel >> 8);
@@ -49,19 +50,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tintwell_display_shot OUT.png\n");
     return 1;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
+  tw::window::DisplayPixels shown;
+  if (!shown.Open()) {
     std::fprintf(stderr, "tintwell_display_shot: no display\n");
     return 1;
   }
-  const Window root = DefaultRootWindow(display);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, root, &attributes);
-  XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-  const bool written = image && WritePng(argv[1], image, attributes.width, attributes.height);
-  if (image) XDestroyImage(image);
-  XCloseDisplay(display);
+  const bool written = shown.Read() && WritePng(argv[1], shown);
   if (!written) std::fprintf(stderr, "tintwell_display_shot: cannot write %s\n", argv[1]);
   return written ? 0 : 1;
 }

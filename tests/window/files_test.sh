@@ -38,25 +38,14 @@ picture() {
   printf ' 100  100  4 \n 101  100  4 \n 102  101  2 \n' >"$1"
 }
 
-title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
-exists() { [ -s "$1" ]; }
-said() { grep -qF -- "$2" "$1" 2>/dev/null; }
-# SDL's message box, named just as the edition: found through the tree of windows.
-box_id() { xwininfo -root -tree | awk -v t="\"Tintwell $1\": ()" 'index($0, t) && !found {print $1; found = 1}'; }
-box_shown() { [ -n "$(box_id "$1")" ]; }
-no_box() { ! box_shown "$1"; }
-
 # Waits for the program's window: sets win.
 wait_window() { window_of "$pid" "^$1" || fail "no window titled '$1'"; }
-# Whether a window so titled shows, of any program: sets win.
-window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
 
 # Ctrl+F5 writes the screen beside the pictures: the shot, read back as a picture file, holds the
 # picture's dots where the picture has them.
 shows_picture() {
   local folder=$1 e=$2
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  xdotool key ctrl+F5
+  key ctrl+F5
   eventually exists "$folder/TINT$e-0001.png" || fail "no screenshot in $folder: $(ls "$folder")"
   rm -f "$work/shot.SSF"
   # (The screenshot is 640x480 as shown in every edition: the edition reads it back.)
@@ -94,9 +83,7 @@ pid=$!
 eventually box_shown 12 || fail "notes.txt: no box says why it was not opened"
 eventually said err.txt "TINT12: cannot open notes.txt: a picture file's name ends in .SSF, and a photo is a PNG or a JPEG" ||
   fail "for notes.txt standard error said: $(cat err.txt)"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Return
+answer_box 12 Return
 eventually no_box 12 || fail "Return did not close the box about notes.txt"
 wait_window "Tintwell 12 - "
 eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "notes.txt: $(xdotool getwindowname "$win")"
@@ -115,17 +102,13 @@ cd "$work/terminal12"
 pid=$!
 eventually box_shown 12 || fail "TINT12 opened a TINT13 picture without asking"
 said err.txt "TINT12: LAND13.SSF is a TINT13 picture (3 colours)" || fail "the question said: $(cat err.txt)"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Return
+answer_box 12 Return
 wait_window "Tintwell 13 - LAND13"
 end_program
 "$build/tint12" ../other/LAND13.SSF 2>err.txt &
 pid=$!
 eventually box_shown 12 || fail "TINT12 did not ask the second time"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Escape
+answer_box 12 Escape
 wait_window "Tintwell 12 - "
 eventually title_is "Tintwell 12 - Ctrl+H for help" || fail "Cancel opened it: $(xdotool getwindowname "$win")"
 end_program
@@ -142,9 +125,7 @@ for c in "loop.SSF|its symbolic links go round in a loop" \
   eventually said err.txt "TINT12: cannot open $shown: ${c#*|}" ||
     fail "for $shown standard error said: $(cat -A err.txt)"
   ! grep -q $'\e' err.txt || fail "an escape character reached standard error"
-  xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-  sleep 0.2
-  xdotool key Return
+  answer_box 12 Return
   eventually no_box 12 || fail "Return did not close the box about $shown"
   wait_window "Tintwell 12 - "
   end_program
@@ -178,40 +159,31 @@ for e in 13 9 12; do  # TINT12 last: it stays open for the question below
 done
 
 # TINT12 with unsaved work: a Pencil dot in the middle of the picture.
-eval "$(xdotool getwindowgeometry --shell "$win")"
-xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+click_middle
 eventually title_is "Tintwell 12 - CAT *" || fail "the dot left no unsaved mark: $(xdotool getwindowname "$win")"
 picture "$work/elsewhere/DOG.SSF"
 drop "$work/elsewhere/DOG.SSF"
 eventually box_shown 12 || fail "no question before opening DOG over unsaved work"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Escape
+answer_box 12 Escape
 eventually no_box 12 || fail "Escape did not answer the question"
 sleep 0.5
 title_is "Tintwell 12 - CAT *" || fail "Cancel did not keep the work: $(xdotool getwindowname "$win")"
 drop "$work/elsewhere/DOG.SSF"
 eventually box_shown 12 || fail "no question the second time"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Return
+answer_box 12 Return
 eventually title_is "Tintwell 12 - DOG" || fail "Save did not go on to DOG: $(xdotool getwindowname "$win")"
 [ "$(wc -l <"$work/dropped12/CAT.SSF")" -gt 3 ] || fail "Save did not write the dot into CAT.SSF"
 # A dropped TINT13 picture: asked about; Escape changes nothing, Return opens it in a TINT13 of
 # its own beside this window.
 drop "$work/other/LAND13.SSF"
 eventually box_shown 12 || fail "a dropped TINT13 picture was not asked about"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Escape
+answer_box 12 Escape
 eventually no_box 12 || fail "Escape did not answer the edition question"
 sleep 0.5
 title_is "Tintwell 12 - DOG" || fail "Cancel changed the window: $(xdotool getwindowname "$win")"
 drop "$work/other/LAND13.SSF"
 eventually box_shown 12 || fail "a dropped TINT13 picture was not asked about the second time"
-xdotool windowfocus "$(box_id 12)" 2>/dev/null || true
-sleep 0.2
-xdotool key Return
+answer_box 12 Return
 eventually window_titled "Tintwell 13 - LAND13" || fail "the dropped LAND13.SSF did not open in TINT13"
 xdotool windowclose "$win"
 tint13_gone() { ! window_titled "Tintwell 13 - LAND13"; }
@@ -241,8 +213,7 @@ for where in home xdg; do
   pid=$!
   wait_window "Tintwell 12"
   [ -d "$folder" ] || fail "the pictures folder $folder was not made"
-  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  xdotool key ctrl+F5
+  key ctrl+F5
   eventually exists "$folder/TINT12-0001.png" || fail "the screenshot is not in $folder"
   [ ! -e TINT12-0001.png ] || fail "the screenshot went to the folder the program was started in"
   end_program
@@ -278,7 +249,6 @@ grep -qF " 288  198  15 " "$work/photos/PHOTO-2.SSF" || fail "TINT13's photo is 
 stop_drop_host
 
 # ---- remembered: the window's size and fullscreen, each edition its own ---------------------
-size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
 settings=${XDG_CONFIG_HOME:?with_xvfb.sh gives the test a settings folder}/tintwell/settings
 mkdir -p "$work/remember" && cd "$work/remember"
 start9() {
@@ -293,8 +263,7 @@ end_program
 grep -qx "window-9=800x600" "$settings" || fail "the size was not kept: $(cat "$settings")"
 start9
 eventually size_is 800x600 || fail "the kept size was not used: $(xdotool getwindowgeometry "$win")"
-xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-xdotool key alt+Return
+key alt+Return
 eventually size_is 1280x1024 || fail "Alt+Enter did not go fullscreen"
 end_program
 grep -qx "fullscreen-9=yes" "$settings" || fail "fullscreen was not kept: $(cat "$settings")"

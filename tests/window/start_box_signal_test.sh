@@ -22,10 +22,6 @@ fail() {
   exit 1
 }
 cd "$work"
-# SDL's message box is named just as the edition; xdotool's search does not see it.
-box_id() { xwininfo -root -tree | awk '/"Tintwell 12": \(\)/ && !found {print $1; found = 1}'; }
-box_shown() { [ -n "$(box_id)" ]; }
-no_box() { ! box_shown; }
 
 printf 'not a picture\n' >notes.txt
 printf ' 100  100  141 \n 101  100  4 \n' >LAND13.SSF
@@ -36,7 +32,7 @@ for c in "notes.txt|TERM|the file that cannot be opened" \
   IFS='|' read -r file signal what <<<"$c"
   "$build/tint12" "$file" 2>err.txt &
   pid=$!
-  eventually box_shown || fail "$file: no box"
+  eventually box_shown 12 || fail "$file: no box"
   kill "-$signal" "$pid"
   eventually process_gone "$pid" || fail "SIG$signal did not end the program while $what asked"
   status=0
@@ -44,7 +40,7 @@ for c in "notes.txt|TERM|the file that cannot be opened" \
   pid=
   expected=$((128 + $(kill -l "$signal")))
   [ "$status" -eq "$expected" ] || fail "SIG$signal during $what: status $status, not $expected"
-  eventually no_box || fail "the box about $file stayed after SIG$signal"
+  eventually no_box 12 || fail "the box about $file stayed after SIG$signal"
   [ "$(ls)" = "$(printf 'LAND13.SSF\nerr.txt\nnotes.txt')" ] || fail "SIG$signal during $what left: $(ls)"
 done
 echo "start boxes: SIGTERM, SIGHUP and SIGINT end the program while they ask"

@@ -55,8 +55,6 @@ end_run() {
   [ "$status" -eq 0 ] || fail "status $status: $(cat err.txt)"
 }
 
-title_has() { xdotool getwindowname "$win" | grep -qF -- "$1"; }
-exists() { [ -s "$1" ]; }
 
 # New, a name, and a stroke of the pencil.
 draw() {

@@ -49,3 +49,46 @@ show_failure() {
     echo "the display when it failed: $folder/$name.png" >&2
   return 0
 }
+
+# What the tests look at and do, shared. The window is the one in win, set by window_of or
+# window_titled.
+
+# Whether a window whose title starts so shows, of any program: sets win.
+#   window_titled TITLE_START
+window_titled() { win=$(xdotool search --onlyvisible --name "^$1" 2>/dev/null | head -1) && [ -n "$win" ]; }
+# The window's title: the whole of it, or a part of it.
+title_is() { [ "$(xdotool getwindowname "$win" 2>/dev/null)" = "$1" ]; }
+title_has() { xdotool getwindowname "$win" 2>/dev/null | grep -qF -- "$1"; }
+# The window's size as WIDTHxHEIGHT, as xdotool gives it.
+size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
+
+# A file that holds something; a file (of standard error, say) with the text given in it.
+#   exists FILE, said FILE TEXT
+exists() { [ -s "$1" ]; }
+said() { grep -qF -- "$2" "$1" 2>/dev/null; }
+
+# SDL's message box is named just as the edition, and xdotool's search does not see it: it is
+# found through the tree of windows.
+#   box_id EDITION
+box_id() { xwininfo -root -tree | awk -v t="\"Tintwell $1\": ()" 'index($0, t) && !found {print $1; found = 1}'; }
+box_shown() { [ -n "$(box_id "$1")" ]; }
+no_box() { ! box_shown "$1"; }
+# Answers the edition's box with a key. The box is given the focus first, and a moment to take
+# it, so that the key reaches the box and not the window behind it.
+#   answer_box EDITION KEY
+answer_box() {
+  xdotool windowfocus "$(box_id "$1")" 2>/dev/null || true
+  sleep 0.2
+  xdotool key "$2"
+}
+
+# Presses keys in the window, raised and focused first so that they reach it.
+key() {
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  xdotool key "$@"
+}
+# Clicks the left button in the middle of the window: in the editor, a Pencil dot.
+click_middle() {
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove --window "$win" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+}

@@ -6,16 +6,10 @@
 
 #include <optional>
 
+#include "keysym_of.h"
+
 namespace tw::window {
 namespace {
-
-SDL_Keysym Key(SDL_Scancode code, uint16_t mod) {
-  SDL_Keysym keysym{};
-  keysym.scancode = code;
-  keysym.sym = SDL_GetKeyFromScancode(code);
-  keysym.mod = mod;
-  return keysym;
-}
 
 TEST(HostKeys, PrintScreenCtrlF5CtrlF6AndAltEnterAreTheHostsOwn) {
   struct Case {
@@ -53,7 +47,7 @@ TEST(HostKeys, PrintScreenCtrlF5CtrlF6AndAltEnterAreTheHostsOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << SDL_GetScancodeName(c.code) << " mod " << c.mod);
-    EXPECT_EQ(HostCommandFromKeyDown(Key(c.code, c.mod)), c.command);
+    EXPECT_EQ(HostCommandFromKeyDown(KeyAt(c.code, c.mod)), c.command);
   }
 }
 

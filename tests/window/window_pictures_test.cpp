@@ -16,6 +16,8 @@
 #include "hosts/window/pasted_picture.h"
 #include "hosts/window/portal_chooser.h"
 #include "hosts/window/window_desktop.h"
+#include "keysym_of.h"
+#include "scattered_colours.h"
 #include "scratch_directory.h"
 #include "test_host.h"
 
@@ -23,14 +25,6 @@ namespace tw::window {
 namespace {
 
 namespace fs = std::filesystem;
-
-SDL_Keysym Letter(SDL_Keycode sym, uint16_t mod) {
-  SDL_Keysym keysym{};
-  keysym.scancode = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (sym - SDLK_a));
-  keysym.sym = sym;
-  keysym.mod = mod;
-  return keysym;
-}
 
 TEST(PictureKeys, CtrlWithCVOSAndQAreTheWindowsOwnAndNothingElseIs) {
   struct Case {
@@ -77,16 +71,6 @@ std::string ShownPng(const Device& dev) {
   return png;
 }
 
-// Colours of chance inside the picture, a third of it 0.
-void Scatter(Device& dev) {
-  uint32_t seed = 27;
-  for (uint8_t& p : dev.pixels) {
-    seed = seed * 1103515245u + 12345u;
-    const uint32_t r = (seed >> 8) % (3u * dev.edition.colours / 2);
-    p = static_cast<uint8_t>(r < static_cast<uint32_t>(dev.edition.colours) ? r : 0);
-  }
-}
-
 class PastedPictureTest : public ::testing::Test {
  protected:
   ScratchDirectory scratch_{"tintwell-paste"};
@@ -95,7 +79,7 @@ class PastedPictureTest : public ::testing::Test {
 TEST_F(PastedPictureTest, TheScreenCopiedPastesBackAsThePictureFileSaveWrites) {
   TestHost host;
   Device dev(kEdition12, host);
-  Scatter(dev);
+  Scatter(dev, 27);
   const PastedPicture pasted = WritePastedPicture(kEdition12, ShownPng(dev), ".");
   ASSERT_TRUE(pasted.written) << pasted.why;
   EXPECT_EQ(pasted.name, "PASTE");

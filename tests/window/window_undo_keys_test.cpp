@@ -4,17 +4,10 @@
 
 #include "hosts/window/sdl_window_parts.h"
 #include "hosts/window/window_session.h"
+#include "keysym_of.h"
 
 namespace tw::window {
 namespace {
-
-SDL_Keysym Keysym(SDL_Keycode sym, SDL_Scancode code, Uint16 mod) {
-  SDL_Keysym keysym{};
-  keysym.sym = sym;
-  keysym.scancode = code;
-  keysym.mod = mod;
-  return keysym;
-}
 
 TEST(UndoKeys, CtrlZUndoesAndCtrlYOrCtrlShiftZRedo) {
   struct Case {
@@ -40,15 +33,15 @@ TEST(UndoKeys, CtrlZUndoesAndCtrlYOrCtrlShiftZRedo) {
       {"F12", SDLK_F12, SDL_SCANCODE_F12, KMOD_LCTRL, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(UndoKeyCommand(Keysym(c.sym, c.code, c.mod)), c.command) << c.what;
+    EXPECT_EQ(UndoKeyCommand(KeysymOf(c.code, c.sym, c.mod)), c.command) << c.what;
   }
 }
 
 TEST(UndoKeys, AwayFromTheEditorCtrlZAndCtrlYReachTheProgramAsBefore) {
-  const std::optional<KeyDown> z = KeyFromKeyDown(Keysym(SDLK_z, SDL_SCANCODE_Z, KMOD_LCTRL));
+  const std::optional<KeyDown> z = KeyFromKeyDown(KeysymOf(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL));
   ASSERT_TRUE(z);
   EXPECT_EQ(z->key, "\x1a");
-  const std::optional<KeyDown> y = KeyFromKeyDown(Keysym(SDLK_y, SDL_SCANCODE_Y, KMOD_LCTRL));
+  const std::optional<KeyDown> y = KeyFromKeyDown(KeysymOf(SDL_SCANCODE_Y, SDLK_y, KMOD_LCTRL));
   ASSERT_TRUE(y);
   EXPECT_EQ(y->key, "\x19");
 }

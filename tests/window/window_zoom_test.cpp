@@ -7,17 +7,10 @@
 #include <optional>
 
 #include "hosts/common/shown/screen_placement.h"
+#include "keysym_of.h"
 
 namespace tw::window {
 namespace {
-
-SDL_Keysym KeyOf(SDL_Scancode code, SDL_Keycode sym, Uint16 mod) {
-  SDL_Keysym k{};
-  k.scancode = code;
-  k.sym = sym;
-  k.mod = mod;
-  return k;
-}
 
 TEST(WindowZoomKeys, CtrlWithPlusMinusAndZeroZoom) {
   struct Case {
@@ -25,23 +18,23 @@ TEST(WindowZoomKeys, CtrlWithPlusMinusAndZeroZoom) {
     std::optional<ZoomStep> step;
   };
   const Case cases[] = {
-      {KeyOf(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LCTRL), ZoomStep::kIn},
-      {KeyOf(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_RCTRL | KMOD_LSHIFT), ZoomStep::kIn},
-      {KeyOf(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_LCTRL), ZoomStep::kIn},
-      {KeyOf(SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LCTRL), ZoomStep::kOut},
-      {KeyOf(SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_LCTRL), ZoomStep::kOut},
-      {KeyOf(SDL_SCANCODE_0, SDLK_0, KMOD_LCTRL), ZoomStep::kWhole},
-      {KeyOf(SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_LCTRL | KMOD_NUM), ZoomStep::kWhole},
+      {KeysymOf(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LCTRL), ZoomStep::kIn},
+      {KeysymOf(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_RCTRL | KMOD_LSHIFT), ZoomStep::kIn},
+      {KeysymOf(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, KMOD_LCTRL), ZoomStep::kIn},
+      {KeysymOf(SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LCTRL), ZoomStep::kOut},
+      {KeysymOf(SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, KMOD_LCTRL), ZoomStep::kOut},
+      {KeysymOf(SDL_SCANCODE_0, SDLK_0, KMOD_LCTRL), ZoomStep::kWhole},
+      {KeysymOf(SDL_SCANCODE_KP_0, SDLK_KP_0, KMOD_LCTRL | KMOD_NUM), ZoomStep::kWhole},
       // A layout with + on its own key.
-      {KeyOf(SDL_SCANCODE_RIGHTBRACKET, SDLK_PLUS, KMOD_LCTRL), ZoomStep::kIn},
+      {KeysymOf(SDL_SCANCODE_RIGHTBRACKET, SDLK_PLUS, KMOD_LCTRL), ZoomStep::kIn},
       // Without Ctrl, or with Alt (AltGr), they are the program's characters.
-      {KeyOf(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_NONE), std::nullopt},
-      {KeyOf(SDL_SCANCODE_0, SDLK_0, KMOD_LSHIFT), std::nullopt},
-      {KeyOf(SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LCTRL | KMOD_RALT), std::nullopt},
+      {KeysymOf(SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_NONE), std::nullopt},
+      {KeysymOf(SDL_SCANCODE_0, SDLK_0, KMOD_LSHIFT), std::nullopt},
+      {KeysymOf(SDL_SCANCODE_MINUS, SDLK_MINUS, KMOD_LCTRL | KMOD_RALT), std::nullopt},
       // The other Ctrl keys stay as they were.
-      {KeyOf(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL), std::nullopt},
-      {KeyOf(SDL_SCANCODE_H, SDLK_h, KMOD_LCTRL), std::nullopt},
-      {KeyOf(SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL), std::nullopt},
+      {KeysymOf(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL), std::nullopt},
+      {KeysymOf(SDL_SCANCODE_H, SDLK_h, KMOD_LCTRL), std::nullopt},
+      {KeysymOf(SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL), std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "scancode " << c.key.scancode << " mod " << c.key.mod);

@@ -34,15 +34,11 @@ fi
 "$build/tint12" "${options[@]}" --record session.tape 2>err.txt &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window_shown() { win=$(xdotool search --onlyvisible --name "^Tintwell 12" 2>/dev/null | head -1) && [ -n "$win" ]; }
-eventually window_shown || fail "no window"
-size_is() { [ "$(xdotool getwindowgeometry "$win" | awk '/Geometry/ {print $2}')" = "$1" ]; }
+eventually window_titled "Tintwell 12" || fail "no window"
 eventually size_is "$size" || fail "the window is $(xdotool getwindowgeometry "$win")"
 xdotool windowfocus --sync "$win"
 sleep 0.3  # placed by the window manager
 eval "$(xdotool getwindowgeometry --shell "$win")"  # X, Y: the window's corner on the display
-title_is() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
-title_has() { xdotool getwindowname "$win" | grep -qF -- "$1"; }
 
 # What the display shows at a window pixel: "LEFT TOP WIDTH HEIGHT RRGGBB", LEFT and TOP in the
 # window's pixels.
