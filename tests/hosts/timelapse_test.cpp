@@ -475,6 +475,7 @@ TEST(TimelapseFrames, TheTransparentFramesCompositeToEveryScreen) {
         }
       whole += stays && frames[i].transparent < 0;
     }
+    EXPECT_GT(transparent, 0) << "the frames with a colour number free leave pixels transparent";
     EXPECT_EQ(whole > 0, c.edition.colours == 256) << "no colour number free only in TINT13";
   }
 }
